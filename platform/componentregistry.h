@@ -1,0 +1,55 @@
+#pragma once
+
+#include "componentserver.h"
+#include "result.h"
+#include "zolplatform_export.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace zol {
+
+// Where a registered class lives.
+struct RegisteredClass
+{
+    QUuid id;
+    QString name;
+    QString progId;
+    QString libraryPath;
+    bool isControl = false;
+    QString version;
+    QUuid typeLibrary;
+};
+
+struct RegisteredTypeLibrary
+{
+    QUuid id;
+    QString name;
+    QString version;
+    QString helpString;
+    QString helpFile;
+    QString libraryPath;
+};
+
+// The per-user registry file that maps class identifiers and programmatic
+// identifiers to component libraries: $XDG_CONFIG_HOME/zol/components.ini,
+// or the file that ZOL_REGISTRY names.
+class ZOLPLATFORM_EXPORT ComponentRegistry
+{
+public:
+    static QString path();
+
+    static Status registerServer(const ServerDescription &server, const QString &libraryPath);
+    static Status unregisterServer(const ServerDescription &server);
+
+    static std::optional<RegisteredClass> findClass(const QUuid &classId);
+    static std::optional<QUuid> classIdFromProgId(const QString &progId);
+    static std::optional<RegisteredTypeLibrary> findTypeLibrary(const QUuid &libraryId);
+
+    // Braces-included text form used in the file and by the entry points.
+    static QString idText(const QUuid &id);
+};
+
+} // namespace zol

@@ -1,0 +1,16 @@
+#include "controlobject.h"
+
+namespace zol {
+
+ControlObject::~ControlObject() = default;
+
+QString ControlObject::eventName(DispId id) const
+{
+    for (const EventDescription &event : events()) {
+        if (event.id == id)
+            return QLatin1String(event.name);
+    }
+    return {};
+}
+
+} // namespace zol

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dispatch.h"
+#include "zolplatform_export.h"
+
+#include <QStringList>
+
+namespace zol {
+
+class ControlSite;
+class PropertyBag;
+
+// What a container sees of a control: its dispatch interface, its type facts
+// and the notifications the container sends it.
+class ZOLPLATFORM_EXPORT ControlObject : public Dispatch
+{
+public:
+    ~ControlObject() override;
+
+    virtual QList<EventDescription> events() const = 0;
+    // The property pages, by class name, in the order the property dialog shows them.
+    virtual QStringList propertyPages() const = 0;
+
+    virtual void setSite(ControlSite *site) = 0;
+
+    // Exactly one of these two follows setSite().
+    virtual void initNew() = 0;
+    virtual void readProperties(const PropertyBag &bag) = 0;
+    virtual void writeProperties(PropertyBag &bag) = 0;
+    virtual void sizeChanged() = 0;
+    // The container ends the control; the control releases what it holds.
+    virtual void endOfLife() = 0;
+
+    // Input notifications. Arguments are passed by reference.
+    virtual void click() = 0;
+    virtual void doubleClick() = 0;
+    virtual void keyDown(qint16 &keyCode, qint16 &shift) = 0;
+    virtual void keyPress(qint16 &keyAscii) = 0;
+    virtual void keyUp(qint16 &keyCode, qint16 &shift) = 0;
+    virtual void mouseDown(qint16 &button, qint16 &shift, float &x, float &y) = 0;
+    virtual void mouseMove(qint16 &button, qint16 &shift, float &x, float &y) = 0;
+    virtual void mouseUp(qint16 &button, qint16 &shift, float &x, float &y) = 0;
+
+    QString eventName(DispId id) const;
+};
+
+} // namespace zol

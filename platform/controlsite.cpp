@@ -1,0 +1,7 @@
+#include "controlsite.h"
+
+namespace zol {
+
+ControlSite::~ControlSite() = default;
+
+} // namespace zol

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "dispatch.h"
+#include "font.h"
+#include "oletypes.h"
+#include "picture.h"
+#include "result.h"
+#include "zolplatform_export.h"
+
+#include <QString>
+
+namespace zol {
+
+class DrawingSurface;
+class Timer;
+
+// What a control sees of its container: the site window with its drawing
+// surface and properties, change notices, event raising, the ambient font and
+// timers.
+class ZOLPLATFORM_EXPORT ControlSite
+{
+public:
+    virtual ~ControlSite();
+
+    virtual DrawingSurface &surface() = 0;
+
+    virtual OleColor backColor() const = 0;
+    virtual void setBackColor(OleColor color) = 0;
+    // The site keeps its own font object; setFont adopts a copy of the given
+    // font's attributes.
+    virtual FontPtr font() const = 0;
+    virtual Status setFont(const FontPtr &font) = 0;
+    virtual bool isEnabled() const = 0;
+    virtual Status setEnabled(bool enabled) = 0;
+    virtual qint16 mousePointer() const = 0;
+    // Refuses codes it does not know with an invalid-property-value error.
+    virtual Status setMousePointer(qint16 code) = 0;
+    virtual PicturePtr mouseIcon() const = 0;
+    virtual Status setMouseIcon(const PicturePtr &icon) = 0;
+    virtual qint32 windowHandle() const = 0;
+
+    // Width and height of the control, in twips. Setting a different size
+    // notifies the control of the size change at once.
+    virtual void setWidthTwips(qint32 twips) = 0;
+    virtual void setHeightTwips(qint32 twips) = 0;
+
+    virtual FontPtr ambientFont() const = 0;
+
+    // Change notice; an empty name means any property may have changed.
+    virtual void propertyChanged(const QString &name) = 0;
+    // Raises an event to the container; handlers may change the arguments.
+    virtual void raiseEvent(DispId eventId, ArgumentList &arguments) = 0;
+
+    // A timer owned by the site, starting disabled with an interval of 200 ms.
+    virtual Timer *createTimer(const QString &name) = 0;
+};
+
+} // namespace zol

@@ -1,0 +1,243 @@
+#include "dialogservice.h"
+
+#include "qtdialogservice.h"
+#include "scripteddialogservice.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace zol {
+
+namespace {
+
+DialogService *&installedService()
+{
+    static DialogService *service = nullptr;
+    return service;
+}
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+MessageResult firstButton(MessageButtons buttons)
+{
+    return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageResult::Ok
+                                                                                 : MessageResult::Yes;
+}
+
+} // namespace
+
+DialogService::~DialogService() = default;
+
+DialogService &DialogService::instance()
+{
+    if (DialogService *service = installedService())
+        return *service;
+    static QtDialogService qtService;
+    return qtService;
+}
+
+void DialogService::install(DialogService *service)
+{
+    installedService() = service;
+}
+
+MessageResult DialogService::error(const QString &text, const QString &title)
+{
+    return message({ text, title, MessageIcon::Error, MessageButtons::Ok });
+}
+
+MessageResult DialogService::question(const QString &text, const QString &title)
+{
+    return message({ text, title, MessageIcon::Question, MessageButtons::YesNo });
+}
+
+ScopedDialogService::ScopedDialogService(DialogService &service)
+{
+    DialogService::install(&service);
+}
+
+ScopedDialogService::~ScopedDialogService()
+{
+    DialogService::install(nullptr);
+}
+
+MessageResult QtDialogService::message(const MessageRequest &request)
+{
+    QMessageBox box(qtIcon(request.icon), request.title, request.text, qtButtons(request.buttons));
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return MessageResult::Cancel;
+    case QMessageBox::Yes:
+        return MessageResult::Yes;
+    case QMessageBox::No:
+        return MessageResult::No;
+    default:
+        return MessageResult::Ok;
+    }
+}
+
+std::optional<QString> QtDialogService::fileName(const FileDialogRequest &request)
+{
+    QFileDialog dialog(nullptr, request.title, request.directory);
+    const bool save = request.mode == FileDialogRequest::Mode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.filters.isEmpty()) {
+        dialog.setNameFilters(request.filters);
+        dialog.selectNameFilter(request.filters.value(request.selectedFilter, request.filters.first()));
+    }
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QColor> QtDialogService::color(const ColorRequest &request)
+{
+    for (int i = 0; i < request.customColors.size() && i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, request.customColors[i]);
+    const QColor chosen = QColorDialog::getColor(request.initial, nullptr, request.title);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<FontDescription> QtDialogService::font(const FontRequest &request)
+{
+    bool accepted = false;
+    const QFont initial = Font(request.initial).toQFont();
+    const QFont chosen = QFontDialog::getFont(&accepted, initial, nullptr, request.title);
+    if (!accepted)
+        return std::nullopt;
+    FontDescription description = request.initial;
+    description.name = chosen.family();
+    description.size = chosen.pointSizeF();
+    description.weight = qint16(chosen.weight());
+    description.italic = chosen.italic();
+    description.underline = chosen.underline();
+    description.strikethrough = chosen.strikeOut();
+    return description;
+}
+
+int QtDialogService::execModal(QDialog &dialog)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    return dialog.exec();
+}
+
+template<typename T>
+std::optional<T> ScriptedDialogService::takeAnswer()
+{
+    if (m_answers.isEmpty() || !std::holds_alternative<T>(m_answers.first()))
+        return std::nullopt;
+    T answer = std::get<T>(m_answers.takeFirst());
+    return answer;
+}
+
+QList<MessageRequest> ScriptedDialogService::messages() const
+{
+    QList<MessageRequest> result;
+    for (const Request &request : m_requests) {
+        if (const auto *message = std::get_if<MessageRequest>(&request))
+            result.append(*message);
+    }
+    return result;
+}
+
+QList<FileDialogRequest> ScriptedDialogService::fileRequests() const
+{
+    QList<FileDialogRequest> result;
+    for (const Request &request : m_requests) {
+        if (const auto *file = std::get_if<FileDialogRequest>(&request))
+            result.append(*file);
+    }
+    return result;
+}
+
+QStringList ScriptedDialogService::modalForms() const
+{
+    QStringList result;
+    for (const Request &request : m_requests) {
+        if (const auto *form = std::get_if<QString>(&request))
+            result.append(*form);
+    }
+    return result;
+}
+
+void ScriptedDialogService::clear()
+{
+    m_answers.clear();
+    m_requests.clear();
+}
+
+MessageResult ScriptedDialogService::message(const MessageRequest &request)
+{
+    m_requests.append(request);
+    return takeAnswer<MessageResult>().value_or(firstButton(request.buttons));
+}
+
+std::optional<QString> ScriptedDialogService::fileName(const FileDialogRequest &request)
+{
+    m_requests.append(request);
+    return takeAnswer<std::optional<QString>>().value_or(std::nullopt);
+}
+
+std::optional<QColor> ScriptedDialogService::color(const ColorRequest &request)
+{
+    m_requests.append(request);
+    return takeAnswer<std::optional<QColor>>().value_or(std::nullopt);
+}
+
+std::optional<FontDescription> ScriptedDialogService::font(const FontRequest &request)
+{
+    m_requests.append(request);
+    return takeAnswer<std::optional<FontDescription>>().value_or(std::nullopt);
+}
+
+int ScriptedDialogService::execModal(QDialog &dialog)
+{
+    m_requests.append(dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
+                                                    : dialog.objectName());
+    if (const auto script = takeAnswer<ModalScript>())
+        return (*script)(dialog);
+    return QDialog::Rejected;
+}
+
+} // namespace zol

@@ -1,0 +1,55 @@
+#include "dispatch.h"
+
+namespace zol {
+
+Dispatch::~Dispatch() = default;
+
+std::optional<DispId> Dispatch::memberId(QStringView name) const
+{
+    for (const MemberDescription &m : members()) {
+        if (name.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0)
+            return m.id;
+    }
+    return std::nullopt;
+}
+
+std::optional<MemberDescription> Dispatch::member(DispId id) const
+{
+    for (const MemberDescription &m : members()) {
+        if (m.id == id)
+            return m;
+    }
+    return std::nullopt;
+}
+
+Result<Variant> Dispatch::getProperty(QStringView name)
+{
+    const auto id = memberId(name);
+    if (!id)
+        return DispError::memberNotSupported(name.toString());
+    return invoke(*id, InvokeKind::PropertyGet, {});
+}
+
+Status Dispatch::putProperty(QStringView name, const Variant &value)
+{
+    const auto id = memberId(name);
+    if (!id)
+        return DispError::memberNotSupported(name.toString());
+    const auto description = member(*id);
+    const InvokeKind kind = description && description->putByReference ? InvokeKind::PropertyPutRef
+                                                                       : InvokeKind::PropertyPut;
+    const Result<Variant> result = invoke(*id, kind, { value });
+    if (!result)
+        return result.error();
+    return {};
+}
+
+Result<Variant> Dispatch::callMethod(QStringView name)
+{
+    const auto id = memberId(name);
+    if (!id)
+        return DispError::memberNotSupported(name.toString());
+    return invoke(*id, InvokeKind::Method, {});
+}
+
+} // namespace zol

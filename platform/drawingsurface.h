@@ -1,0 +1,98 @@
+#pragma once
+
+#include "oletypes.h"
+#include "picture.h"
+#include "result.h"
+#include "surfaceregion.h"
+#include "zolplatform_export.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+#include <QSizeF>
+
+#include <functional>
+#include <span>
+
+namespace zol {
+
+// The persistent image of a control's client area and the operations that
+// paint it. Everything is drawn without antialiasing so pixels are exact.
+// The surface keeps its colours, font and clip region between calls.
+class ZOLPLATFORM_EXPORT DrawingSurface
+{
+public:
+    // The image never grows beyond these bounds, whatever the client size:
+    // a larger client area is painted as far as the image reaches.
+    static constexpr int MaxImageSide = 32767;
+    static constexpr qint64 MaxImagePixels = qint64(32) * 1024 * 1024; // 128 MiB at 32 bits a pixel
+
+    DrawingSurface();
+
+    // Client area in pixels. The image keeps what it held where the sizes
+    // overlap; new area is filled with the background colour.
+    void setClientSize(QSize size);
+    QSizeF clientSize() const { return QSizeF(m_clientSize); }
+    QSize clientPixelSize() const { return m_clientSize; }
+    const QImage &image() const { return m_image; }
+    static QSize cappedImageSize(QSize clientSize);
+
+    void setTwipsPerPixel(double x, double y);
+    double twipsPerPixelX() const { return m_twipsPerPixelX; }
+    double twipsPerPixelY() const { return m_twipsPerPixelY; }
+
+    void setBackColor(OleColor color) { m_backColor = color; }
+    OleColor backColor() const { return m_backColor; }
+    void setFont(const QFont &font);
+    const QFont &font() const { return m_font; }
+
+    // Called by show(); the site schedules one repaint of its window there.
+    void setShowHandler(std::function<void()> handler) { m_showHandler = std::move(handler); }
+
+    void clear();
+    void setForeColor(OleColor color) { m_foreColor = color; }
+    void setFillColor(OleColor color) { m_fillColor = color; }
+    OleColor foreColor() const { return m_foreColor; }
+    OleColor fillColor() const { return m_fillColor; }
+
+    // Pixels left <= x < right and top <= y < bottom: the edge in the
+    // foreground colour, the inside in the fill colour.
+    void fillRectangle(int left, int top, int right, int bottom);
+    // Inside in the fill colour, edges in the foreground colour as part of the shape.
+    void fillPolygon(std::span<const QPoint> vertices);
+
+    // Cuts later drawing to the region (a copy is kept); nullptr removes clipping.
+    Status selectClip(const SurfaceRegion *region);
+    bool hasClip() const { return m_hasClip; }
+    const QRegion &clipRegion() const { return m_clip; }
+
+    // The whole picture stretched to the rectangle, cut by the clip.
+    Status paintPicture(const Picture &picture, int x, int y, int width, int height);
+
+    double textWidth(const QString &text) const;
+    double textHeight(const QString &text) const;
+    // One character with the top-left of its cell at (x, y), in the
+    // foreground colour, on a transparent background, cut by the clip.
+    void textOut(int x, int y, QChar character);
+
+    void show();
+
+private:
+    template<typename Paint>
+    void paint(Paint &&painting);
+
+    QImage m_image;
+    QSize m_clientSize;
+    double m_twipsPerPixelX = 15.0;
+    double m_twipsPerPixelY = 15.0;
+    OleColor m_backColor = 0;
+    OleColor m_foreColor = 0;
+    OleColor m_fillColor = 0;
+    QFont m_font;
+    QRegion m_clip;
+    bool m_hasClip = false;
+    std::function<void()> m_showHandler;
+};
+
+} // namespace zol

@@ -1,0 +1,143 @@
+#include "hostcontainer.h"
+
+#include "componentloader.h"
+#include "controlobject.h"
+#include "hostedcontrol.h"
+#include "site.h"
+
+namespace zol {
+
+namespace {
+
+const QString defaultControlName = QStringLiteral("control");
+
+} // namespace
+
+HostContainer::HostContainer(QWidget *parentWidget, QObject *parent)
+    : QObject(parent)
+    , m_parentWidget(parentWidget)
+    , m_ambientFont(Font::create(defaultAmbientFont()))
+{
+}
+
+HostContainer::~HostContainer()
+{
+    endAll();
+}
+
+FontDescription HostContainer::defaultAmbientFont()
+{
+    return FontDescription {};
+}
+
+void HostContainer::setAmbientFont(const FontDescription &font)
+{
+    m_ambientFont = Font::create(font);
+}
+
+void HostContainer::setManualTimers(bool manual)
+{
+    m_manualTimers = manual;
+    for (const auto &hosted : m_controls) {
+        if (hosted->site())
+            hosted->site()->setManualTimers(manual);
+    }
+}
+
+Result<HostedControl *> HostContainer::createControl(const QUuid &classId, const QString &name)
+{
+    Result<std::unique_ptr<ControlObject>> created = ComponentLoader::createControl(classId);
+    if (!created)
+        return created.error();
+    auto *site = new Site(m_parentWidget);
+    site->setObjectName(name.isEmpty() ? defaultControlName : name);
+    site->setAmbientFont(m_ambientFont);
+    site->setManualTimers(m_manualTimers);
+    auto hosted = std::make_unique<HostedControl>(site->objectName(), classId, std::move(created).value(), site);
+    HostedControl *raw = hosted.get();
+    connect(site, &Site::changeReported, this,
+            [this, raw](const QString &property) { Q_EMIT changeReported(raw, property); });
+    connect(
+        site, &Site::eventRaised, this,
+        [this, raw](DispId eventId, ArgumentList &arguments) {
+            const QString eventName = raw->control() ? raw->control()->eventName(eventId) : QString();
+            Q_EMIT eventRaised(raw, eventId, eventName, arguments);
+        },
+        Qt::DirectConnection);
+    raw->control()->setSite(site);
+    site->setControl(raw->control());
+    m_controls.push_back(std::move(hosted));
+    return raw;
+}
+
+void HostContainer::firstPlacement(HostedControl *hosted)
+{
+    if (!hosted || !hosted->control())
+        return;
+    hosted->control()->initNew();
+    // The size notification that follows a placement lays the control out.
+    hosted->control()->sizeChanged();
+}
+
+void HostContainer::restore(HostedControl *hosted, const PropertyBag &bag)
+{
+    if (!hosted || !hosted->control())
+        return;
+    const Result<Variant> width = bag.read(ExtentXKey, Variant());
+    const Result<Variant> height = bag.read(ExtentYKey, Variant());
+    if (width && !width.value().isEmpty() && height && !height.value().isEmpty()) {
+        const Result<qint32> w = width.value().toInt32();
+        const Result<qint32> h = height.value().toInt32();
+        if (w && h)
+            hosted->site()->setExtentTwips(w.value(), h.value());
+    }
+    hosted->control()->readProperties(bag);
+}
+
+PropertyStore HostContainer::save(HostedControl *hosted) const
+{
+    PropertyStore store;
+    if (!hosted || !hosted->control())
+        return store;
+    store.set(ExtentXKey, Variant::fromInt32(hosted->site()->widthTwips()));
+    store.set(ExtentYKey, Variant::fromInt32(hosted->site()->heightTwips()));
+    hosted->control()->writeProperties(store);
+    return store;
+}
+
+void HostContainer::endControl(HostedControl *hosted)
+{
+    for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
+        if (it->get() == hosted) {
+            std::unique_ptr<HostedControl> ending = std::move(*it);
+            m_controls.erase(it);
+            ending->end();
+            return;
+        }
+    }
+}
+
+void HostContainer::endAll()
+{
+    while (!m_controls.empty())
+        endControl(m_controls.back().get());
+}
+
+HostedControl *HostContainer::control(const QString &name) const
+{
+    for (const auto &hosted : m_controls) {
+        if (hosted->name().compare(name, Qt::CaseInsensitive) == 0)
+            return hosted.get();
+    }
+    return nullptr;
+}
+
+QList<HostedControl *> HostContainer::controls() const
+{
+    QList<HostedControl *> result;
+    for (const auto &hosted : m_controls)
+        result.append(hosted.get());
+    return result;
+}
+
+} // namespace zol

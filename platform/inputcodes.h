@@ -1,0 +1,46 @@
+#pragma once
+
+#include "zolplatform_export.h"
+
+#include <QCursor>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace zol {
+
+// Input codes of the classic automation platform.
+namespace ShiftState {
+inline constexpr qint16 Shift = 1;
+inline constexpr qint16 Ctrl = 2;
+inline constexpr qint16 Alt = 4;
+} // namespace ShiftState
+
+namespace MouseButton {
+inline constexpr qint16 Left = 1;
+inline constexpr qint16 Right = 2;
+inline constexpr qint16 Middle = 4;
+} // namespace MouseButton
+
+namespace MousePointerCode {
+inline constexpr qint16 Default = 0;
+inline constexpr qint16 LastStandard = 15;
+inline constexpr qint16 Custom = 99;
+} // namespace MousePointerCode
+
+// Virtual-key code of a Qt key (F1 is 112, A is 65); 0 for keys without one.
+ZOLPLATFORM_EXPORT qint16 virtualKeyCode(int qtKey);
+ZOLPLATFORM_EXPORT qint16 shiftState(Qt::KeyboardModifiers modifiers);
+ZOLPLATFORM_EXPORT qint16 mouseButtons(Qt::MouseButtons buttons);
+ZOLPLATFORM_EXPORT Qt::MouseButton qtMouseButton(qint16 button);
+
+// The character code of a typed character in the code page: the byte for a
+// single-byte character, lead byte and trail byte for a double-byte one.
+ZOLPLATFORM_EXPORT qint16 keyAsciiCode(QChar character);
+
+// Whether the site knows a mouse-pointer code.
+ZOLPLATFORM_EXPORT bool isKnownMousePointer(qint16 code);
+// Cursor shape of a standard code (0 to 15); nullopt for other codes.
+ZOLPLATFORM_EXPORT std::optional<Qt::CursorShape> cursorShape(qint16 code);
+
+} // namespace zol

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "result.h"
+#include "zolplatform_export.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace zol {
+
+class Picture;
+// Pictures are shared by counted reference; every holder keeps its own.
+// A null PicturePtr is "no picture reference at all".
+using PicturePtr = std::shared_ptr<Picture>;
+
+// A shared picture object: an image and a handle that is 0 when the picture is
+// empty. An empty picture counts as no picture wherever it is painted.
+class ZOLPLATFORM_EXPORT Picture
+{
+public:
+    // Largest image that picture loading will decode, in megabytes of pixels.
+    static constexpr int LoadAllocationLimitMiB = 256;
+
+    Picture() = default;
+    explicit Picture(QImage image);
+
+    static PicturePtr createEmpty();
+    static PicturePtr fromImage(const QImage &image);
+    // Decodes a file; a file that cannot be read or decoded is an error
+    // (invalid picture), never a crash.
+    static Result<PicturePtr> fromFile(const QString &path);
+    static Result<PicturePtr> fromData(const QByteArray &data);
+
+    bool isEmpty() const { return m_handle == 0; }
+    quint32 handle() const { return m_handle; }
+    const QImage &image() const { return m_image; }
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+
+    // PNG bytes of the image, empty for an empty picture.
+    QByteArray toPng() const;
+
+private:
+    QImage m_image;
+    quint32 m_handle = 0;
+};
+
+// True when the reference holds a picture that would paint something.
+inline bool hasPicture(const PicturePtr &picture)
+{
+    return picture && !picture->isEmpty();
+}
+
+} // namespace zol

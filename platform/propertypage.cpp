@@ -1,0 +1,26 @@
+#include "propertypage.h"
+
+namespace zol {
+
+PropertyPage::PropertyPage(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+PropertyPage::~PropertyPage() = default;
+
+void PropertyPage::setSelection(const QList<ControlObject *> &controls)
+{
+    m_selection = controls;
+    selectionChanged();
+}
+
+void PropertyPage::setChanged(bool changed)
+{
+    if (m_changed == changed)
+        return;
+    m_changed = changed;
+    Q_EMIT changedStateChanged(changed);
+}
+
+} // namespace zol

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dialogservice.h"
+#include "zolplatform_export.h"
+
+#include <QList>
+
+#include <functional>
+#include <variant>
+
+namespace zol {
+
+// A dialog service for tests: it records every request and answers from a
+// queue of scripted answers. An unscripted message box answers with its
+// first button; an unscripted file, colour or font dialog is cancelled; an
+// unscripted modal form is closed with result 0 without being shown.
+class ZOLPLATFORM_EXPORT ScriptedDialogService : public DialogService
+{
+public:
+    using ModalScript = std::function<int(QDialog &)>;
+    using Answer = std::variant<MessageResult, std::optional<QString>, std::optional<QColor>,
+                                std::optional<FontDescription>, ModalScript>;
+    using Request = std::variant<MessageRequest, FileDialogRequest, ColorRequest, FontRequest, QString>;
+
+    void answer(Answer answer) { m_answers.append(std::move(answer)); }
+    const QList<Request> &requests() const { return m_requests; }
+    // Requests of one kind, in order.
+    QList<MessageRequest> messages() const;
+    QList<FileDialogRequest> fileRequests() const;
+    // Class names of the modal forms that were run.
+    QStringList modalForms() const;
+    int pendingAnswers() const { return int(m_answers.size()); }
+    void clear();
+
+    MessageResult message(const MessageRequest &request) override;
+    std::optional<QString> fileName(const FileDialogRequest &request) override;
+    std::optional<QColor> color(const ColorRequest &request) override;
+    std::optional<FontDescription> font(const FontRequest &request) override;
+    int execModal(QDialog &dialog) override;
+
+private:
+    template<typename T>
+    std::optional<T> takeAnswer();
+
+    QList<Answer> m_answers;
+    QList<Request> m_requests;
+};
+
+} // namespace zol

@@ -1,0 +1,285 @@
+#include "site.h"
+
+#include "controlobject.h"
+#include "inputcodes.h"
+#include "rounding.h"
+#include "systemcolor.h"
+#include "timer.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <atomic>
+
+namespace zol {
+
+namespace {
+
+constexpr double twipsPerInch = 1440.0;
+constexpr double fallbackDpi = 96.0;
+constexpr qint32 firstWindowHandle = 0x00010000;
+
+qint32 nextWindowHandle()
+{
+    static std::atomic<qint32> counter { firstWindowHandle };
+    return counter.fetch_add(2);
+}
+
+} // namespace
+
+Site::Site(QWidget *parent)
+    : QWidget(parent)
+    , m_font(Font::create())
+    , m_ambientFont(Font::create())
+    , m_handle(nextWindowHandle())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    m_surface.setTwipsPerPixel(twipsPerPixelX(), twipsPerPixelY());
+    m_surface.setShowHandler([this] { update(); });
+    m_surface.setFont(m_font->toQFont());
+    connect(m_font.get(), &Font::changed, this, &Site::fontChanged);
+    // A site starts at the size Qt gives a new widget; the control sets its own.
+    applySize(QSize(0, 0));
+}
+
+Site::~Site() = default;
+
+void Site::setAmbientFont(const FontPtr &font)
+{
+    if (font)
+        m_ambientFont = font;
+}
+
+void Site::setManualTimers(bool manual)
+{
+    m_manualTimers = manual;
+    for (Timer *timer : std::as_const(m_timers))
+        timer->setManualTicks(manual);
+}
+
+double Site::twipsPerPixelX() const
+{
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : fallbackDpi;
+    return twipsPerInch / dpi;
+}
+
+double Site::twipsPerPixelY() const
+{
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : fallbackDpi;
+    return twipsPerInch / dpi;
+}
+
+qint32 Site::widthTwips() const
+{
+    return qint32(roundHalfEven(m_size.width() * twipsPerPixelX()));
+}
+
+qint32 Site::heightTwips() const
+{
+    return qint32(roundHalfEven(m_size.height() * twipsPerPixelY()));
+}
+
+void Site::setExtentTwips(qint32 width, qint32 height)
+{
+    setWidthTwips(width);
+    setHeightTwips(height);
+}
+
+void Site::setWidthTwips(qint32 twips)
+{
+    const int pixels = int(roundHalfEven(std::max(twips, 0) / twipsPerPixelX()));
+    applySize(QSize(pixels, m_size.height()));
+}
+
+void Site::setHeightTwips(qint32 twips)
+{
+    const int pixels = int(roundHalfEven(std::max(twips, 0) / twipsPerPixelY()));
+    applySize(QSize(m_size.width(), pixels));
+}
+
+void Site::setExtentPixels(QSize size)
+{
+    applySize(size);
+}
+
+void Site::applySize(QSize size)
+{
+    size = size.expandedTo(QSize(0, 0));
+    if (size == m_size && m_surface.clientPixelSize() == size)
+        return;
+    m_size = size;
+    m_surface.setClientSize(size);
+    // Qt cannot make a widget wider than QWIDGETSIZE_MAX; the site still
+    // reports the size it was given.
+    resize(size.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    if (m_control)
+        m_control->sizeChanged();
+}
+
+void Site::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A layout or a window manager resized the widget itself.
+    if (event->size() != m_size.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)))
+        applySize(event->size());
+}
+
+void Site::setBackColor(OleColor color)
+{
+    m_surface.setBackColor(color);
+}
+
+Status Site::setFont(const FontPtr &font)
+{
+    if (!font)
+        return DispError::typeMismatch();
+    m_font->setDescription(font->description());
+    return {};
+}
+
+void Site::fontChanged()
+{
+    m_surface.setFont(m_font->toQFont());
+}
+
+Status Site::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    QWidget::setEnabled(enabled);
+    return {};
+}
+
+Status Site::setMousePointer(qint16 code)
+{
+    if (!isKnownMousePointer(code))
+        return DispError::invalidPropertyValue();
+    m_mousePointer = code;
+    updateCursor();
+    return {};
+}
+
+Status Site::setMouseIcon(const PicturePtr &icon)
+{
+    m_mouseIcon = icon;
+    updateCursor();
+    return {};
+}
+
+void Site::updateCursor()
+{
+    if (m_mousePointer == MousePointerCode::Custom) {
+        if (hasPicture(m_mouseIcon))
+            setCursor(QCursor(QPixmap::fromImage(m_mouseIcon->image())));
+        else
+            unsetCursor();
+        return;
+    }
+    if (m_mousePointer == MousePointerCode::Default) {
+        unsetCursor();
+        return;
+    }
+    if (const auto shape = cursorShape(m_mousePointer))
+        setCursor(*shape);
+}
+
+void Site::propertyChanged(const QString &name)
+{
+    Q_EMIT changeReported(name);
+}
+
+void Site::raiseEvent(DispId eventId, ArgumentList &arguments)
+{
+    Q_EMIT eventRaised(eventId, arguments);
+}
+
+Timer *Site::createTimer(const QString &name)
+{
+    auto *timer = new Timer(name, this);
+    timer->setManualTicks(m_manualTimers);
+    m_timers.append(timer);
+    return timer;
+}
+
+void Site::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QImage &image = m_surface.image();
+    const QRect area = event->rect();
+    // Beyond a capped image the background colour shows.
+    painter.fillRect(area, resolveColor(m_surface.backColor()));
+    painter.drawImage(area.topLeft(), image, area);
+}
+
+void Site::mousePressEvent(QMouseEvent *event)
+{
+    m_pressInside = true;
+    if (!m_control)
+        return;
+    qint16 button = mouseButtons(event->button());
+    qint16 shift = shiftState(event->modifiers());
+    float x = float(event->position().x());
+    float y = float(event->position().y());
+    m_control->mouseDown(button, shift, x, y);
+}
+
+void Site::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_control)
+        return;
+    qint16 button = mouseButtons(event->button());
+    qint16 shift = shiftState(event->modifiers());
+    float x = float(event->position().x());
+    float y = float(event->position().y());
+    m_control->mouseUp(button, shift, x, y);
+    const bool clicked = m_pressInside && rect().contains(event->position().toPoint());
+    m_pressInside = false;
+    if (clicked && m_control)
+        m_control->click();
+}
+
+void Site::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event)
+    if (m_control)
+        m_control->doubleClick();
+}
+
+void Site::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_control)
+        return;
+    qint16 button = mouseButtons(event->buttons());
+    qint16 shift = shiftState(event->modifiers());
+    float x = float(event->position().x());
+    float y = float(event->position().y());
+    m_control->mouseMove(button, shift, x, y);
+}
+
+void Site::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_control)
+        return;
+    qint16 keyCode = virtualKeyCode(event->key());
+    qint16 shift = shiftState(event->modifiers());
+    m_control->keyDown(keyCode, shift);
+    for (const QChar character : event->text()) {
+        if (!m_control)
+            break;
+        qint16 keyAscii = keyAsciiCode(character);
+        m_control->keyPress(keyAscii);
+    }
+}
+
+void Site::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!m_control || event->isAutoRepeat())
+        return;
+    qint16 keyCode = virtualKeyCode(event->key());
+    qint16 shift = shiftState(event->modifiers());
+    m_control->keyUp(keyCode, shift);
+}
+
+} // namespace zol

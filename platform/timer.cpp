@@ -1,0 +1,61 @@
+#include "timer.h"
+
+namespace zol {
+
+Timer::Timer(const QString &name, QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(name);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
+}
+
+bool Timer::setInterval(int milliseconds)
+{
+    if (milliseconds < 0 || milliseconds > MaxInterval)
+        return false;
+    m_interval = milliseconds;
+    updateRunning();
+    return true;
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    updateRunning();
+}
+
+void Timer::setManualTicks(bool manual)
+{
+    m_manual = manual;
+    updateRunning();
+}
+
+bool Timer::deliverTick()
+{
+    if (!isTicking())
+        return false;
+    tick();
+    return true;
+}
+
+void Timer::updateRunning()
+{
+    if (isTicking() && !m_manual) {
+        if (!m_timer.isActive() || m_timer.interval() != m_interval)
+            m_timer.start(m_interval);
+    } else {
+        m_timer.stop();
+    }
+}
+
+void Timer::tick()
+{
+    if (!isTicking())
+        return;
+    Q_EMIT ticked();
+    if (m_handler)
+        m_handler();
+}
+
+} // namespace zol

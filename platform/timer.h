@@ -1,0 +1,58 @@
+#pragma once
+
+#include "zolplatform_export.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace zol {
+
+// A control's timer: interval 0 to 65535 ms, where 0 gives no ticks, and an
+// enabled flag. Ticks arrive on the UI thread. With manual ticking the timer
+// never runs by itself and ticks are delivered with deliverTick(), which
+// reaches the handler exactly when a real tick would.
+class ZOLPLATFORM_EXPORT Timer : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxInterval = 65535;
+    static constexpr int DefaultInterval = 200;
+
+    explicit Timer(const QString &name, QObject *parent = nullptr);
+
+    QString name() const { return objectName(); }
+
+    int interval() const { return m_interval; }
+    // Values outside 0 to 65535 are refused and return false.
+    bool setInterval(int milliseconds);
+
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+
+    bool manualTicks() const { return m_manual; }
+    void setManualTicks(bool manual);
+
+    // Whether a tick would reach the handler now.
+    bool isTicking() const { return m_enabled && m_interval > 0; }
+    // Delivers one tick by hand; returns whether it reached the handler.
+    bool deliverTick();
+
+    void setTickHandler(std::function<void()> handler) { m_handler = std::move(handler); }
+
+Q_SIGNALS:
+    void ticked();
+
+private:
+    void updateRunning();
+    void tick();
+
+    QTimer m_timer;
+    std::function<void()> m_handler;
+    int m_interval = DefaultInterval;
+    bool m_enabled = false;
+    bool m_manual = false;
+};
+
+} // namespace zol
