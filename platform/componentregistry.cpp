@@ -18,7 +18,11 @@ const QString typeLibrariesGroup = QStringLiteral("TypeLibraries");
 // programmatic identifiers never do, but a dot-free form keeps them readable.
 QString key(const QString &group, const QString &item, const QString &field)
 {
-    return group + QLatin1Char('/') + item + QLatin1Char('/') + field;
+    // Braces would be escaped in the file; the bare form reads better.
+    QString bare = item;
+    if (bare.startsWith(QLatin1Char('{')) && bare.endsWith(QLatin1Char('}')))
+        bare = bare.mid(1, bare.size() - 2);
+    return group + QLatin1Char('/') + bare + QLatin1Char('/') + field;
 }
 
 Status settingsStatus(QSettings &settings)
@@ -89,11 +93,11 @@ Status ComponentRegistry::unregisterServer(const ServerDescription &server)
 {
     QSettings settings(path(), QSettings::IniFormat);
     for (const ClassDescription &cls : server.classes) {
-        settings.remove(classesGroup + QLatin1Char('/') + idText(cls.id));
+        settings.remove(key(classesGroup, idText(cls.id), QString()).chopped(1));
         if (!cls.progId.isEmpty())
             settings.remove(progIdsGroup + QLatin1Char('/') + cls.progId);
     }
-    settings.remove(typeLibrariesGroup + QLatin1Char('/') + idText(server.typeLibrary.id));
+    settings.remove(key(typeLibrariesGroup, idText(server.typeLibrary.id), QString()).chopped(1));
     return settingsStatus(settings);
 }
 

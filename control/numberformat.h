@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace zerezivu {
+
+// The format pattern for a number of decimals: "###0" or "###0." and that
+// many zeros.
+QString DigitPattern(qint32 decimals);
+
+// The value in whole units of its last decimal, as text without a decimal
+// point: rounded to `decimals` places with halves away from zero, a point as
+// separator whatever the locale, then the first point removed.
+// FormatDigits(12.34, 1) is "123", FormatDigits(0.05, 1) is "01".
+QString FormatDigits(double value, qint32 decimals);
+
+// Brings a text to exactly `count` characters: its rightmost ones, or "0"s
+// put in front.
+QString FitDigits(const QString &text, qint32 count);
+
+} // namespace zerezivu

@@ -1,0 +1,380 @@
+#include "odometerpainter.h"
+
+#include "drawingsurface.h"
+#include "numberformat.h"
+#include "rounding.h"
+#include "surfaceregion.h"
+#include "zerezivu.h"
+
+#include <QPoint>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zerezivu {
+
+using zol::Status;
+
+namespace {
+
+const QString measuredText = QStringLiteral("0");
+
+int clampToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int roundedCoordinate(double value)
+{
+    return clampToInt(qint64(zol::roundHalfEven(value)));
+}
+
+} // namespace
+
+OdometerPainter::OdometerPainter(ZerEzivu &control, zol::DrawingSurface &surface)
+    : m_control(control)
+    , m_surface(surface)
+    , m_geometry(control.metrics())
+{
+}
+
+qint64 OdometerPainter::visibleCells() const
+{
+    const qint64 count = m_geometry.metrics().digitNum;
+    if (count <= 0)
+        return 0;
+    const qint64 pitch = qint64(m_geometry.metrics().digitWidth) + m_geometry.metrics().separation;
+    const qint64 firstLeft = m_geometry.cellLeft(0);
+    const qint64 imageWidth = m_surface.image().width();
+    if (pitch <= 0)
+        return std::min<qint64>(count, imageWidth + 1);
+    const qint64 reaching = firstLeft >= imageWidth ? 0 : (imageWidth - firstLeft) / pitch + 1;
+    return std::min(count, reaching);
+}
+
+QString OdometerPainter::digitsFor(double value, qint32 decimals) const
+{
+    const QString text = FormatDigits(value, decimals);
+    const qint64 count = m_geometry.metrics().digitNum;
+    const qint64 shown = visibleCells();
+    if (count <= 100000)
+        return FitDigits(text, qint32(count)).left(qsizetype(shown));
+    // A stored row far wider than any image: only its leading cells can
+    // show, and those are the padding zeros or the text's leading characters.
+    const qint64 padding = count - text.size();
+    QString row;
+    for (qint64 i = 0; i < shown; ++i)
+        row += i < padding ? QLatin1Char('0') : text.at(qsizetype(i - padding));
+    return row;
+}
+
+OdometerPainter::CellColors OdometerPainter::colorsOf(qint64 index) const
+{
+    if (Geometry::isDecimalCell(index, m_geometry.metrics().digitNum, m_control.decimals()))
+        return { m_control.digitColor(), m_control.wheelColor() };
+    return { m_control.wheelColor(), m_control.digitColor() };
+}
+
+void OdometerPainter::drawCharacter(QChar character, int x, int y, zol::OleColor color)
+{
+    m_surface.setForeColor(color);
+    m_surface.textOut(x, y, character);
+}
+
+void OdometerPainter::redraw()
+{
+    const qint64 frame = m_geometry.frame();
+    // A roll tick leaves the clip of its last cell in force; the background
+    // is always repainted whole.
+    (void)m_surface.selectClip(nullptr);
+    const zol::PicturePtr background = m_control.backPicture();
+    if (zol::hasPicture(background)) {
+        const QSizeF client = m_surface.clientSize();
+        (void)m_surface.paintPicture(*background, clampToInt(frame), clampToInt(frame),
+                                     roundedCoordinate(client.width() - 2.0 * double(frame)),
+                                     roundedCoordinate(client.height() - 2.0 * double(frame)));
+    } else {
+        m_surface.clear();
+    }
+    (void)drawDigits(digitsFor(m_control.value(), m_control.decimals()));
+    (void)m_surface.selectClip(nullptr);
+    (void)drawFrame();
+    m_surface.show();
+}
+
+Status OdometerPainter::drawDigits(const QString &digits)
+{
+    if (m_control.resetEnabled()) {
+        const Status square = drawResetSquare(m_geometry.frame());
+        if (!square)
+            return square;
+    }
+    const double textWidth = m_surface.textWidth(measuredText);
+    const double textHeight = m_surface.textHeight(measuredText);
+    const qint64 cells = std::min<qint64>(visibleCells(), digits.size());
+    const qint32 style = m_control.digitStyle();
+    for (qint64 i = 0; i < cells; ++i) {
+        const QChar character = digits.at(qsizetype(i));
+        const QRect cell = m_geometry.cellRect(i);
+        const CellColors colors = colorsOf(i);
+        const Status painted = drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
+        if (!painted)
+            return painted;
+        const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
+        const int x = origin.x();
+        const int y = origin.y();
+        if (style == 1) {
+            drawCharacter(character, x + 1, y + 1, ReliefDark);
+            drawCharacter(character, x - 1, y - 1, ReliefLight);
+        } else if (style == 2) {
+            drawCharacter(character, x + 1, y + 1, ReliefLight);
+            drawCharacter(character, x - 1, y - 1, ReliefDark);
+        }
+        drawCharacter(character, x, y, colors.numeral);
+    }
+    return {};
+}
+
+Status OdometerPainter::drawCell(int left, int top, int right, int bottom, zol::OleColor color)
+{
+    zol::SurfaceRegion region;
+    switch (m_control.digitShape()) {
+    case 0:
+        region = zol::SurfaceRegion::rectangle(left, top, right, bottom);
+        break;
+    case 1:
+        region = zol::SurfaceRegion::ellipse(left, top, right, bottom);
+        break;
+    case 2:
+        region = zol::SurfaceRegion::roundedRectangle(left, top, right, bottom, RoundedCornerSize, RoundedCornerSize);
+        break;
+    default:
+        break; // no region: the cell is painted unclipped
+    }
+    const Status clip = m_surface.selectClip(region.isNull() ? nullptr : &region);
+    if (!clip)
+        return clip;
+    const zol::PicturePtr wheel = m_control.wheelPicture();
+    if (zol::hasPicture(wheel)) {
+        const Status painted = m_surface.paintPicture(*wheel, left, top, right - left, bottom - top);
+        if (!painted)
+            return painted;
+    } else {
+        m_surface.setForeColor(color);
+        m_surface.setFillColor(color);
+        m_surface.fillRectangle(left, top, right, bottom);
+    }
+    region.release(); // the clip it set stays in force
+    return {};
+}
+
+Status OdometerPainter::drawResetSquare(qint64 frame)
+{
+    const qint64 corner = frame + m_geometry.metrics().separation;
+    const int left = clampToInt(corner);
+    const int right = clampToInt(corner + m_geometry.metrics().digitHeight);
+    zol::SurfaceRegion region = zol::SurfaceRegion::rectangle(left, left, right, right);
+    const Status clip = m_surface.selectClip(&region);
+    if (!clip)
+        return clip;
+    const zol::PicturePtr picture = m_control.resetPicture();
+    if (zol::hasPicture(picture)) {
+        const Status painted = m_surface.paintPicture(*picture, left, left, right - left, right - left);
+        if (!painted)
+            return painted;
+    } else {
+        m_surface.setForeColor(m_control.resetColor());
+        m_surface.setFillColor(m_control.resetColor());
+        m_surface.fillRectangle(left, left, right, right);
+    }
+    region.release();
+    return {};
+}
+
+Status OdometerPainter::drawFrame()
+{
+    const double w = m_control.outLineWidth();
+    const double b = m_control.borderWidth();
+    const double n = m_control.inLineWidth();
+    const double a = w + b;
+    const double F = w + b + n;
+    const QSizeF client = m_surface.clientSize();
+    const double W = client.width();
+    const double H = client.height();
+    using Polygon = std::array<QPoint, 6>;
+    const auto polygon = [](std::initializer_list<std::pair<double, double>> points) {
+        Polygon result;
+        std::size_t i = 0;
+        for (const auto &[x, y] : points)
+            result[i++] = QPoint(roundedCoordinate(x), roundedCoordinate(y));
+        return result;
+    };
+    const auto fill = [this](const Polygon &vertices, zol::OleColor color) {
+        m_surface.setForeColor(color);
+        m_surface.setFillColor(color);
+        m_surface.fillPolygon(vertices);
+    };
+    const zol::OleColor light = m_control.borderLight();
+    const zol::OleColor shadow = m_control.borderShadow();
+    // Style 1 is raised (light on the top and left), style 2 sunken.
+    const auto topLeftColor = [&](qint32 style) { return style == 1 ? light : shadow; };
+    const auto bottomRightColor = [&](qint32 style) { return style == 1 ? shadow : light; };
+
+    const qint32 outStyle = m_control.outLineStyle();
+    if (w > 0 && (outStyle == 1 || outStyle == 2)) {
+        // A: outer line, top and left.
+        fill(polygon({ { 0, 0 }, { W, 0 }, { W - w + 1, w - 1 }, { w - 1, w - 1 }, { w - 1, H - w }, { 0, H - 1 } }),
+             topLeftColor(outStyle));
+        // B: outer line, bottom and right.
+        fill(polygon({ { 0, H }, { W, H }, { W, 0 }, { W - w, w }, { W - w, H - w }, { w, H - w } }),
+             bottomRightColor(outStyle));
+    }
+    const qint32 inStyle = m_control.inLineStyle();
+    if (n > 0 && (inStyle == 1 || inStyle == 2)) {
+        // C: inner line, bottom and right.
+        fill(polygon({ { a, H - a - 1 },
+                       { W - a - 1, H - a - 1 },
+                       { W - a - 1, a },
+                       { W - F, F - 1 },
+                       { W - F, H - F },
+                       { F, H - F } }),
+             bottomRightColor(inStyle));
+        // D: inner line, top and left.
+        fill(polygon({ { a, a }, { W - a, a }, { W - F + 1, F - 1 }, { F - 1, F - 1 }, { F - 1, H - F }, { a, H - a - 1 } }),
+             topLeftColor(inStyle));
+    }
+    if (b > 0) {
+        const zol::OleColor border = m_control.borderColor();
+        // E: border, top and left.
+        fill(polygon({ { w, w }, { W - w, w }, { W - a, a - 1 }, { a - 1, a - 1 }, { a - 1, H - a }, { w, H - w - 1 } }),
+             border);
+        // G: border, bottom and right.
+        fill(polygon({ { w, H - w - 1 },
+                       { W - w - 1, H - w - 1 },
+                       { W - w - 1, w },
+                       { W - a, a },
+                       { W - a, H - a },
+                       { a, H - a } }),
+             border);
+    }
+    return {};
+}
+
+Status OdometerPainter::drawWheels(const QString &next, const QString &current, qint32 offset, bool up)
+{
+    const double textWidth = m_surface.textWidth(measuredText);
+    const double textHeight = m_surface.textHeight(measuredText);
+    const qint64 digitHeight = m_geometry.metrics().digitHeight;
+    const qint64 cells = std::min<qint64>({ visibleCells(), next.size(), current.size() });
+    const qint32 style = m_control.digitStyle();
+    for (qint64 i = 0; i < cells; ++i) {
+        const QChar nextCharacter = next.at(qsizetype(i));
+        const QChar currentCharacter = current.at(qsizetype(i));
+        if (nextCharacter == currentCharacter)
+            continue;
+        const QRect cell = m_geometry.cellRect(i);
+        const CellColors colors = colorsOf(i);
+        const Status painted = drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
+        if (!painted)
+            return painted;
+        const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
+        const int x = origin.x();
+        const qint64 y0 = origin.y();
+        qint64 currentY;
+        qint64 nextY;
+        if (up) {
+            currentY = y0 - offset;
+            nextY = currentY + digitHeight;
+        } else {
+            currentY = y0 + offset;
+            nextY = m_geometry.cellTop() - Geometry::half(double(digitHeight)) - Geometry::half(textHeight) + offset;
+        }
+        const int yc = clampToInt(currentY);
+        const int yn = clampToInt(nextY);
+        if (style == 1) {
+            drawCharacter(currentCharacter, x - 1, yc - 1, ReliefLight);
+            drawCharacter(nextCharacter, x - 1, yn - 1, ReliefLight);
+            drawCharacter(currentCharacter, x + 1, yc + 1, ReliefDark);
+            drawCharacter(nextCharacter, x + 1, yn + 1, ReliefDark);
+        } else if (style == 2) {
+            drawCharacter(currentCharacter, x - 1, yc - 1, ReliefDark);
+            drawCharacter(nextCharacter, x - 1, yn - 1, ReliefDark);
+            drawCharacter(currentCharacter, x + 1, yc + 1, ReliefLight);
+            drawCharacter(nextCharacter, x + 1, yn + 1, ReliefLight);
+        }
+        drawCharacter(currentCharacter, x, yc, colors.numeral);
+        drawCharacter(nextCharacter, x, yn, colors.numeral);
+    }
+    return {};
+}
+
+Status OdometerPainter::stepRoll(RollState &roll)
+{
+    if (roll.current == roll.target) {
+        roll.rolling = false;
+        return {};
+    }
+    if (!roll.down) {
+        roll.current += roll.step;
+        if (roll.current > roll.target)
+            roll.current = roll.target;
+    } else {
+        roll.current -= roll.step;
+        if (roll.current < roll.target)
+            roll.current = roll.target;
+    }
+    const Status painted = drawDigits(digitsFor(roll.current, 0));
+    if (!painted)
+        return painted;
+    m_surface.show();
+    return {};
+}
+
+Status OdometerPainter::turnWheels(RollState &roll)
+{
+    const qint32 digitHeight = m_control.digitHeight();
+    const qint32 wheelStep = m_control.wheelStep();
+    if (wheelStep == 0)
+        return zol::DispError { zol::ErrorCode::General, QStringLiteral("Division by zero") };
+    const double advanced = double(digitHeight) / double(wheelStep) + double(roll.wheelOffset);
+    qint64 offset = qint64(zol::roundHalfEven(advanced));
+    // An advance that rounds to nothing would never finish the turn: move
+    // at least one pixel.
+    if (offset <= roll.wheelOffset)
+        offset = qint64(roll.wheelOffset) + 1;
+    if (offset > digitHeight)
+        offset = digitHeight;
+    roll.wheelOffset = qint32(offset);
+
+    if (!roll.down) {
+        if (roll.current >= roll.target) {
+            roll.rolling = false;
+            return {};
+        }
+        const double next = std::min(roll.current + roll.step, roll.target);
+        const Status painted = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, true);
+        if (!painted)
+            return painted;
+        m_surface.show();
+        if (roll.wheelOffset == digitHeight)
+            roll.current += roll.step;
+    } else {
+        if (roll.current <= roll.target) {
+            roll.rolling = false;
+            return {};
+        }
+        const double next = std::max(roll.current - roll.step, roll.target);
+        const Status painted = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, false);
+        if (!painted)
+            return painted;
+        m_surface.show();
+        if (roll.wheelOffset == digitHeight)
+            roll.current -= roll.step;
+    }
+    if (roll.wheelOffset == digitHeight)
+        roll.wheelOffset = 0;
+    return {};
+}
+
+} // namespace zerezivu

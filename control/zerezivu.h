@@ -1,0 +1,201 @@
+#pragma once
+
+#include "controlobject.h"
+#include "font.h"
+#include "geometry.h"
+#include "oletypes.h"
+#include "picture.h"
+#include "result.h"
+#include "rollstate.h"
+
+namespace zol {
+class ControlSite;
+class DrawingSurface;
+class PropertyBag;
+class Timer;
+} // namespace zol
+
+namespace zerezivu {
+
+// The odometer control: a framed row of digit wheels that shows Value and
+// either jumps or rolls to each new value.
+//
+// Setters take any value: one outside a setter's range is ignored without
+// an error, a change or a repaint. Only Value, Font, MouseIcon, MousePointer
+// and Enabled report their change to the container.
+class ZerEzivu : public zol::ControlObject
+{
+public:
+    ZerEzivu();
+    ~ZerEzivu() override;
+
+    // Control objects alive in this process.
+    static int liveObjects();
+
+    // ControlObject
+    QList<zol::MemberDescription> members() const override;
+    zol::Result<zol::Variant> invoke(zol::DispId id, zol::InvokeKind kind, const zol::ArgumentList &arguments) override;
+    QList<zol::EventDescription> events() const override;
+    QStringList propertyPages() const override;
+    void setSite(zol::ControlSite *site) override;
+    void initNew() override;
+    void readProperties(const zol::PropertyBag &bag) override;
+    void writeProperties(zol::PropertyBag &bag) override;
+    void sizeChanged() override;
+    void endOfLife() override;
+    void click() override;
+    void doubleClick() override;
+    void keyDown(qint16 &keyCode, qint16 &shift) override;
+    void keyPress(qint16 &keyAscii) override;
+    void keyUp(qint16 &keyCode, qint16 &shift) override;
+    void mouseDown(qint16 &button, qint16 &shift, float &x, float &y) override;
+    void mouseMove(qint16 &button, qint16 &shift, float &x, float &y) override;
+    void mouseUp(qint16 &button, qint16 &shift, float &x, float &y) override;
+
+    // Properties held by the control.
+    bool autoRedraw() const { return m_autoRedraw != zol::OleFalse; }
+    void setAutoRedraw(bool autoRedraw);
+    qint32 borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(qint32 width);
+    zol::OleColor borderColor() const { return m_borderColor; }
+    void setBorderColor(zol::OleColor color);
+    qint32 inLineStyle() const { return m_inLineStyle; }
+    void setInLineStyle(qint32 style);
+    qint32 outLineStyle() const { return m_outLineStyle; }
+    void setOutLineStyle(qint32 style);
+    qint32 inLineWidth() const { return m_inLineWidth; }
+    void setInLineWidth(qint32 width);
+    qint32 outLineWidth() const { return m_outLineWidth; }
+    void setOutLineWidth(qint32 width);
+    zol::OleColor borderLight() const { return m_borderLight; }
+    void setBorderLight(zol::OleColor color);
+    zol::OleColor borderShadow() const { return m_borderShadow; }
+    void setBorderShadow(zol::OleColor color);
+    qint32 digitNum() const { return m_digitNum; }
+    void setDigitNum(qint32 count);
+    zol::OleColor digitColor() const { return m_digitColor; }
+    void setDigitColor(zol::OleColor color);
+    zol::OleColor wheelColor() const { return m_wheelColor; }
+    void setWheelColor(zol::OleColor color);
+    // Picture getters never return a null reference: an empty field gets an
+    // empty picture object, which is stored and returned.
+    zol::PicturePtr wheelPicture();
+    void setWheelPicture(const zol::PicturePtr &picture);
+    qint32 wheelLibrary() const { return m_wheelLibrary; }
+    void setWheelLibrary(qint32 preset);
+    qint32 digitHeight() const { return m_digitHeight; }
+    void setDigitHeight(qint32 height);
+    qint32 decimals() const { return m_decimals; }
+    void setDecimals(qint32 decimals);
+    // The value last accepted, also while the wheels still roll towards it.
+    double value() const { return m_value; }
+    void setValue(double value);
+    qint32 digitSeparation() const { return m_digitSeparation; }
+    void setDigitSeparation(qint32 separation);
+    qint32 digitWidth() const { return m_digitWidth; }
+    void setDigitWidth(qint32 width);
+    qint32 digitShape() const { return m_digitShape; }
+    void setDigitShape(qint32 shape);
+    qint32 decayStep() const { return m_decayStep; }
+    void setDecayStep(qint32 step);
+    qint32 wheelStep() const { return m_wheelStep; }
+    void setWheelStep(qint32 step);
+    bool decayEnabled() const { return m_decayEnabled != zol::OleFalse; }
+    void setDecayEnabled(bool enabled);
+    qint32 digitStyle() const { return m_digitStyle; }
+    void setDigitStyle(qint32 style);
+    zol::PicturePtr backPicture();
+    void setBackPicture(const zol::PicturePtr &picture);
+    bool resetEnabled() const { return m_resetEnabled != zol::OleFalse; }
+    void setResetEnabled(bool enabled);
+    zol::PicturePtr resetPicture();
+    void setResetPicture(const zol::PicturePtr &picture);
+    zol::OleColor resetColor() const { return m_resetColor; }
+    void setResetColor(zol::OleColor color);
+
+    // Properties of the site and the timer, passed through.
+    bool isEnabled() const;
+    zol::Status setEnabled(bool enabled);
+    zol::PicturePtr mouseIcon() const;
+    zol::Status setMouseIcon(const zol::PicturePtr &icon);
+    qint16 mousePointer() const;
+    zol::Status setMousePointer(qint16 code);
+    zol::FontPtr font() const;
+    zol::Status setFont(const zol::FontPtr &font);
+    zol::OleColor backColor() const;
+    void setBackColor(zol::OleColor color);
+    qint32 decayRate() const;
+    void setDecayRate(qint32 milliseconds);
+    qint32 hWnd() const;
+
+    // Methods.
+    void reset();
+    void refresh();
+    void showAbout();
+
+    // Layout and painting.
+    Metrics metrics() const;
+    Geometry geometry() const { return Geometry(metrics()); }
+    void resize();
+    void redraw();
+
+    const RollState &rollState() const { return m_roll; }
+    zol::Timer *timer() const { return m_timer; }
+    zol::ControlSite *site() const { return m_site; }
+
+private:
+    enum class After { Nothing, Redraw, Resize };
+
+    void setRanged(zol::DispId id, qint32 &field, qint32 value, After after);
+    void setColorField(zol::OleColor &field, zol::OleColor value, After after);
+    void afterSet(After after);
+    void reportChange(const QString &property);
+    void raise(zol::DispId eventId, zol::ArgumentList &arguments);
+    void raiseMouse(zol::DispId eventId, qint16 &button, qint16 &shift, float &x, float &y);
+    zol::PicturePtr pictureField(zol::PicturePtr &field);
+
+    zol::Status applyWheelPreset();
+    void startRoll(double newValue, double oldValue);
+    void stopRoll();
+    void timerTick();
+
+    zol::Result<zol::Variant> getProperty(zol::DispId id);
+    zol::Status putProperty(zol::DispId id, const zol::Variant &value);
+    zol::Result<zol::Variant> callMethod(zol::DispId id);
+
+    // Fields, one for each property the control holds.
+    zol::OleBool m_autoRedraw = zol::OleFalse;
+    qint32 m_decimals = 0;
+    double m_value = 0;
+    zol::PicturePtr m_backPicture;
+    qint32 m_borderWidth = 0;
+    zol::OleColor m_borderColor = 0;
+    zol::OleColor m_borderLight = 0;
+    zol::OleColor m_borderShadow = 0;
+    qint32 m_inLineStyle = 0;
+    qint32 m_inLineWidth = 0;
+    qint32 m_outLineStyle = 0;
+    qint32 m_outLineWidth = 0;
+    qint32 m_digitNum = 0;
+    zol::OleColor m_digitColor = 0;
+    qint32 m_digitStyle = 0;
+    qint32 m_digitHeight = 0;
+    qint32 m_digitSeparation = 0;
+    qint32 m_digitWidth = 0;
+    qint32 m_digitShape = 0;
+    qint32 m_decayStep = 0;
+    zol::OleBool m_decayEnabled = zol::OleFalse;
+    zol::OleColor m_wheelColor = 0;
+    qint32 m_wheelStep = 0;
+    qint32 m_wheelLibrary = 0;
+    zol::PicturePtr m_wheelPicture;
+    zol::OleBool m_resetEnabled = zol::OleFalse;
+    zol::PicturePtr m_resetPicture;
+    zol::OleColor m_resetColor = 0;
+
+    RollState m_roll;
+    zol::ControlSite *m_site = nullptr;
+    zol::Timer *m_timer = nullptr;
+};
+
+} // namespace zerezivu

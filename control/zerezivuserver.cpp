@@ -1,0 +1,155 @@
+// The component server entry points of the control library and the class
+// factories behind them.
+
+#include "classfactory.h"
+#include "componentregistry.h"
+#include "componentserver.h"
+#include "propertypage.h"
+#include "zerezivu.h"
+#include "zerezivuids.h"
+#include "zerezivumembers.h"
+
+#include <QString>
+
+#include <array>
+
+#define ZEREZIVU_ENTRY_POINT extern "C" __attribute__((visibility("default")))
+
+namespace zerezivu {
+
+namespace {
+
+constexpr const char *TypeLibraryName = "zolZerezivu";
+constexpr const char *TypeLibraryHelpString = "ZOL Zerezivu ActiveX Control 3.0";
+constexpr const char *TypeLibraryHelpFile = "C:\\Program Files\\ZOL\\Bin\\Zerezivu.hlp";
+constexpr const char *ServerVersion = "3.00";
+
+// A page whose content comes with its own page class; until then the
+// property dialog shows it as an empty tab.
+class PlaceholderPage : public zol::PropertyPage
+{
+public:
+    PlaceholderPage(const QString &name, QWidget *parent)
+        : zol::PropertyPage(parent)
+        , m_name(name)
+    {
+        setObjectName(name);
+    }
+    QString caption() const override { return m_name; }
+
+private:
+    QString m_name;
+};
+
+class ControlFactory : public zol::ClassFactory
+{
+public:
+    QUuid classId() const override { return ControlClassId; }
+    std::unique_ptr<zol::ControlObject> createControl() override { return std::make_unique<ZerEzivu>(); }
+};
+
+class PageFactory : public zol::ClassFactory
+{
+public:
+    PageFactory(const QUuid &id, const char *name)
+        : m_id(id)
+        , m_name(name)
+    {
+    }
+    QUuid classId() const override { return m_id; }
+    const char *name() const { return m_name; }
+    std::unique_ptr<zol::PropertyPage> createPage(QWidget *parent) override
+    {
+        return std::make_unique<PlaceholderPage>(QLatin1String(m_name), parent);
+    }
+
+private:
+    QUuid m_id;
+    const char *m_name;
+};
+
+ControlFactory controlFactory;
+std::array<PageFactory, 4> pageFactories { {
+    { AboutPageClassId, PageNames[0] },
+    { LibraryPageClassId, PageNames[1] },
+    { GeneralPageClassId, PageNames[2] },
+    { BackgroundPageClassId, PageNames[3] },
+} };
+
+zol::ServerDescription serverDescription()
+{
+    zol::ServerDescription server;
+    server.version = QLatin1String(ServerVersion);
+    server.typeLibrary.id = TypeLibraryId;
+    server.typeLibrary.name = QLatin1String(TypeLibraryName);
+    server.typeLibrary.majorVersion = TypeLibraryMajorVersion;
+    server.typeLibrary.minorVersion = TypeLibraryMinorVersion;
+    server.typeLibrary.helpString = QLatin1String(TypeLibraryHelpString);
+    server.typeLibrary.helpFile = QLatin1String(TypeLibraryHelpFile);
+    server.typeLibrary.interfaces = {
+        { DispatchInterfaceId, QStringLiteral("_ZerEzivu") },
+        { EventInterfaceId, QStringLiteral("__ZerEzivu") },
+    };
+    zol::ClassDescription control;
+    control.id = ControlClassId;
+    control.name = QStringLiteral("ZerEzivu");
+    control.progId = QLatin1String(ControlProgId);
+    control.isControl = true;
+    control.dispatchInterface = DispatchInterfaceId;
+    control.eventInterface = EventInterfaceId;
+    server.classes.append(control);
+    for (const PageFactory &page : pageFactories) {
+        zol::ClassDescription description;
+        description.id = page.classId();
+        description.name = QLatin1String(page.name());
+        description.progId = QLatin1String(TypeLibraryName) + QLatin1Char('.') + QLatin1String(page.name());
+        server.classes.append(description);
+    }
+    return server;
+}
+
+zol::ClassFactory *factoryFor(const QUuid &id)
+{
+    if (id == ControlClassId)
+        return &controlFactory;
+    for (PageFactory &page : pageFactories) {
+        if (page.classId() == id)
+            return &page;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+} // namespace zerezivu
+
+ZEREZIVU_ENTRY_POINT long DllRegisterServer()
+{
+    const QString path = zol::ComponentServer::libraryPathOf(reinterpret_cast<const void *>(&DllRegisterServer));
+    return zol::ComponentServer::registerServer(zerezivu::serverDescription(), path);
+}
+
+ZEREZIVU_ENTRY_POINT long DllUnregisterServer()
+{
+    return zol::ComponentServer::unregisterServer(zerezivu::serverDescription());
+}
+
+ZEREZIVU_ENTRY_POINT long DllGetClassObject(const char *classId, void **factory)
+{
+    if (!factory)
+        return zol::HResult::InvalidArgument;
+    *factory = nullptr;
+    if (!classId)
+        return zol::HResult::InvalidArgument;
+    const QUuid id = QUuid::fromString(QLatin1String(classId));
+    zol::ClassFactory *found = zerezivu::factoryFor(id);
+    if (!found)
+        return zol::HResult::ClassNotAvailable;
+    *factory = found;
+    return zol::HResult::Ok;
+}
+
+ZEREZIVU_ENTRY_POINT long DllCanUnloadNow()
+{
+    return zerezivu::ZerEzivu::liveObjects() == 0 ? zol::HResult::Ok : zol::HResult::False;
+}
