@@ -662,6 +662,8 @@ void ZerEzivu::setDecayRate(qint32 milliseconds)
     if (!limitsOf(DispIds::DecayRate).accepts(milliseconds) || !m_timer)
         return;
     m_timer->setInterval(milliseconds);
+    if (m_roll.rolling && !m_timer->isTicking())
+        finishRollAtOnce();
 }
 
 qint32 ZerEzivu::hWnd() const
@@ -814,6 +816,21 @@ void ZerEzivu::startRoll(double newValue, double oldValue)
     if (m_timer)
         m_timer->setEnabled(true);
     m_roll.rolling = true;
+    if (m_timer && !m_timer->isTicking())
+        finishRollAtOnce();
+}
+
+void ZerEzivu::finishRollAtOnce()
+{
+    // A timer that never ticks (interval 0) would leave the roll hanging and
+    // drop every later value: the wheels jump to the target instead.
+    stopRoll();
+    m_roll.current = m_roll.target;
+    if (!m_site)
+        return;
+    OdometerPainter painter(*this, m_site->surface());
+    if (painter.drawDigits(painter.digitsFor(m_roll.current, 0)))
+        m_site->surface().show();
 }
 
 void ZerEzivu::stopRoll()

@@ -157,6 +157,7 @@ private:
     zol::Status applyWheelPreset();
     void startRoll(double newValue, double oldValue);
     void stopRoll();
+    void finishRollAtOnce();
     void timerTick();
 
     zol::Result<zol::Variant> getProperty(zol::DispId id);

@@ -18,14 +18,11 @@ QSize DrawingSurface::cappedImageSize(QSize clientSize)
 {
     int width = std::clamp(clientSize.width(), 0, MaxImageSide);
     int height = std::clamp(clientSize.height(), 0, MaxImageSide);
-    if (qint64(width) * height > MaxImagePixels) {
-        // Keep the full height where possible (a row of wheels is wide and
-        // low) and cut the width.
-        height = int(std::min<qint64>(height, MaxImagePixels / std::max(width, 1)));
-        if (height == 0)
-            height = 1;
-        width = int(std::min<qint64>(width, MaxImagePixels / height));
-    }
+    // Keep the full height where possible (a row of wheels is wide and low)
+    // and cut the width; height is at least 1 here and at most MaxImageSide,
+    // so the width stays at least MaxImagePixels / MaxImageSide.
+    if (qint64(width) * height > MaxImagePixels)
+        width = int(MaxImagePixels / height);
     return QSize(width, height);
 }
 
@@ -85,14 +82,14 @@ void DrawingSurface::fillRectangle(int left, int top, int right, int bottom)
     if (right <= left || bottom <= top)
         return;
     paint([&](QPainter &painter) {
+        // The edge is the whole area less its inside; filled rather than
+        // stroked, because Qt's outline loses a corner pixel when the
+        // rectangle reaches past the image.
         const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-        painter.fillRect(area, resolveColor(m_fillColor));
-        QPen pen(resolveColor(m_foreColor), 1);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        // drawRect covers width + 1 pixels with a one-pixel pen.
-        painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+        painter.fillRect(area, resolveColor(m_foreColor));
+        const QRect inside = area.adjusted(1, 1, -1, -1);
+        if (inside.isValid())
+            painter.fillRect(inside, resolveColor(m_fillColor));
     });
 }
 
@@ -106,6 +103,8 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
         painter.setPen(pen);
         painter.setBrush(resolveColor(m_fillColor));
         painter.drawPolygon(vertices.data(), int(vertices.size()), Qt::OddEvenFill);
+        // Qt's outline can leave out the pixel of a vertex where an edge ends.
+        painter.drawPoints(vertices.data(), int(vertices.size()));
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -187,8 +188,12 @@ Result<QString> Variant::toString() const
         return QString::number(std::get<qint32>(m_value));
     case Type::UInt32:
         return QString::number(std::get<quint32>(m_value));
-    case Type::Float:
-        return QString::number(double(std::get<float>(m_value)), 'g', QLocale::FloatingPointShortest);
+    case Type::Float: {
+        // Shortest text that reads back as the same float, not as its double.
+        char buffer[32];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(m_value));
+        return QString::fromLatin1(buffer, written.ptr - buffer);
+    }
     case Type::Double:
         return QString::number(std::get<double>(m_value), 'g', QLocale::FloatingPointShortest);
     case Type::String:

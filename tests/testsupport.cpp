@@ -1,0 +1,41 @@
+#include "testsupport.h"
+
+#include "componentloader.h"
+
+#include <QtGlobal>
+
+namespace zol::test {
+
+IsolatedEnvironment::IsolatedEnvironment()
+    : m_oldRegistry(qgetenv("ZOL_REGISTRY"))
+    , m_oldLibraryDir(qgetenv("ZOL_LIBRARY_DIR"))
+{
+    qputenv("ZOL_REGISTRY", registryPath().toLocal8Bit());
+    qputenv("ZOL_LIBRARY_DIR", m_dir.path().toLocal8Bit());
+}
+
+IsolatedEnvironment::~IsolatedEnvironment()
+{
+    qputenv("ZOL_REGISTRY", m_oldRegistry);
+    qputenv("ZOL_LIBRARY_DIR", m_oldLibraryDir);
+}
+
+QString IsolatedEnvironment::registryPath() const
+{
+    return m_dir.filePath(QStringLiteral("components.ini"));
+}
+
+QString IsolatedEnvironment::controlLibraryPath()
+{
+    return qEnvironmentVariable("ZOL_TEST_CONTROL_LIBRARY");
+}
+
+bool IsolatedEnvironment::registerControlLibrary(QString *error) const
+{
+    const Status status = ComponentLoader::registerLibrary(controlLibraryPath());
+    if (!status && error)
+        *error = status.error().toString();
+    return status.ok();
+}
+
+} // namespace zol::test

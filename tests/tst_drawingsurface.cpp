@@ -1,0 +1,460 @@
+#include "drawingsurface.h"
+#include "surfaceregion.h"
+#include "systemcolor.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+
+using namespace zol;
+
+namespace {
+
+constexpr OleColor White = rgbColor(255, 255, 255);
+constexpr OleColor Red = rgbColor(255, 0, 0);
+constexpr OleColor Green = rgbColor(0, 255, 0);
+constexpr OleColor Blue = rgbColor(0, 0, 255);
+
+constexpr QSize SurfaceSize(20, 12);
+
+QRgb rgbOf(OleColor color) { return resolveColor(color).rgb(); }
+
+QRgb pixel(const DrawingSurface &surface, int x, int y) { return surface.image().pixel(x, y); }
+
+// A surface of the usual test size, cleared to white.
+void prepare(DrawingSurface &surface, QSize size = SurfaceSize)
+{
+    surface.setBackColor(White);
+    surface.setClientSize(size);
+    surface.clear();
+}
+
+// The first pixel whose colour differs from expected(x, y), described; empty when all match.
+template<typename Expected>
+QString firstMismatch(const QImage &image, Expected expected)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb want = expected(x, y);
+            const QRgb got = image.pixel(x, y);
+            if (got != want) {
+                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
+                    .arg(want & 0xffffff, 6, 16, QLatin1Char('0'));
+            }
+        }
+    }
+    return {};
+}
+
+#define CHECK_PIXELS(image, expected)                                                                        \
+    do {                                                                                                     \
+        const QString mismatch = firstMismatch(image, expected);                                             \
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                                  \
+    } while (false)
+
+enum class Shape { Ellipse, RoundedRectangle };
+
+enum class Operation { Clear, FillRectangle, FillPolygon, PaintPicture };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shape)
+Q_DECLARE_METATYPE(Operation)
+
+class TestDrawingSurface : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clearFillsWithBackColor();
+    void clearResolvesSystemColor();
+    void fillRectangle_data();
+    void fillRectangle();
+    void fillPolygon();
+    void clipLimitsDrawing_data();
+    void clipLimitsDrawing();
+    void regionShapes_data();
+    void regionShapes();
+    void removingTheClip();
+    void selectingReleasedRegionFails();
+    void surfaceKeepsItsOwnClipCopy();
+    void paintPictureStretches();
+    void paintEmptyPictureFails();
+    void textOutStaysInItsCell_data();
+    void textOutStaysInItsCell();
+    void resizeKeepsContent();
+    void hugeClientIsCapped_data();
+    void hugeClientIsCapped();
+    void hugeClientKeepsItsSize();
+    void showCallsHandler();
+};
+
+void TestDrawingSurface::clearFillsWithBackColor()
+{
+    DrawingSurface surface;
+    surface.setClientSize(SurfaceSize);
+    QCOMPARE(surface.image().size(), SurfaceSize);
+
+    surface.setBackColor(rgbColor(10, 20, 30));
+    surface.clear();
+    CHECK_PIXELS(surface.image(), [](int, int) { return qRgb(10, 20, 30); });
+}
+
+void TestDrawingSurface::clearResolvesSystemColor()
+{
+    const QPalette original = QGuiApplication::palette();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(original); });
+    QPalette palette = original;
+    palette.setColor(QPalette::Active, QPalette::Button, QColor(12, 34, 56));
+    QGuiApplication::setPalette(palette);
+
+    DrawingSurface surface;
+    prepare(surface);
+    surface.setBackColor(0x8000000F);
+    surface.clear();
+    CHECK_PIXELS(surface.image(), [](int, int) { return qRgb(12, 34, 56); });
+}
+
+void TestDrawingSurface::fillRectangle_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("bottom");
+
+    QTest::newRow("regular") << 2 << 3 << 8 << 7;
+    QTest::newRow("3x3, one inside pixel") << 1 << 1 << 4 << 4;
+    QTest::newRow("2x2, all edge") << 0 << 0 << 2 << 2;
+    QTest::newRow("one pixel wide") << 4 << 2 << 5 << 9;
+    QTest::newRow("one pixel high") << 3 << 5 << 11 << 6;
+    QTest::newRow("empty") << 5 << 5 << 5 << 9;
+    QTest::newRow("past the bottom right") << 15 << 8 << 25 << 20;
+    QTest::newRow("past the top left") << -4 << -3 << 5 << 4;
+}
+
+void TestDrawingSurface::fillRectangle()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
+
+    DrawingSurface surface;
+    prepare(surface);
+    surface.setForeColor(Red);
+    surface.setFillColor(Green);
+    surface.fillRectangle(left, top, right, bottom);
+
+    CHECK_PIXELS(surface.image(), [&](int x, int y) {
+        if (x < left || x >= right || y < top || y >= bottom)
+            return rgbOf(White);
+        const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
+        return rgbOf(edge ? Red : Green);
+    });
+}
+
+void TestDrawingSurface::fillPolygon()
+{
+    DrawingSurface surface;
+    prepare(surface);
+    surface.setForeColor(Red);
+    surface.setFillColor(Green);
+    const std::array vertices { QPoint(10, 1), QPoint(18, 10), QPoint(2, 10) };
+    surface.fillPolygon(vertices);
+
+    for (const QPoint &vertex : vertices)
+        QCOMPARE(pixel(surface, vertex.x(), vertex.y()), rgbOf(Red));
+    QCOMPARE(pixel(surface, 10, 10), rgbOf(Red)); // on the bottom edge
+    QCOMPARE(pixel(surface, 6, 10), rgbOf(Red));
+    QCOMPARE(pixel(surface, 10, 7), rgbOf(Green)); // inside
+    QCOMPARE(pixel(surface, 10, 4), rgbOf(Green));
+    QCOMPARE(pixel(surface, 10, 0), rgbOf(White)); // above the apex
+    QCOMPARE(pixel(surface, 10, 11), rgbOf(White)); // below the bottom edge
+    QCOMPARE(pixel(surface, 3, 3), rgbOf(White)); // beside the slanted edges
+    QCOMPARE(pixel(surface, 17, 3), rgbOf(White));
+}
+
+void TestDrawingSurface::clipLimitsDrawing_data()
+{
+    QTest::addColumn<Operation>("operation");
+
+    QTest::newRow("clear") << Operation::Clear;
+    QTest::newRow("fillRectangle") << Operation::FillRectangle;
+    QTest::newRow("fillPolygon") << Operation::FillPolygon;
+    QTest::newRow("paintPicture") << Operation::PaintPicture;
+}
+
+void TestDrawingSurface::clipLimitsDrawing()
+{
+    QFETCH(Operation, operation);
+
+    DrawingSurface surface;
+    prepare(surface);
+    const QRect clip(QPoint(5, 2), QPoint(9, 5)); // pixels 5 <= x < 10, 2 <= y < 6
+    const SurfaceRegion region = SurfaceRegion::rectangle(5, 2, 10, 6);
+    QVERIFY(surface.selectClip(&region));
+    QVERIFY(surface.hasClip());
+
+    // Every colour the same, so that whatever the operation paints inside the clip is red.
+    surface.setBackColor(Red);
+    surface.setForeColor(Red);
+    surface.setFillColor(Red);
+    QImage redImage(2, 2, QImage::Format_RGB32);
+    redImage.fill(resolveColor(Red));
+    const std::array around { QPoint(-5, -5), QPoint(30, -5), QPoint(30, 20), QPoint(-5, 20) };
+
+    switch (operation) {
+    case Operation::Clear:
+        surface.clear();
+        break;
+    case Operation::FillRectangle:
+        surface.fillRectangle(0, 0, SurfaceSize.width(), SurfaceSize.height());
+        break;
+    case Operation::FillPolygon:
+        surface.fillPolygon(around);
+        break;
+    case Operation::PaintPicture:
+        QVERIFY(surface.paintPicture(Picture(redImage), 0, 0, SurfaceSize.width(), SurfaceSize.height()));
+        break;
+    }
+
+    CHECK_PIXELS(surface.image(), [&](int x, int y) { return rgbOf(clip.contains(x, y) ? Red : White); });
+}
+
+void TestDrawingSurface::regionShapes_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<QList<QPoint>>("painted");
+    QTest::addColumn<QList<QPoint>>("unpainted");
+
+    const QList<QPoint> corners { { 0, 0 }, { 19, 0 }, { 0, 11 }, { 19, 11 } };
+    const QList<QPoint> edgeCentres { { 10, 0 }, { 10, 11 }, { 0, 6 }, { 19, 6 } };
+
+    QTest::newRow("ellipse") << Shape::Ellipse << (QList<QPoint> { { 10, 6 } } + edgeCentres) << corners;
+    QTest::newRow("rounded rectangle")
+        << Shape::RoundedRectangle
+        << (QList<QPoint> { { 10, 6 }, { 5, 0 }, { 0, 5 }, { 14, 0 }, { 19, 6 } } + edgeCentres)
+        << (corners + QList<QPoint> { { 1, 0 }, { 0, 1 } });
+}
+
+void TestDrawingSurface::regionShapes()
+{
+    QFETCH(Shape, shape);
+    QFETCH(QList<QPoint>, painted);
+    QFETCH(QList<QPoint>, unpainted);
+
+    const SurfaceRegion region = [&] {
+        if (shape == Shape::Ellipse)
+            return SurfaceRegion::ellipse(0, 0, 20, 12);
+        return SurfaceRegion::roundedRectangle(0, 0, 20, 12, 10, 10);
+    }();
+
+    DrawingSurface surface;
+    prepare(surface);
+    QVERIFY(surface.selectClip(&region));
+    surface.setBackColor(Red);
+    surface.clear();
+
+    for (const QPoint &point : std::as_const(painted))
+        QVERIFY2(pixel(surface, point.x(), point.y()) == rgbOf(Red),
+            qPrintable(QStringLiteral("(%1, %2) not painted").arg(point.x()).arg(point.y())));
+    for (const QPoint &point : std::as_const(unpainted))
+        QVERIFY2(pixel(surface, point.x(), point.y()) == rgbOf(White),
+            qPrintable(QStringLiteral("(%1, %2) painted").arg(point.x()).arg(point.y())));
+}
+
+void TestDrawingSurface::removingTheClip()
+{
+    DrawingSurface surface;
+    prepare(surface);
+    const SurfaceRegion region = SurfaceRegion::rectangle(5, 2, 10, 6);
+    QVERIFY(surface.selectClip(&region));
+    QVERIFY(surface.selectClip(nullptr));
+    QVERIFY(!surface.hasClip());
+
+    surface.setBackColor(Red);
+    surface.clear();
+    CHECK_PIXELS(surface.image(), [](int, int) { return rgbOf(Red); });
+}
+
+void TestDrawingSurface::selectingReleasedRegionFails()
+{
+    DrawingSurface surface;
+    prepare(surface);
+
+    SurfaceRegion region = SurfaceRegion::rectangle(5, 2, 10, 6);
+    region.release();
+    QVERIFY(region.isNull());
+    QVERIFY(!surface.selectClip(&region));
+
+    const SurfaceRegion never;
+    QVERIFY(!surface.selectClip(&never));
+    QVERIFY(!surface.hasClip());
+}
+
+void TestDrawingSurface::surfaceKeepsItsOwnClipCopy()
+{
+    DrawingSurface surface;
+    prepare(surface);
+    SurfaceRegion region = SurfaceRegion::rectangle(5, 2, 10, 6);
+    QVERIFY(surface.selectClip(&region));
+    region.release();
+
+    surface.setBackColor(Red);
+    surface.clear();
+    const QRect clip(QPoint(5, 2), QPoint(9, 5));
+    CHECK_PIXELS(surface.image(), [&](int x, int y) { return rgbOf(clip.contains(x, y) ? Red : White); });
+}
+
+void TestDrawingSurface::paintPictureStretches()
+{
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+
+    DrawingSurface surface;
+    prepare(surface);
+    QVERIFY(surface.paintPicture(Picture(image), 5, 4, 10, 4));
+
+    CHECK_PIXELS(surface.image(), [](int x, int y) {
+        if (x < 5 || x >= 15 || y < 4 || y >= 8)
+            return rgbOf(White);
+        return rgbOf(x < 10 ? Red : Blue);
+    });
+}
+
+void TestDrawingSurface::paintEmptyPictureFails()
+{
+    DrawingSurface surface;
+    prepare(surface);
+    const Status status = surface.paintPicture(Picture(), 0, 0, 10, 10);
+    QVERIFY(!status);
+    QCOMPARE(status.error().code, ErrorCode::InvalidPicture);
+    CHECK_PIXELS(surface.image(), [](int, int) { return rgbOf(White); });
+}
+
+void TestDrawingSurface::textOutStaysInItsCell_data()
+{
+    QTest::addColumn<QChar>("character");
+
+    QTest::newRow("0") << QChar(u'0');
+    QTest::newRow("8") << QChar(u'8');
+    QTest::newRow("H") << QChar(u'H');
+    QTest::newRow("g") << QChar(u'g');
+}
+
+void TestDrawingSurface::textOutStaysInItsCell()
+{
+    QFETCH(QChar, character);
+
+    DrawingSurface surface;
+    prepare(surface, QSize(60, 50));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    surface.setFont(font);
+    const double width = surface.textWidth(QString(character));
+    const double height = surface.textHeight(QString(character));
+    if (width <= 0)
+        QSKIP("No usable font");
+
+    const int x = 17;
+    const int y = 9;
+    surface.setForeColor(Blue);
+    surface.textOut(x, y, character);
+
+    const QRect cell(x, y, int(std::ceil(width)), int(std::ceil(height)));
+    int inked = 0;
+    int bare = 0;
+    const QImage &image = surface.image();
+    for (int py = 0; py < image.height(); ++py) {
+        for (int px = 0; px < image.width(); ++px) {
+            const QRgb colour = image.pixel(px, py);
+            if (!cell.contains(px, py)) {
+                QVERIFY2(colour == rgbOf(White),
+                    qPrintable(QStringLiteral("(%1, %2) painted outside the cell").arg(px).arg(py)));
+                continue;
+            }
+            // No antialiasing: every pixel is either ink or untouched background.
+            QVERIFY2(colour == rgbOf(Blue) || colour == rgbOf(White),
+                qPrintable(QStringLiteral("(%1, %2) is a blend").arg(px).arg(py)));
+            ++(colour == rgbOf(Blue) ? inked : bare);
+        }
+    }
+    QVERIFY(inked > 0);
+    QVERIFY(bare > 0); // the background of the cell is left alone
+}
+
+void TestDrawingSurface::resizeKeepsContent()
+{
+    DrawingSurface surface;
+    prepare(surface);
+    surface.setForeColor(Red);
+    surface.setFillColor(Green);
+    surface.fillRectangle(2, 3, 18, 11);
+    const QImage before = surface.image();
+
+    surface.setBackColor(Blue);
+    surface.setClientSize(QSize(30, 8));
+    QCOMPARE(surface.image().size(), QSize(30, 8));
+    CHECK_PIXELS(surface.image(), [&](int x, int y) { return x < 20 ? before.pixel(x, y) : rgbOf(Blue); });
+
+    surface.setClientSize(QSize(30, 16));
+    QCOMPARE(surface.image().size(), QSize(30, 16));
+    CHECK_PIXELS(
+        surface.image(), [&](int x, int y) { return x < 20 && y < 8 ? before.pixel(x, y) : rgbOf(Blue); });
+}
+
+void TestDrawingSurface::hugeClientIsCapped_data()
+{
+    QTest::addColumn<QSize>("client");
+
+    QTest::newRow("small") << QSize(20, 12);
+    QTest::newRow("widest side") << QSize(DrawingSurface::MaxImageSide, 10);
+    QTest::newRow("wide and low") << QSize(117000, 7000);
+    QTest::newRow("narrow and tall") << QSize(7000, 117000);
+    QTest::newRow("huge square") << QSize(50000, 50000);
+}
+
+void TestDrawingSurface::hugeClientIsCapped()
+{
+    QFETCH(QSize, client);
+
+    const QSize capped = DrawingSurface::cappedImageSize(client);
+    QVERIFY(capped.width() > 0 && capped.height() > 0);
+    QVERIFY(capped.width() <= std::min(client.width(), DrawingSurface::MaxImageSide));
+    QVERIFY(capped.height() <= std::min(client.height(), DrawingSurface::MaxImageSide));
+    QVERIFY(qint64(capped.width()) * capped.height() <= DrawingSurface::MaxImagePixels);
+    // A row of wheels is wide and low: the height is kept as far as the side limit allows.
+    QCOMPARE(capped.height(), std::min(client.height(), DrawingSurface::MaxImageSide));
+    if (client.width() <= DrawingSurface::MaxImageSide && client.height() <= DrawingSurface::MaxImageSide
+        && qint64(client.width()) * client.height() <= DrawingSurface::MaxImagePixels)
+        QCOMPARE(capped, client);
+}
+
+void TestDrawingSurface::hugeClientKeepsItsSize()
+{
+    DrawingSurface surface;
+    surface.setClientSize(QSize(117000, 7000));
+    QCOMPARE(surface.clientSize(), QSizeF(117000, 7000));
+    QCOMPARE(surface.clientPixelSize(), QSize(117000, 7000));
+    QCOMPARE(surface.image().size(), DrawingSurface::cappedImageSize(QSize(117000, 7000)));
+}
+
+void TestDrawingSurface::showCallsHandler()
+{
+    DrawingSurface surface;
+    int calls = 0;
+    surface.setShowHandler([&] { ++calls; });
+    surface.show();
+    QCOMPARE(calls, 1);
+}
+
+QTEST_MAIN(TestDrawingSurface)
+#include "tst_drawingsurface.moc"
