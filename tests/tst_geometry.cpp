@@ -26,10 +26,7 @@ namespace {
 
 constexpr int twipsPerPixel = 15;
 
-Metrics defaults()
-{
-    return Metrics { 10, 20, 40, 1, 1, 1, 1, false };
-}
+Metrics defaults() { return Metrics { 10, 20, 40, 1, 1, 1, 1, false }; }
 
 } // namespace
 
@@ -45,9 +42,11 @@ void TestGeometry::controlSize_data()
     Metrics withReset = defaults();
     withReset.resetEnabled = true;
     QTest::newRow("defaults with reset square") << withReset << 3 << 258 << 48 << 3870 << 720;
-    QTest::newRow("six digits, reset square") << Metrics { 6, 25, 33, 2, 8, 0, 2, true } << 10 << 219 << 57 << 3285 << 855;
+    QTest::newRow("six digits, reset square")
+        << Metrics { 6, 25, 33, 2, 8, 0, 2, true } << 10 << 219 << 57 << 3285 << 855;
     QTest::newRow("wide frame") << Metrics { 10, 20, 40, 2, 3, 1, 5, false } << 9 << 240 << 62 << 3600 << 930;
-    QTest::newRow("small digits") << Metrics { 10, 12, 19, 1, 1, 1, 1, false } << 3 << 137 << 27 << 2055 << 405;
+    QTest::newRow("small digits") << Metrics { 10, 12, 19, 1, 1, 1, 1, false } << 3 << 137 << 27 << 2055
+                                  << 405;
     QTest::newRow("no separation") << Metrics { 3, 10, 10, 0, 0, 0, 0, false } << 0 << 30 << 10 << 450 << 150;
 }
 

@@ -23,15 +23,9 @@ constexpr quint32 redValue = 0x000000FF;
 constexpr quint32 greenValue = 0x0000FF00;
 constexpr quint32 blueValue = 0x00FF0000;
 
-QRgb pixel(const QImage &image, int x, int y)
-{
-    return image.pixel(x, y) & 0x00FFFFFF;
-}
+QRgb pixel(const QImage &image, int x, int y) { return image.pixel(x, y) & 0x00FFFFFF; }
 
-QString name(QRgb rgb)
-{
-    return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
+QString name(QRgb rgb) { return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
 
 // Colours of a run of pixels, for readable failures.
 QStringList run(const QImage &image, QPoint from, QPoint step, int count)
@@ -108,13 +102,13 @@ void TestRendering::frameBands()
     const int midY = 31;
     const int midX = 120;
     QCOMPARE(run(image, { 0, midY }, { 1, 0 }, 11),
-             expected({ { red, 3 }, { blue, 1 }, { green, 5 }, { black, 2 } }));
+        expected({ { red, 3 }, { blue, 1 }, { green, 5 }, { black, 2 } }));
     QCOMPARE(run(image, { 229, midY }, { 1, 0 }, 11),
-             expected({ { black, 2 }, { red, 5 }, { blue, 1 }, { green, 3 } }));
+        expected({ { black, 2 }, { red, 5 }, { blue, 1 }, { green, 3 } }));
     QCOMPARE(run(image, { midX, 0 }, { 0, 1 }, 11),
-             expected({ { red, 3 }, { blue, 1 }, { green, 5 }, { black, 2 } }));
+        expected({ { red, 3 }, { blue, 1 }, { green, 5 }, { black, 2 } }));
     QCOMPARE(run(image, { midX, 51 }, { 0, 1 }, 11),
-             expected({ { black, 2 }, { red, 5 }, { blue, 1 }, { green, 3 } }));
+        expected({ { black, 2 }, { red, 5 }, { blue, 1 }, { green, 3 } }));
 }
 
 void TestRendering::defaultFrameIsSunken()
@@ -124,8 +118,10 @@ void TestRendering::defaultFrameIsSunken()
     const QImage &image = fixture.image();
     const QRgb shadow = resolveColor(SystemColor::ButtonShadow).rgb() & 0xFFFFFF;
     const QRgb face = resolveColor(SystemColor::ButtonFace).rgb() & 0xFFFFFF;
-    QCOMPARE(run(image, { 0, 24 }, { 1, 0 }, 4), expected({ { shadow, 1 }, { face, 1 }, { shadow, 1 }, { black, 1 } }));
-    QCOMPARE(run(image, { 213, 24 }, { 1, 0 }, 4), expected({ { black, 1 }, { white, 1 }, { face, 1 }, { white, 1 } }));
+    QCOMPARE(run(image, { 0, 24 }, { 1, 0 }, 4),
+        expected({ { shadow, 1 }, { face, 1 }, { shadow, 1 }, { black, 1 } }));
+    QCOMPARE(run(image, { 213, 24 }, { 1, 0 }, 4),
+        expected({ { black, 1 }, { white, 1 }, { face, 1 }, { white, 1 } }));
 }
 
 void TestRendering::ellipseCellsLeaveCorners()
@@ -213,7 +209,8 @@ void TestRendering::tallFontIsCutAtCellEdges()
             if (pixel(image, x, y) != yellow)
                 continue;
             const bool inCell = y >= 4 && y < 44 && x >= 4 && (x - 4) % 21 < 20;
-            QVERIFY2(inCell, qPrintable(QStringLiteral("numeral pixel outside its cell at %1,%2").arg(x).arg(y)));
+            QVERIFY2(
+                inCell, qPrintable(QStringLiteral("numeral pixel outside its cell at %1,%2").arg(x).arg(y)));
             ++inside;
         }
     }

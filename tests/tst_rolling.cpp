@@ -1,0 +1,330 @@
+#include "drawingsurface.h"
+#include "propertystore.h"
+#include "site.h"
+#include "timer.h"
+#include "zerezivu.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace zerezivu;
+
+namespace {
+
+// A control on a real site, without a container: the roll state and the
+// timer are reached directly and ticks are delivered by hand.
+struct Odometer
+{
+    Odometer()
+    {
+        site.setManualTimers(true);
+        site.setControl(&control);
+        control.setSite(&site);
+        control.initNew();
+        control.sizeChanged();
+        site.surface().setShowHandler([this] { ++shows; });
+    }
+    ~Odometer() { site.setControl(nullptr); }
+
+    zol::Timer &timer() { return *control.timer(); }
+    bool tick() { return timer().deliverTick(); }
+    QImage image() { return site.surface().image().copy(); }
+    // A static control with the same settings showing `value`.
+    QImage staticImage(double value)
+    {
+        zol::Site otherSite;
+        ZerEzivu other;
+        otherSite.setControl(&other);
+        other.setSite(&otherSite);
+        other.initNew();
+        other.setAutoRedraw(false);
+        other.setDecimals(control.decimals());
+        other.setDigitNum(control.digitNum());
+        other.setDigitHeight(control.digitHeight());
+        other.setValue(value);
+        other.setAutoRedraw(true);
+        QImage result = otherSite.surface().image().copy();
+        otherSite.setControl(nullptr);
+        return result;
+    }
+
+    zol::Site site;
+    ZerEzivu control;
+    int shows = 0;
+};
+
+void setUpFine(Odometer &o, double from)
+{
+    o.control.setDecimals(0);
+    o.control.setDigitNum(4);
+    o.control.setValue(from);
+    o.control.setDecayEnabled(true);
+}
+
+} // namespace
+
+class TestRolling : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fineRollTurnsWheelTickByTick();
+    void wheelOffsetSteps_data();
+    void wheelOffsetSteps();
+    void fineRollComesToRestInPlace();
+    void fineTickRepaintsOnlyChangingCells();
+    void coarseRollJumps_data();
+    void coarseRollJumps();
+    void valuesDroppedWhileRolling();
+    void negativeValueRollsDownToZero();
+    void decayEnabledFreezesRoll();
+    void rollPaintsWithAutoRedrawOff();
+    void tinyAdvanceStillFinishes();
+    void zeroRateEndsRollAtOnce();
+    void zeroDecayStepKeepsLastStep();
+};
+
+void TestRolling::fineRollTurnsWheelTickByTick()
+{
+    Odometer o;
+    setUpFine(o, 7);
+    o.control.setValue(9);
+    QCOMPARE(o.control.value(), 9.0);
+    QVERIFY(o.control.rollState().rolling);
+    QCOMPARE(o.control.rollState().step, 1.0);
+    const QList<int> offsets { 8, 16, 24, 32, 0, 8, 16, 24, 32, 0 };
+    const QList<double> reached { 7, 7, 7, 7, 8, 8, 8, 8, 8, 9 };
+    for (int i = 0; i < offsets.size(); ++i) {
+        const int shows = o.shows;
+        QVERIFY(o.tick());
+        QCOMPARE(o.control.rollState().wheelOffset, offsets[i]);
+        QCOMPARE(o.control.rollState().current, reached[i]);
+        QCOMPARE(o.shows, shows + 1);
+        QVERIFY(o.control.rollState().rolling);
+    }
+    // The eleventh tick finds the target reached: no painting, the timer stops
+    // and the offset stays one advance above zero.
+    const int shows = o.shows;
+    QVERIFY(o.tick());
+    QVERIFY(!o.control.rollState().rolling);
+    QVERIFY(!o.timer().isEnabled());
+    QCOMPARE(o.control.rollState().wheelOffset, 8);
+    QCOMPARE(o.shows, shows);
+    QVERIFY(!o.tick());
+}
+
+void TestRolling::wheelOffsetSteps_data()
+{
+    QTest::addColumn<int>("digitHeight");
+    QTest::addColumn<int>("wheelStep");
+    QTest::addColumn<QList<int>>("offsets");
+    QTest::newRow("capped at the digit height") << 35 << 3 << QList<int> { 12, 24, 35 };
+    QTest::newRow("halves to even") << 35 << 10 << QList<int> { 4, 8, 12, 16, 20, 24, 28, 32, 35 };
+    QTest::newRow("even steps") << 40 << 5 << QList<int> { 8, 16, 24, 32, 40 };
+}
+
+void TestRolling::wheelOffsetSteps()
+{
+    QFETCH(int, digitHeight);
+    QFETCH(int, wheelStep);
+    QFETCH(QList<int>, offsets);
+    Odometer o;
+    setUpFine(o, 7);
+    o.control.setDigitHeight(digitHeight);
+    o.control.setWheelStep(wheelStep);
+    o.control.setValue(8);
+    for (int i = 0; i < offsets.size(); ++i) {
+        QVERIFY(o.tick());
+        const bool lastOfUnit = i == offsets.size() - 1;
+        QCOMPARE(o.control.rollState().wheelOffset, lastOfUnit ? 0 : offsets[i]);
+        QCOMPARE(o.control.rollState().current, lastOfUnit ? 8.0 : 7.0);
+    }
+}
+
+void TestRolling::fineRollComesToRestInPlace()
+{
+    Odometer o;
+    setUpFine(o, 7);
+    const QImage seven = o.staticImage(7);
+    const QImage eight = o.staticImage(8);
+    o.control.setValue(8);
+    o.tick();
+    const QImage moving = o.image();
+    QVERIFY(moving != seven);
+    QVERIFY(moving != eight);
+    for (int i = 0; i < 4; ++i)
+        o.tick();
+    QCOMPARE(o.image(), eight);
+}
+
+void TestRolling::fineTickRepaintsOnlyChangingCells()
+{
+    Odometer o;
+    setUpFine(o, 99);
+    o.control.setValue(100);
+    const QImage before = o.image();
+    o.tick();
+    const QImage after = o.image();
+    // 0099 -> 0100: the first cell keeps its 0 and is not repainted.
+    const QRect unchanged = o.control.geometry().cellRect(0);
+    const QRect turning = o.control.geometry().cellRect(1).united(o.control.geometry().cellRect(3));
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (!turning.contains(x, y))
+                QCOMPARE(after.pixel(x, y), before.pixel(x, y));
+        }
+    }
+    QVERIFY(!unchanged.intersects(turning));
+    QVERIFY(after.copy(turning) != before.copy(turning));
+}
+
+void TestRolling::coarseRollJumps_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QList<double>>("numbers");
+    QTest::newRow("ten steps of one")
+        << 1 << 0.0 << 10.0 << 10.0 << QList<double> { 10, 20, 30, 40, 50, 60, 70, 80, 90, 100 };
+    QTest::newRow("one and a half rounds up")
+        << 0 << 0.0 << 15.0 << 2.0 << QList<double> { 2, 4, 6, 8, 10, 12, 14, 15 };
+    QTest::newRow("downwards") << 0 << 40.0 << 0.0 << 4.0
+                               << QList<double> { 36, 32, 28, 24, 20, 16, 12, 8, 4, 0 };
+}
+
+void TestRolling::coarseRollJumps()
+{
+    QFETCH(int, decimals);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, step);
+    QFETCH(QList<double>, numbers);
+    Odometer o;
+    o.control.setDecimals(decimals);
+    o.control.setValue(from);
+    o.control.setDecayEnabled(true);
+    o.control.setValue(to);
+    QCOMPARE(o.control.rollState().step, step);
+    for (double number : numbers) {
+        QVERIFY(o.tick());
+        QCOMPARE(o.control.rollState().current, number);
+    }
+    QVERIFY(o.control.rollState().rolling);
+    QVERIFY(o.tick());
+    QVERIFY(!o.control.rollState().rolling);
+    // The last coarse step painted the target exactly as a static repaint does.
+    QCOMPARE(o.image(), o.staticImage(to));
+}
+
+void TestRolling::valuesDroppedWhileRolling()
+{
+    Odometer o;
+    setUpFine(o, 7);
+    QSignalSpy changes(&o.site, &zol::Site::changeReported);
+    o.control.setValue(9);
+    o.control.setValue(50);
+    QCOMPARE(o.control.value(), 9.0);
+    QCOMPARE(changes.count(), 1);
+    while (o.control.rollState().rolling)
+        QVERIFY(o.tick());
+    // A roll is started even to the same value, and ends at its first tick.
+    o.control.setValue(9);
+    QVERIFY(o.control.rollState().rolling);
+    o.tick();
+    QVERIFY(!o.control.rollState().rolling);
+    o.control.setValue(10);
+    QCOMPARE(o.control.rollState().current, 9.0);
+    QCOMPARE(o.control.rollState().target, 10.0);
+}
+
+void TestRolling::negativeValueRollsDownToZero()
+{
+    Odometer o;
+    setUpFine(o, 3);
+    o.control.setValue(-5);
+    QCOMPARE(o.control.value(), 0.0);
+    QVERIFY(o.control.rollState().down);
+    QCOMPARE(o.control.rollState().target, 0.0);
+}
+
+void TestRolling::decayEnabledFreezesRoll()
+{
+    Odometer o;
+    setUpFine(o, 0);
+    o.control.setValue(100); // coarse, step 10
+    o.tick();
+    o.tick();
+    const QImage frozen = o.image();
+    o.control.setDecayEnabled(true);
+    QVERIFY(!o.control.rollState().rolling);
+    QVERIFY(!o.timer().isEnabled());
+    QCOMPARE(o.image(), frozen);
+    QCOMPARE(o.control.value(), 100.0);
+}
+
+void TestRolling::rollPaintsWithAutoRedrawOff()
+{
+    Odometer o;
+    setUpFine(o, 0);
+    o.control.setAutoRedraw(false);
+    o.control.setValue(100);
+    const int shows = o.shows;
+    o.tick();
+    QCOMPARE(o.shows, shows + 1);
+}
+
+void TestRolling::tinyAdvanceStillFinishes()
+{
+    // 40 / 80 rounds to no movement at all; every tick moves at least a pixel.
+    Odometer o;
+    setUpFine(o, 7);
+    o.control.setWheelStep(80);
+    o.control.setValue(8);
+    int ticks = 0;
+    while (o.control.rollState().rolling && ticks < 1000) {
+        o.tick();
+        ++ticks;
+    }
+    QVERIFY(!o.control.rollState().rolling);
+    QCOMPARE(o.control.rollState().current, 8.0);
+    QVERIFY(ticks <= 41);
+}
+
+void TestRolling::zeroRateEndsRollAtOnce()
+{
+    Odometer o;
+    setUpFine(o, 7);
+    o.control.setDecayRate(0);
+    const QImage nine = o.staticImage(9);
+    o.control.setValue(9);
+    QVERIFY(!o.control.rollState().rolling);
+    QCOMPARE(o.image(), nine);
+    o.control.setValue(3);
+    QCOMPARE(o.control.value(), 3.0);
+
+    // A rate set to 0 during a roll ends that roll too.
+    o.control.setDecayRate(200);
+    o.control.setValue(40);
+    QVERIFY(o.control.rollState().rolling);
+    o.control.setDecayRate(0);
+    QVERIFY(!o.control.rollState().rolling);
+    QCOMPARE(o.control.rollState().current, 40.0);
+}
+
+void TestRolling::zeroDecayStepKeepsLastStep()
+{
+    Odometer o;
+    zol::PropertyStore store;
+    store.set(QStringLiteral("DecayStep"), zol::Variant::fromInt32(0));
+    store.set(QStringLiteral("DecayEnabled"), zol::Variant::fromBool(true));
+    store.set(QStringLiteral("Decimals"), zol::Variant::fromInt32(0));
+    o.control.readProperties(store);
+    o.control.setValue(500);
+    QVERIFY(o.control.rollState().rolling);
+    QCOMPARE(o.control.rollState().step, 1.0);
+}
+
+QTEST_MAIN(TestRolling)
+#include "tst_rolling.moc"
