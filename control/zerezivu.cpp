@@ -1,5 +1,6 @@
 #include "zerezivu.h"
 
+#include "aboutdialog.h"
 #include "bitmapresources.h"
 #include "controlsite.h"
 #include "drawingsurface.h"
@@ -60,7 +61,7 @@ Variant storedDefault(zol::DispId id, zol::MemberType type)
 // fails, so the caller leaves its field alone.
 template<typename T>
 std::optional<T> readItem(const zol::PropertyBag &bag, zol::DispId id, const Variant &defaultValue,
-                          Result<T> (Variant::*convert)() const)
+    Result<T> (Variant::*convert)() const)
 {
     const Result<Variant> stored = bag.read(nameOf(id), defaultValue);
     if (!stored)
@@ -130,10 +131,7 @@ qint32 toTwips(qint64 pixels, double twipsPerPixel, bool *ok)
 
 } // namespace
 
-ZerEzivu::ZerEzivu()
-{
-    ++liveObjectCount;
-}
+ZerEzivu::ZerEzivu() { ++liveObjectCount; }
 
 ZerEzivu::~ZerEzivu()
 {
@@ -142,20 +140,11 @@ ZerEzivu::~ZerEzivu()
     --liveObjectCount;
 }
 
-int ZerEzivu::liveObjects()
-{
-    return liveObjectCount.load();
-}
+int ZerEzivu::liveObjects() { return liveObjectCount.load(); }
 
-QList<zol::MemberDescription> ZerEzivu::members() const
-{
-    return memberTable();
-}
+QList<zol::MemberDescription> ZerEzivu::members() const { return memberTable(); }
 
-QList<zol::EventDescription> ZerEzivu::events() const
-{
-    return eventTable();
-}
+QList<zol::EventDescription> ZerEzivu::events() const { return eventTable(); }
 
 QStringList ZerEzivu::propertyPages() const
 {
@@ -223,25 +212,26 @@ void ZerEzivu::readProperties(const zol::PropertyBag &bag)
     // Every item goes straight into its field, the site or the timer,
     // without range checks; an item that fails keeps its value.
     if (m_site) {
-        if (const auto color = readItem(bag, DispIds::BackColor, storedDefault(DispIds::BackColor, zol::MemberType::Color),
-                                        &Variant::toColor))
+        if (const auto color = readItem(bag, DispIds::BackColor,
+                storedDefault(DispIds::BackColor, zol::MemberType::Color), &Variant::toColor))
             m_site->setBackColor(*color);
-        if (const auto icon = readItem(bag, DispIds::MouseIcon, Variant::fromPicture(nullptr), &Variant::toPicture))
+        if (const auto icon
+            = readItem(bag, DispIds::MouseIcon, Variant::fromPicture(nullptr), &Variant::toPicture))
             (void)m_site->setMouseIcon(*icon);
         if (const auto pointer = readItem(bag, DispIds::MousePointer,
-                                          storedDefault(DispIds::MousePointer, zol::MemberType::Int16),
-                                          &Variant::toInt16))
+                storedDefault(DispIds::MousePointer, zol::MemberType::Int16), &Variant::toInt16))
             (void)m_site->setMousePointer(*pointer);
-        if (const auto enabled = readItem(bag, DispIds::Enabled, storedDefault(DispIds::Enabled, zol::MemberType::Bool),
-                                          &Variant::toBool))
+        if (const auto enabled = readItem(bag, DispIds::Enabled,
+                storedDefault(DispIds::Enabled, zol::MemberType::Bool), &Variant::toBool))
             (void)m_site->setEnabled(*enabled);
-        if (const auto font = readItem(bag, DispIds::Font, Variant::fromFont(m_site->ambientFont()), &Variant::toFont))
+        if (const auto font
+            = readItem(bag, DispIds::Font, Variant::fromFont(m_site->ambientFont()), &Variant::toFont))
             (void)m_site->setFont(*font);
     }
     readBool(bag, DispIds::AutoRedraw, m_autoRedraw);
     readPicture(bag, DispIds::BackPicture, m_backPicture);
-    if (const auto value = readItem(bag, DispIds::Value, storedDefault(DispIds::Value, zol::MemberType::Double),
-                                    &Variant::toDouble))
+    if (const auto value = readItem(
+            bag, DispIds::Value, storedDefault(DispIds::Value, zol::MemberType::Double), &Variant::toDouble))
         m_value = *value;
     readColor(bag, DispIds::BorderColor, m_borderColor);
     readInt(bag, DispIds::BorderWidth, m_borderWidth);
@@ -285,13 +275,15 @@ void ZerEzivu::writeProperties(zol::PropertyBag &bag)
         writeColor(bag, DispIds::BackColor, m_site->backColor());
         writePicture(bag, DispIds::MouseIcon, m_site->mouseIcon());
         writeItem(bag, DispIds::MousePointer, Variant::fromInt16(m_site->mousePointer()),
-                  storedDefault(DispIds::MousePointer, zol::MemberType::Int16));
+            storedDefault(DispIds::MousePointer, zol::MemberType::Int16));
         writeBool(bag, DispIds::Enabled, zol::toOleBool(m_site->isEnabled()));
-        writeItem(bag, DispIds::Font, Variant::fromFont(m_site->font()), Variant::fromFont(m_site->ambientFont()));
+        writeItem(
+            bag, DispIds::Font, Variant::fromFont(m_site->font()), Variant::fromFont(m_site->ambientFont()));
     }
     writeBool(bag, DispIds::AutoRedraw, m_autoRedraw);
     writePicture(bag, DispIds::BackPicture, backPicture());
-    writeItem(bag, DispIds::Value, Variant::fromDouble(m_value), storedDefault(DispIds::Value, zol::MemberType::Double));
+    writeItem(bag, DispIds::Value, Variant::fromDouble(m_value),
+        storedDefault(DispIds::Value, zol::MemberType::Double));
     writeColor(bag, DispIds::BorderColor, m_borderColor);
     writeColor(bag, DispIds::BorderLight, m_borderLight);
     writeColor(bag, DispIds::BorderShadow, m_borderShadow);
@@ -307,6 +299,9 @@ void ZerEzivu::writeProperties(zol::PropertyBag &bag)
     writeColor(bag, DispIds::DigitColor, m_digitColor);
     writeInt(bag, DispIds::DigitHeight, m_digitHeight);
     writeInt(bag, DispIds::DigitNum, m_digitNum);
+    // Restore reads DigitWidth, so save writes it too: otherwise a changed
+    // wheel width would be lost with every save.
+    writeInt(bag, DispIds::DigitWidth, m_digitWidth);
     writeInt(bag, DispIds::DigitSeparation, m_digitSeparation);
     writeInt(bag, DispIds::DigitShape, m_digitShape);
     writeInt(bag, DispIds::DigitStyle, m_digitStyle);
@@ -327,12 +322,10 @@ void ZerEzivu::endOfLife()
     m_backPicture.reset();
     m_resetPicture.reset();
     stopRoll();
+    AboutDialog::unload();
 }
 
-void ZerEzivu::sizeChanged()
-{
-    resize();
-}
+void ZerEzivu::sizeChanged() { resize(); }
 
 // ---------------------------------------------------------------------------
 // Setters
@@ -379,10 +372,7 @@ void ZerEzivu::setBorderWidth(qint32 width)
     setRanged(DispIds::BorderWidth, m_borderWidth, width, After::Resize);
 }
 
-void ZerEzivu::setBorderColor(zol::OleColor color)
-{
-    setColorField(m_borderColor, color, After::Redraw);
-}
+void ZerEzivu::setBorderColor(zol::OleColor color) { setColorField(m_borderColor, color, After::Redraw); }
 
 void ZerEzivu::setInLineStyle(qint32 style)
 {
@@ -404,25 +394,13 @@ void ZerEzivu::setOutLineWidth(qint32 width)
     setRanged(DispIds::OutLineWidth, m_outLineWidth, width, After::Resize);
 }
 
-void ZerEzivu::setBorderLight(zol::OleColor color)
-{
-    setColorField(m_borderLight, color, After::Redraw);
-}
+void ZerEzivu::setBorderLight(zol::OleColor color) { setColorField(m_borderLight, color, After::Redraw); }
 
-void ZerEzivu::setBorderShadow(zol::OleColor color)
-{
-    setColorField(m_borderShadow, color, After::Redraw);
-}
+void ZerEzivu::setBorderShadow(zol::OleColor color) { setColorField(m_borderShadow, color, After::Redraw); }
 
-void ZerEzivu::setDigitNum(qint32 count)
-{
-    setRanged(DispIds::DigitNum, m_digitNum, count, After::Resize);
-}
+void ZerEzivu::setDigitNum(qint32 count) { setRanged(DispIds::DigitNum, m_digitNum, count, After::Resize); }
 
-void ZerEzivu::setDigitColor(zol::OleColor color)
-{
-    setColorField(m_digitColor, color, After::Redraw);
-}
+void ZerEzivu::setDigitColor(zol::OleColor color) { setColorField(m_digitColor, color, After::Redraw); }
 
 void ZerEzivu::setWheelColor(zol::OleColor color)
 {
@@ -440,10 +418,7 @@ PicturePtr ZerEzivu::pictureField(PicturePtr &field)
     return field;
 }
 
-PicturePtr ZerEzivu::wheelPicture()
-{
-    return pictureField(m_wheelPicture);
-}
+PicturePtr ZerEzivu::wheelPicture() { return pictureField(m_wheelPicture); }
 
 void ZerEzivu::setWheelPicture(const PicturePtr &picture)
 {
@@ -498,15 +473,9 @@ void ZerEzivu::setDigitShape(qint32 shape)
     setRanged(DispIds::DigitShape, m_digitShape, shape, After::Redraw);
 }
 
-void ZerEzivu::setDecayStep(qint32 step)
-{
-    setRanged(DispIds::DecayStep, m_decayStep, step, After::Nothing);
-}
+void ZerEzivu::setDecayStep(qint32 step) { setRanged(DispIds::DecayStep, m_decayStep, step, After::Nothing); }
 
-void ZerEzivu::setWheelStep(qint32 step)
-{
-    setRanged(DispIds::WheelStep, m_wheelStep, step, After::Nothing);
-}
+void ZerEzivu::setWheelStep(qint32 step) { setRanged(DispIds::WheelStep, m_wheelStep, step, After::Nothing); }
 
 void ZerEzivu::setDecayEnabled(bool enabled)
 {
@@ -519,10 +488,7 @@ void ZerEzivu::setDigitStyle(qint32 style)
     setRanged(DispIds::DigitStyle, m_digitStyle, style, After::Redraw);
 }
 
-PicturePtr ZerEzivu::backPicture()
-{
-    return pictureField(m_backPicture);
-}
+PicturePtr ZerEzivu::backPicture() { return pictureField(m_backPicture); }
 
 void ZerEzivu::setBackPicture(const PicturePtr &picture)
 {
@@ -536,10 +502,7 @@ void ZerEzivu::setResetEnabled(bool enabled)
     afterSet(After::Resize);
 }
 
-PicturePtr ZerEzivu::resetPicture()
-{
-    return pictureField(m_resetPicture);
-}
+PicturePtr ZerEzivu::resetPicture() { return pictureField(m_resetPicture); }
 
 void ZerEzivu::setResetPicture(const PicturePtr &picture)
 {
@@ -574,10 +537,7 @@ void ZerEzivu::setValue(double value)
 // ---------------------------------------------------------------------------
 // Site and timer properties
 
-bool ZerEzivu::isEnabled() const
-{
-    return m_site ? m_site->isEnabled() : true;
-}
+bool ZerEzivu::isEnabled() const { return m_site ? m_site->isEnabled() : true; }
 
 Status ZerEzivu::setEnabled(bool enabled)
 {
@@ -590,10 +550,7 @@ Status ZerEzivu::setEnabled(bool enabled)
     return {};
 }
 
-PicturePtr ZerEzivu::mouseIcon() const
-{
-    return m_site ? m_site->mouseIcon() : PicturePtr();
-}
+PicturePtr ZerEzivu::mouseIcon() const { return m_site ? m_site->mouseIcon() : PicturePtr(); }
 
 Status ZerEzivu::setMouseIcon(const PicturePtr &icon)
 {
@@ -606,10 +563,7 @@ Status ZerEzivu::setMouseIcon(const PicturePtr &icon)
     return {};
 }
 
-qint16 ZerEzivu::mousePointer() const
-{
-    return m_site ? m_site->mousePointer() : 0;
-}
+qint16 ZerEzivu::mousePointer() const { return m_site ? m_site->mousePointer() : 0; }
 
 Status ZerEzivu::setMousePointer(qint16 code)
 {
@@ -622,10 +576,7 @@ Status ZerEzivu::setMousePointer(qint16 code)
     return {};
 }
 
-zol::FontPtr ZerEzivu::font() const
-{
-    return m_site ? m_site->font() : zol::FontPtr();
-}
+zol::FontPtr ZerEzivu::font() const { return m_site ? m_site->font() : zol::FontPtr(); }
 
 Status ZerEzivu::setFont(const zol::FontPtr &font)
 {
@@ -639,10 +590,7 @@ Status ZerEzivu::setFont(const zol::FontPtr &font)
     return {};
 }
 
-zol::OleColor ZerEzivu::backColor() const
-{
-    return m_site ? m_site->backColor() : 0;
-}
+zol::OleColor ZerEzivu::backColor() const { return m_site ? m_site->backColor() : 0; }
 
 void ZerEzivu::setBackColor(zol::OleColor color)
 {
@@ -652,10 +600,7 @@ void ZerEzivu::setBackColor(zol::OleColor color)
     redraw(); // whatever AutoRedraw holds
 }
 
-qint32 ZerEzivu::decayRate() const
-{
-    return m_timer ? m_timer->interval() : zol::Timer::DefaultInterval;
-}
+qint32 ZerEzivu::decayRate() const { return m_timer ? m_timer->interval() : zol::Timer::DefaultInterval; }
 
 void ZerEzivu::setDecayRate(qint32 milliseconds)
 {
@@ -666,10 +611,7 @@ void ZerEzivu::setDecayRate(qint32 milliseconds)
         finishRollAtOnce();
 }
 
-qint32 ZerEzivu::hWnd() const
-{
-    return m_site ? m_site->windowHandle() : 0;
-}
+qint32 ZerEzivu::hWnd() const { return m_site ? m_site->windowHandle() : 0; }
 
 // ---------------------------------------------------------------------------
 // Methods and events
@@ -689,10 +631,7 @@ void ZerEzivu::refresh()
     reportChange(QString());
 }
 
-void ZerEzivu::showAbout()
-{
-    // The About dialog comes with the About page.
-}
+void ZerEzivu::showAbout() { AboutDialog::showModal(); }
 
 void ZerEzivu::raise(zol::DispId eventId, zol::ArgumentList &arguments)
 {
@@ -737,8 +676,8 @@ void ZerEzivu::keyUp(qint16 &keyCode, qint16 &shift)
 
 void ZerEzivu::raiseMouse(zol::DispId eventId, qint16 &button, qint16 &shift, float &x, float &y)
 {
-    zol::ArgumentList arguments { Variant::fromInt16(button), Variant::fromInt16(shift), Variant::fromFloat(x),
-                                  Variant::fromFloat(y) };
+    zol::ArgumentList arguments { Variant::fromInt16(button), Variant::fromInt16(shift),
+        Variant::fromFloat(x), Variant::fromFloat(y) };
     raise(eventId, arguments);
     button = arguments.value(0).toInt16().valueOr(button);
     shift = arguments.value(1).toInt16().valueOr(shift);
@@ -768,8 +707,8 @@ void ZerEzivu::mouseUp(qint16 &button, qint16 &shift, float &x, float &y)
 
 Metrics ZerEzivu::metrics() const
 {
-    return Metrics { m_digitNum,     m_digitWidth,  m_digitHeight, m_digitSeparation,
-                     m_outLineWidth, m_borderWidth, m_inLineWidth, resetEnabled() };
+    return Metrics { m_digitNum, m_digitWidth, m_digitHeight, m_digitSeparation, m_outLineWidth,
+        m_borderWidth, m_inLineWidth, resetEnabled() };
 }
 
 void ZerEzivu::resize()
@@ -878,7 +817,7 @@ Result<Variant> ZerEzivu::invoke(zol::DispId id, zol::InvokeKind kind, const zol
             return DispError { zol::ErrorCode::PropertyIsReadOnly, QStringLiteral("Property is read-only") };
         if (arguments.size() != 1)
             return DispError { zol::ErrorCode::WrongArgumentCount,
-                               QStringLiteral("Wrong number of arguments or invalid property assignment") };
+                QStringLiteral("Wrong number of arguments or invalid property assignment") };
         const Status status = putProperty(id, arguments.first());
         if (!status)
             return status.error();
