@@ -18,13 +18,9 @@ int toInt(qint64 value)
 
 Geometry::Geometry(const Metrics &metrics)
     : m_metrics(metrics)
-{
-}
+{ }
 
-qint64 Geometry::half(double value)
-{
-    return qint64(zol::roundHalfEven(value / 2.0));
-}
+qint64 Geometry::half(double value) { return qint64(zol::roundHalfEven(value / 2.0)); }
 
 qint64 Geometry::frame() const
 {
@@ -53,24 +49,21 @@ qint64 Geometry::cellLeft(qint64 index) const
         + index * (qint64(m_metrics.digitWidth) + m_metrics.separation);
 }
 
-qint64 Geometry::cellTop() const
-{
-    return frame() + m_metrics.separation;
-}
+qint64 Geometry::cellTop() const { return frame() + m_metrics.separation; }
 
 QRect Geometry::cellRect(qint64 index) const
 {
     const qint64 left = cellLeft(index);
     const qint64 top = cellTop();
     return QRect(QPoint(toInt(left), toInt(top)),
-                 QPoint(toInt(left + m_metrics.digitWidth - 1), toInt(top + m_metrics.digitHeight - 1)));
+        QPoint(toInt(left + m_metrics.digitWidth - 1), toInt(top + m_metrics.digitHeight - 1)));
 }
 
 QRect Geometry::resetSquare() const
 {
     const qint64 corner = frame() + m_metrics.separation;
     return QRect(QPoint(toInt(corner), toInt(corner)),
-                 QPoint(toInt(corner + m_metrics.digitHeight - 1), toInt(corner + m_metrics.digitHeight - 1)));
+        QPoint(toInt(corner + m_metrics.digitHeight - 1), toInt(corner + m_metrics.digitHeight - 1)));
 }
 
 bool Geometry::hitsResetSquare(double x, double y) const

@@ -22,7 +22,8 @@ struct DecimalDigits
 DecimalDigits shortestDigits(double magnitude)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     const std::string text(buffer, result.ptr);
     const auto exponentAt = text.find('e');
     DecimalDigits out;

@@ -25,10 +25,7 @@ int clampToInt(qint64 value)
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int roundedCoordinate(double value)
-{
-    return clampToInt(qint64(zol::roundHalfEven(value)));
-}
+int roundedCoordinate(double value) { return clampToInt(qint64(zol::roundHalfEven(value))); }
 
 } // namespace
 
@@ -36,8 +33,7 @@ OdometerPainter::OdometerPainter(ZerEzivu &control, zol::DrawingSurface &surface
     : m_control(control)
     , m_surface(surface)
     , m_geometry(control.metrics())
-{
-}
+{ }
 
 qint64 OdometerPainter::visibleCells() const
 {
@@ -92,8 +88,8 @@ void OdometerPainter::redraw()
     if (zol::hasPicture(background)) {
         const QSizeF client = m_surface.clientSize();
         (void)m_surface.paintPicture(*background, clampToInt(frame), clampToInt(frame),
-                                     roundedCoordinate(client.width() - 2.0 * double(frame)),
-                                     roundedCoordinate(client.height() - 2.0 * double(frame)));
+            roundedCoordinate(client.width() - 2.0 * double(frame)),
+            roundedCoordinate(client.height() - 2.0 * double(frame)));
     } else {
         m_surface.clear();
     }
@@ -118,7 +114,8 @@ Status OdometerPainter::drawDigits(const QString &digits)
         const QChar character = digits.at(qsizetype(i));
         const QRect cell = m_geometry.cellRect(i);
         const CellColors colors = colorsOf(i);
-        const Status painted = drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
+        const Status painted
+            = drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
         if (!painted)
             return painted;
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
@@ -147,7 +144,8 @@ Status OdometerPainter::drawCell(int left, int top, int right, int bottom, zol::
         region = zol::SurfaceRegion::ellipse(left, top, right, bottom);
         break;
     case 2:
-        region = zol::SurfaceRegion::roundedRectangle(left, top, right, bottom, RoundedCornerSize, RoundedCornerSize);
+        region = zol::SurfaceRegion::roundedRectangle(
+            left, top, right, bottom, RoundedCornerSize, RoundedCornerSize);
         break;
     default:
         break; // no region: the cell is painted unclipped
@@ -224,39 +222,34 @@ Status OdometerPainter::drawFrame()
     const qint32 outStyle = m_control.outLineStyle();
     if (w > 0 && (outStyle == 1 || outStyle == 2)) {
         // A: outer line, top and left.
-        fill(polygon({ { 0, 0 }, { W, 0 }, { W - w + 1, w - 1 }, { w - 1, w - 1 }, { w - 1, H - w }, { 0, H - 1 } }),
-             topLeftColor(outStyle));
+        fill(polygon({ { 0, 0 }, { W, 0 }, { W - w + 1, w - 1 }, { w - 1, w - 1 }, { w - 1, H - w },
+                 { 0, H - 1 } }),
+            topLeftColor(outStyle));
         // B: outer line, bottom and right.
         fill(polygon({ { 0, H }, { W, H }, { W, 0 }, { W - w, w }, { W - w, H - w }, { w, H - w } }),
-             bottomRightColor(outStyle));
+            bottomRightColor(outStyle));
     }
     const qint32 inStyle = m_control.inLineStyle();
     if (n > 0 && (inStyle == 1 || inStyle == 2)) {
         // C: inner line, bottom and right.
-        fill(polygon({ { a, H - a - 1 },
-                       { W - a - 1, H - a - 1 },
-                       { W - a - 1, a },
-                       { W - F, F - 1 },
-                       { W - F, H - F },
-                       { F, H - F } }),
-             bottomRightColor(inStyle));
+        fill(polygon({ { a, H - a - 1 }, { W - a - 1, H - a - 1 }, { W - a - 1, a }, { W - F, F - 1 },
+                 { W - F, H - F }, { F, H - F } }),
+            bottomRightColor(inStyle));
         // D: inner line, top and left.
-        fill(polygon({ { a, a }, { W - a, a }, { W - F + 1, F - 1 }, { F - 1, F - 1 }, { F - 1, H - F }, { a, H - a - 1 } }),
-             topLeftColor(inStyle));
+        fill(polygon({ { a, a }, { W - a, a }, { W - F + 1, F - 1 }, { F - 1, F - 1 }, { F - 1, H - F },
+                 { a, H - a - 1 } }),
+            topLeftColor(inStyle));
     }
     if (b > 0) {
         const zol::OleColor border = m_control.borderColor();
         // E: border, top and left.
-        fill(polygon({ { w, w }, { W - w, w }, { W - a, a - 1 }, { a - 1, a - 1 }, { a - 1, H - a }, { w, H - w - 1 } }),
-             border);
+        fill(polygon({ { w, w }, { W - w, w }, { W - a, a - 1 }, { a - 1, a - 1 }, { a - 1, H - a },
+                 { w, H - w - 1 } }),
+            border);
         // G: border, bottom and right.
-        fill(polygon({ { w, H - w - 1 },
-                       { W - w - 1, H - w - 1 },
-                       { W - w - 1, w },
-                       { W - a, a },
-                       { W - a, H - a },
-                       { a, H - a } }),
-             border);
+        fill(polygon({ { w, H - w - 1 }, { W - w - 1, H - w - 1 }, { W - w - 1, w }, { W - a, a },
+                 { W - a, H - a }, { a, H - a } }),
+            border);
     }
     return {};
 }
@@ -275,7 +268,8 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
             continue;
         const QRect cell = m_geometry.cellRect(i);
         const CellColors colors = colorsOf(i);
-        const Status painted = drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
+        const Status painted
+            = drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
         if (!painted)
             return painted;
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
@@ -288,7 +282,8 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
             nextY = currentY + digitHeight;
         } else {
             currentY = y0 + offset;
-            nextY = m_geometry.cellTop() - Geometry::half(double(digitHeight)) - Geometry::half(textHeight) + offset;
+            nextY = m_geometry.cellTop() - Geometry::half(double(digitHeight)) - Geometry::half(textHeight)
+                + offset;
         }
         const int yc = clampToInt(currentY);
         const int yn = clampToInt(nextY);
@@ -353,7 +348,8 @@ Status OdometerPainter::turnWheels(RollState &roll)
             return {};
         }
         const double next = std::min(roll.current + roll.step, roll.target);
-        const Status painted = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, true);
+        const Status painted
+            = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, true);
         if (!painted)
             return painted;
         m_surface.show();
@@ -365,7 +361,8 @@ Status OdometerPainter::turnWheels(RollState &roll)
             return {};
         }
         const double next = std::max(roll.current - roll.step, roll.target);
-        const Status painted = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, false);
+        const Status painted
+            = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, false);
         if (!painted)
             return painted;
         m_surface.show();

@@ -34,7 +34,8 @@ public:
 
     // ControlObject
     QList<zol::MemberDescription> members() const override;
-    zol::Result<zol::Variant> invoke(zol::DispId id, zol::InvokeKind kind, const zol::ArgumentList &arguments) override;
+    zol::Result<zol::Variant> invoke(
+        zol::DispId id, zol::InvokeKind kind, const zol::ArgumentList &arguments) override;
     QList<zol::EventDescription> events() const override;
     QStringList propertyPages() const override;
     void setSite(zol::ControlSite *site) override;

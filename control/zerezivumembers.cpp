@@ -119,7 +119,8 @@ constexpr std::array limits {
 
 const PropertyLimits &limitsOf(zol::DispId id)
 {
-    const auto it = std::find_if(limits.begin(), limits.end(), [id](const PropertyLimits &l) { return l.id == id; });
+    const auto it
+        = std::find_if(limits.begin(), limits.end(), [id](const PropertyLimits &l) { return l.id == id; });
     Q_ASSERT(it != limits.end());
     return *it;
 }

@@ -1,6 +1,8 @@
 // The component server entry points of the control library and the class
 // factories behind them.
 
+#include "aboutdialog.h"
+#include "aboutpage.h"
 #include "classfactory.h"
 #include "componentregistry.h"
 #include "componentserver.h"
@@ -54,12 +56,13 @@ public:
     PageFactory(const QUuid &id, const char *name)
         : m_id(id)
         , m_name(name)
-    {
-    }
+    { }
     QUuid classId() const override { return m_id; }
     const char *name() const { return m_name; }
     std::unique_ptr<zol::PropertyPage> createPage(QWidget *parent) override
     {
+        if (m_id == AboutPageClassId)
+            return std::make_unique<AboutPage>(parent);
         return std::make_unique<PlaceholderPage>(QLatin1String(m_name), parent);
     }
 
@@ -125,7 +128,8 @@ zol::ClassFactory *factoryFor(const QUuid &id)
 
 ZEREZIVU_ENTRY_POINT long DllRegisterServer()
 {
-    const QString path = zol::ComponentServer::libraryPathOf(reinterpret_cast<const void *>(&DllRegisterServer));
+    const QString path
+        = zol::ComponentServer::libraryPathOf(reinterpret_cast<const void *>(&DllRegisterServer));
     return zol::ComponentServer::registerServer(zerezivu::serverDescription(), path);
 }
 
@@ -151,5 +155,6 @@ ZEREZIVU_ENTRY_POINT long DllGetClassObject(const char *classId, void **factory)
 
 ZEREZIVU_ENTRY_POINT long DllCanUnloadNow()
 {
-    return zerezivu::ZerEzivu::liveObjects() == 0 ? zol::HResult::Ok : zol::HResult::False;
+    const bool inUse = zerezivu::ZerEzivu::liveObjects() > 0 || zerezivu::AboutDialog::isLoaded();
+    return inUse ? zol::HResult::False : zol::HResult::Ok;
 }

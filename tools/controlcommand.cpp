@@ -26,15 +26,13 @@ using zol::Variant;
 constexpr int exitOk = 0;
 constexpr int exitBadInput = 2;
 
-const QStringList optionsWithArgument { QStringLiteral("--store"), QStringLiteral("--put"),  QStringLiteral("--get"),
-                                        QStringLiteral("--call"),  QStringLiteral("--save"), QStringLiteral("--png"),
-                                        QStringLiteral("--ticks"), QStringLiteral("--frames"), QStringLiteral("--press") };
+const QStringList optionsWithArgument { QStringLiteral("--store"), QStringLiteral("--put"),
+    QStringLiteral("--get"), QStringLiteral("--call"), QStringLiteral("--save"), QStringLiteral("--png"),
+    QStringLiteral("--ticks"), QStringLiteral("--frames"), QStringLiteral("--press"),
+    QStringLiteral("--modal-png") };
 const QStringList optionsAlone { QStringLiteral("--size"), QStringLiteral("--events") };
 
-DispError badInput(const QString &message)
-{
-    return DispError { zol::ErrorCode::General, message };
-}
+DispError badInput(const QString &message) { return DispError { zol::ErrorCode::General, message }; }
 
 std::optional<qint64> parseInteger(const QString &text)
 {
@@ -76,8 +74,10 @@ Result<Variant> parseValue(const zol::MemberDescription &member, const QString &
     }
     case MemberType::Color: {
         const auto value = parseInteger(text);
-        if (!value || *value < std::numeric_limits<qint32>::min() || *value > std::numeric_limits<quint32>::max())
-            return badInput(QStringLiteral("%1 takes a 32-bit colour value such as 0x00FF0000, not \"%2\"").arg(name, text));
+        if (!value || *value < std::numeric_limits<qint32>::min()
+            || *value > std::numeric_limits<quint32>::max())
+            return badInput(QStringLiteral("%1 takes a 32-bit colour value such as 0x00FF0000, not \"%2\"")
+                                .arg(name, text));
         return Variant::fromColor(zol::OleColor(quint32(*value)));
     }
     case MemberType::Double: {
@@ -103,7 +103,9 @@ Result<Variant> parseValue(const zol::MemberDescription &member, const QString &
         bool ok = false;
         const double size = parts.value(1).toDouble(&ok);
         if (parts.size() < 2 || parts.first().isEmpty() || !ok || size <= 0)
-            return badInput(QStringLiteral("%1 takes FAMILY,POINTS[,bold][,italic][,underline][,strikethrough]").arg(name));
+            return badInput(
+                QStringLiteral("%1 takes FAMILY,POINTS[,bold][,italic][,underline][,strikethrough]")
+                    .arg(name));
         zol::FontDescription font;
         font.name = parts.first();
         font.size = size;
@@ -135,8 +137,10 @@ QString formatValue(const zol::MemberDescription &member, const Variant &value)
     case MemberType::Double:
         return QString::number(value.toDouble().valueOr(0), 'g', QLocale::FloatingPointShortest);
     case MemberType::Color:
-        return QStringLiteral("0x%1").arg(value.toColor().valueOr(0), 8, 16, QLatin1Char('0')).toUpper().replace(
-            QLatin1String("0X"), QLatin1String("0x"));
+        return QStringLiteral("0x%1")
+            .arg(value.toColor().valueOr(0), 8, 16, QLatin1Char('0'))
+            .toUpper()
+            .replace(QLatin1String("0X"), QLatin1String("0x"));
     case MemberType::Picture: {
         const zol::PicturePtr picture = value.toPicture().valueOr(nullptr);
         if (!zol::hasPicture(picture))
@@ -147,7 +151,8 @@ QString formatValue(const zol::MemberDescription &member, const Variant &value)
         const zol::FontPtr font = value.toFont().valueOr(nullptr);
         if (!font)
             return QStringLiteral("none");
-        QString text = font->name() + QLatin1Char(',') + QString::number(font->size(), 'g', QLocale::FloatingPointShortest);
+        QString text = font->name() + QLatin1Char(',')
+            + QString::number(font->size(), 'g', QLocale::FloatingPointShortest);
         if (font->bold())
             text += QLatin1String(",bold");
         if (font->italic())
@@ -165,13 +170,20 @@ QString formatValue(const zol::MemberDescription &member, const Variant &value)
 
 } // namespace
 
-ControlCommand::ControlCommand(Output out, Output err)
+ControlCommand::ControlCommand(Output out, Output err, bool interactive)
     : m_out(std::move(out))
     , m_err(std::move(err))
+    , m_dialogs(interactive)
 {
+    zol::DialogService::install(&m_dialogs);
 }
 
-ControlCommand::~ControlCommand() = default;
+ControlCommand::~ControlCommand()
+{
+    // Controls end (and close their dialogs) while the service still exists.
+    m_container.reset();
+    zol::DialogService::install(nullptr);
+}
 
 QString ControlCommand::usage()
 {
@@ -192,7 +204,9 @@ QString ControlCommand::usage()
         "  --png FILE        write the control's image as PNG\n"
         "  --ticks N         deliver N ticks of the control's timer by hand\n"
         "  --frames DIR      with --ticks, write DIR/tick-001.png and on after each tick\n"
-        "  --press X,Y[,B]   press a mouse button (1 left, the default, 2 right, 4 middle) at X,Y");
+        "  --press X,Y[,B]   press a mouse button (1 left, the default, 2 right, 4 middle) at X,Y\n"
+        "  --modal-png FILE  from now on, write each modal form (the About dialog) to FILE as PNG\n"
+        "                    and close it at once");
 }
 
 Status ControlCommand::parse(const QStringList &options, QList<Step> &steps) const
@@ -239,8 +253,8 @@ int ControlCommand::run(const QStringList &options)
 
     m_container = std::make_unique<zol::HostContainer>();
     m_container->setManualTimers(true);
-    const Result<zol::HostedControl *> created = m_container->createControl(zerezivu::ControlClassId,
-                                                                            QStringLiteral("ZerEzivu1"));
+    const Result<zol::HostedControl *> created
+        = m_container->createControl(zerezivu::ControlClassId, QStringLiteral("ZerEzivu1"));
     if (!created) {
         m_err(QStringLiteral("zoltool control: ") + created.error().message);
         return exitBadInput;
@@ -292,6 +306,10 @@ Status ControlCommand::execute(const Step &step)
         return tick(step.argument);
     if (option == QLatin1String("--press"))
         return press(step.argument);
+    if (option == QLatin1String("--modal-png")) {
+        m_dialogs.setModalImagePath(step.argument);
+        return {};
+    }
     return badInput(QStringLiteral("unknown option \"%1\"").arg(option));
 }
 
@@ -314,7 +332,8 @@ Status ControlCommand::put(const QString &assignment)
     const auto kind = member.putByReference ? zol::InvokeKind::PropertyPutRef : zol::InvokeKind::PropertyPut;
     const Result<Variant> result = dispatch->invoke(*id, kind, { value.value() });
     if (!result)
-        return badInput(QStringLiteral("setting %1 failed: %2").arg(QLatin1String(member.name), result.error().toString()));
+        return badInput(QStringLiteral("setting %1 failed: %2")
+                            .arg(QLatin1String(member.name), result.error().toString()));
     return {};
 }
 
@@ -329,7 +348,8 @@ Status ControlCommand::get(const QString &name)
         return badInput(QStringLiteral("%1 is a method; use --call").arg(QLatin1String(member.name)));
     const Result<Variant> value = dispatch->invoke(*id, zol::InvokeKind::PropertyGet, {});
     if (!value)
-        return badInput(QStringLiteral("reading %1 failed: %2").arg(QLatin1String(member.name), value.error().toString()));
+        return badInput(QStringLiteral("reading %1 failed: %2")
+                            .arg(QLatin1String(member.name), value.error().toString()));
     m_out(QLatin1String(member.name) + QLatin1Char('=') + formatValue(member, value.value()));
     return {};
 }
@@ -345,6 +365,8 @@ Status ControlCommand::call(const QString &name)
     const Result<Variant> result = dispatch->invoke(*id, zol::InvokeKind::Method, {});
     if (!result)
         return badInput(QStringLiteral("%1 failed: %2").arg(name, result.error().toString()));
+    if (!m_dialogs.lastError().isEmpty())
+        return badInput(m_dialogs.lastError());
     return {};
 }
 
@@ -357,7 +379,8 @@ Status ControlCommand::tick(const QString &count)
     for (int i = 1; i <= ticks; ++i) {
         m_control->deliverTimerTicks();
         if (!m_framesDir.isEmpty()) {
-            const QString frame = QDir(m_framesDir).filePath(QStringLiteral("tick-%1.png").arg(i, 3, 10, QLatin1Char('0')));
+            const QString frame
+                = QDir(m_framesDir).filePath(QStringLiteral("tick-%1.png").arg(i, 3, 10, QLatin1Char('0')));
             if (const Status written = writePng(frame); !written)
                 return written;
             ++m_frameCount;
@@ -378,7 +401,8 @@ Status ControlCommand::press(const QString &where)
     const bool knownButton = button == zol::MouseButton::Left || button == zol::MouseButton::Right
         || button == zol::MouseButton::Middle;
     if (parts.size() < 2 || parts.size() > 3 || !okX || !okY || !okButton || !knownButton)
-        return badInput(QStringLiteral("--press takes X,Y[,BUTTON] with BUTTON 1, 2 or 4, not \"%1\"").arg(where));
+        return badInput(
+            QStringLiteral("--press takes X,Y[,BUTTON] with BUTTON 1, 2 or 4, not \"%1\"").arg(where));
     const Qt::MouseButton qtButton = zol::qtMouseButton(qint16(button));
     const QPointF position(x, y);
     QMouseEvent event(QEvent::MouseButtonPress, position, position, qtButton, qtButton, Qt::NoModifier);
@@ -402,9 +426,9 @@ void ControlCommand::watchEvents()
         return;
     m_watching = true;
     QObject::connect(m_container.get(), &zol::HostContainer::changeReported, m_container.get(),
-                     [this](zol::HostedControl *, const QString &property) {
-                         m_out(property.isEmpty() ? QStringLiteral("changed") : QStringLiteral("changed ") + property);
-                     });
+        [this](zol::HostedControl *, const QString &property) {
+            m_out(property.isEmpty() ? QStringLiteral("changed") : QStringLiteral("changed ") + property);
+        });
     QObject::connect(
         m_container.get(), &zol::HostContainer::eventRaised, m_container.get(),
         [this](zol::HostedControl *, zol::DispId, const QString &name, zol::ArgumentList &) {

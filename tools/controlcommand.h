@@ -2,6 +2,7 @@
 
 #include "dispatch.h"
 #include "result.h"
+#include "tooldialogservice.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,8 @@ class ControlCommand
 public:
     using Output = std::function<void(const QString &line)>;
 
-    ControlCommand(Output out, Output err);
+    // Without an interactive display, modal forms close at once.
+    ControlCommand(Output out, Output err, bool interactive);
     ~ControlCommand();
 
     static QString usage();
@@ -48,6 +50,7 @@ private:
 
     Output m_out;
     Output m_err;
+    ToolDialogService m_dialogs;
     std::unique_ptr<zol::HostContainer> m_container;
     zol::HostedControl *m_control = nullptr;
     QString m_framesDir;

@@ -26,8 +26,8 @@ struct Rgb
 };
 
 // Brightness of the rising channels from the edge row to the brightest row.
-constexpr std::array<int, 20> rising { 0,   15,  16,  32,  48,  63,  79,  80,  96,  112,
-                                       127, 143, 159, 160, 176, 191, 207, 223, 224, 240 };
+constexpr std::array<int, 20> rising { 0, 15, 16, 32, 48, 63, 79, 80, 96, 112, 127, 143, 159, 160, 176, 191,
+    207, 223, 224, 240 };
 
 struct Preset
 {
@@ -38,21 +38,12 @@ struct Preset
     Rgb (*colour)(int step); // step 0 is the edge, brightestRow the middle
 };
 
-std::uint8_t byte(int value)
-{
-    return std::uint8_t(value < 0 ? 0 : value > 255 ? 255 : value);
-}
+std::uint8_t byte(int value) { return std::uint8_t(value < 0 ? 0 : value > 255 ? 255 : value); }
 
 // Green rises a little ahead of red and blue, which gives the faces a warm tint.
-int greenOf(int step, int lead)
-{
-    return step == 0 ? 0 : rising[step] + lead;
-}
+int greenOf(int step, int lead) { return step == 0 ? 0 : rising[step] + lead; }
 
-Rgb black(int step)
-{
-    return { byte(rising[step]), byte(greenOf(step, 7)), byte(rising[step]) };
-}
+Rgb black(int step) { return { byte(rising[step]), byte(greenOf(step, 7)), byte(rising[step]) }; }
 
 Rgb blue(int step)
 {
@@ -62,15 +53,9 @@ Rgb blue(int step)
     return { byte(rising[step]), byte(greenOf(step, 8)), byte(b < edgeBlue ? edgeBlue : b) };
 }
 
-Rgb red(int step)
-{
-    return { 255, byte(greenOf(step, 8)), byte(rising[step]) };
-}
+Rgb red(int step) { return { 255, byte(greenOf(step, 8)), byte(rising[step]) }; }
 
-Rgb yellow(int step)
-{
-    return { byte(rising[step]), byte(greenOf(step, 8)), 0 };
-}
+Rgb yellow(int step) { return { byte(rising[step]), byte(greenOf(step, 8)), 0 }; }
 
 const std::array<Preset, 4> presets { {
     { 2, 21, 39, 19, black },

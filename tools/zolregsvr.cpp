@@ -22,7 +22,8 @@ void printLine(FILE *stream, const QString &text)
 
 QString usage()
 {
-    return QStringLiteral("usage: zolregsvr [-u] LIBRARY   (register, or with -u unregister, a component library)");
+    return QStringLiteral(
+        "usage: zolregsvr [-u] LIBRARY   (register, or with -u unregister, a component library)");
 }
 
 } // namespace
@@ -51,8 +52,9 @@ int main(int argc, char **argv)
         printLine(stderr, QStringLiteral("zolregsvr: ") + status.error().message);
         return exitFailure;
     }
-    printLine(stdout, QStringLiteral("%1 %2 in %3")
-                          .arg(unregister ? QStringLiteral("unregistered") : QStringLiteral("registered"), library,
-                               zol::ComponentRegistry::path()));
+    printLine(stdout,
+        QStringLiteral("%1 %2 in %3")
+            .arg(unregister ? QStringLiteral("unregistered") : QStringLiteral("registered"), library,
+                zol::ComponentRegistry::path()));
     return 0;
 }

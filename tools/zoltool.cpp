@@ -4,6 +4,7 @@
 #include "controlcommand.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -22,10 +23,20 @@ QString usage()
     return QStringLiteral("usage: zoltool control [OPTIONS]   (zoltool control --help lists the options)");
 }
 
+// Qt warns on stderr when a root shell has no runtime folder; the tool's
+// stderr is kept for its own one-line errors.
+void dropRuntimeDirWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(dropRuntimeDirWarning);
     // Works without a display unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,8 +52,10 @@ int main(int argc, char **argv)
         return 0;
     }
     if (command == QLatin1String("control")) {
+        const bool interactive = QGuiApplication::platformName() != QLatin1String("offscreen")
+            && QGuiApplication::platformName() != QLatin1String("minimal");
         ControlCommand control([](const QString &line) { printLine(stdout, line); },
-                               [](const QString &line) { printLine(stderr, line); });
+            [](const QString &line) { printLine(stderr, line); }, interactive);
         return control.run(arguments.mid(1));
     }
     printLine(stderr, QStringLiteral("zoltool: unknown command \"%1\"; ").arg(command) + usage());
