@@ -80,6 +80,8 @@ private Q_SLOTS:
     void badInput_data();
     void badInput();
     void pngHasTheControlSize();
+    void framesFollowTheRoll();
+    void aboutDialogImage();
 
 private:
     Run run(const QString &program, const QStringList &arguments, const QString &registry = QString()) const;
@@ -282,6 +284,17 @@ void TestZolTool::control_data()
                                            QStringLiteral("changed") };
     QTest::newRow("reports only after --events")
         << words("--put Value=5 --events --put Value=6") << QStringList { QStringLiteral("changed Value") };
+    QTest::newRow("press on the reset square")
+        << words("--put ResetEnabled=true --events --press 4,44 --press 3,10")
+        << QStringList { QStringLiteral("event Reset"), QStringLiteral("event MouseDown"),
+               QStringLiteral("event MouseDown") };
+    QTest::newRow("right button resets")
+        << words("--put ResetEnabled=true --put Value=3 --events --press 20,20,2 --get Value")
+        << QStringList { QStringLiteral("event Reset"), QStringLiteral("event MouseDown"),
+               QStringLiteral("Value=0") };
+    QTest::newRow("ticks roll the wheels")
+        << words("--put DecayEnabled=true --put Value=0.2 --ticks 5 --get Value --ticks 5 --ticks 1")
+        << QStringList { QStringLiteral("Value=0.2") };
 }
 
 void TestZolTool::control()
@@ -400,6 +413,10 @@ void TestZolTool::badInput_data()
                                      << QStringLiteral("--store");
     QTest::newRow("put without =") << words("--put DigitNum") << registered << QStringLiteral("NAME=VALUE");
     QTest::newRow("missing argument") << words("--get") << registered << QStringLiteral("--get");
+    QTest::newRow("press without Y") << words("--press 4") << registered << QStringLiteral("--press");
+    QTest::newRow("press with unknown button")
+        << words("--press 4,4,3") << registered << QStringLiteral("BUTTON");
+    QTest::newRow("ticks not a number") << words("--ticks many") << registered << QStringLiteral("many");
     QTest::newRow("unregistered control")
         << words("--size") << QStringLiteral("empty.ini") << QStringLiteral("not registered");
 }
@@ -429,6 +446,35 @@ void TestZolTool::pngHasTheControlSize()
     QImage image;
     QVERIFY(image.load(file(QStringLiteral("out.png")), "PNG"));
     QCOMPARE(image.size(), QSize(217, 48));
+}
+
+void TestZolTool::framesFollowTheRoll()
+{
+    // One unit up, five ticks a unit: the fifth frame shows the new number in place.
+    const Run rolled = zoltool(words("--put DecayEnabled=true --put Value=0.1 --frames frames --ticks 6"));
+    QVERIFY2(rolled.exitCode == 0, qPrintable(rolled.err));
+    const Run still = zoltool(words("--put Value=0.1 --png still.png --put Value=0 --png zero.png"));
+    QVERIFY2(still.exitCode == 0, qPrintable(still.err));
+    QDir frames(file(QStringLiteral("frames")));
+    QCOMPARE(frames.entryList(QDir::Files, QDir::Name),
+        (QStringList { QStringLiteral("tick-001.png"), QStringLiteral("tick-002.png"),
+            QStringLiteral("tick-003.png"), QStringLiteral("tick-004.png"), QStringLiteral("tick-005.png"),
+            QStringLiteral("tick-006.png") }));
+    const QImage target(file(QStringLiteral("still.png")));
+    const QImage zero(file(QStringLiteral("zero.png")));
+    const QImage first(frames.filePath(QStringLiteral("tick-001.png")));
+    QVERIFY(first != target && first != zero);
+    QCOMPARE(QImage(frames.filePath(QStringLiteral("tick-005.png"))), target);
+    QCOMPARE(QImage(frames.filePath(QStringLiteral("tick-006.png"))), target);
+}
+
+void TestZolTool::aboutDialogImage()
+{
+    const Run result = zoltool(words("--modal-png about.png --call ShowAbout"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QImage image;
+    QVERIFY(image.load(file(QStringLiteral("about.png")), "PNG"));
+    QCOMPARE(image.size(), QSize(371, 251));
 }
 
 QTEST_MAIN(TestZolTool)
