@@ -4,17 +4,18 @@ namespace zol {
 
 Font::Font(FontDescription description)
     : m_description(std::move(description))
-{
-}
+{ }
 
-FontPtr Font::create(const FontDescription &description)
-{
-    return std::make_shared<Font>(description);
-}
+FontPtr Font::create(const FontDescription &description) { return std::make_shared<Font>(description); }
 
-FontPtr Font::clone() const
+FontPtr Font::clone() const { return create(m_description); }
+
+template<typename Edit>
+void Font::change(Edit &&edit)
 {
-    return create(m_description);
+    FontDescription edited = m_description;
+    edit(edited);
+    setDescription(edited);
 }
 
 void Font::setDescription(const FontDescription &description)
@@ -27,23 +28,17 @@ void Font::setDescription(const FontDescription &description)
 
 void Font::setName(const QString &name)
 {
-    FontDescription d = m_description;
-    d.name = name;
-    setDescription(d);
+    change([&](FontDescription &d) { d.name = name; });
 }
 
 void Font::setSize(double points)
 {
-    FontDescription d = m_description;
-    d.size = points;
-    setDescription(d);
+    change([&](FontDescription &d) { d.size = points; });
 }
 
 void Font::setWeight(qint16 weight)
 {
-    FontDescription d = m_description;
-    d.weight = weight;
-    setDescription(d);
+    change([&](FontDescription &d) { d.weight = weight; });
 }
 
 void Font::setBold(bool bold)
@@ -53,30 +48,22 @@ void Font::setBold(bool bold)
 
 void Font::setItalic(bool italic)
 {
-    FontDescription d = m_description;
-    d.italic = italic;
-    setDescription(d);
+    change([&](FontDescription &d) { d.italic = italic; });
 }
 
 void Font::setUnderline(bool underline)
 {
-    FontDescription d = m_description;
-    d.underline = underline;
-    setDescription(d);
+    change([&](FontDescription &d) { d.underline = underline; });
 }
 
 void Font::setStrikethrough(bool strikethrough)
 {
-    FontDescription d = m_description;
-    d.strikethrough = strikethrough;
-    setDescription(d);
+    change([&](FontDescription &d) { d.strikethrough = strikethrough; });
 }
 
 void Font::setCharset(qint16 charset)
 {
-    FontDescription d = m_description;
-    d.charset = charset;
-    setDescription(d);
+    change([&](FontDescription &d) { d.charset = charset; });
 }
 
 QFont Font::toQFont() const

@@ -72,6 +72,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    template<typename Edit>
+    void change(Edit &&edit);
+
     FontDescription m_description;
 };
 

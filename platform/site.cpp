@@ -72,15 +72,9 @@ double Site::twipsPerPixelY() const
     return twipsPerInch / dpi;
 }
 
-qint32 Site::widthTwips() const
-{
-    return qint32(roundHalfEven(m_size.width() * twipsPerPixelX()));
-}
+qint32 Site::widthTwips() const { return qint32(roundHalfEven(m_size.width() * twipsPerPixelX())); }
 
-qint32 Site::heightTwips() const
-{
-    return qint32(roundHalfEven(m_size.height() * twipsPerPixelY()));
-}
+qint32 Site::heightTwips() const { return qint32(roundHalfEven(m_size.height() * twipsPerPixelY())); }
 
 void Site::setExtentTwips(qint32 width, qint32 height)
 {
@@ -100,10 +94,7 @@ void Site::setHeightTwips(qint32 twips)
     applySize(QSize(m_size.width(), pixels));
 }
 
-void Site::setExtentPixels(QSize size)
-{
-    applySize(size);
-}
+void Site::setExtentPixels(QSize size) { applySize(size); }
 
 void Site::applySize(QSize size)
 {
@@ -127,10 +118,7 @@ void Site::resizeEvent(QResizeEvent *event)
         applySize(event->size());
 }
 
-void Site::setBackColor(OleColor color)
-{
-    m_surface.setBackColor(color);
-}
+void Site::setBackColor(OleColor color) { m_surface.setBackColor(color); }
 
 Status Site::setFont(const FontPtr &font)
 {
@@ -140,10 +128,7 @@ Status Site::setFont(const FontPtr &font)
     return {};
 }
 
-void Site::fontChanged()
-{
-    m_surface.setFont(m_font->toQFont());
-}
+void Site::fontChanged() { m_surface.setFont(m_font->toQFont()); }
 
 Status Site::setEnabled(bool enabled)
 {
@@ -185,15 +170,9 @@ void Site::updateCursor()
         setCursor(*shape);
 }
 
-void Site::propertyChanged(const QString &name)
-{
-    Q_EMIT changeReported(name);
-}
+void Site::propertyChanged(const QString &name) { Q_EMIT changeReported(name); }
 
-void Site::raiseEvent(DispId eventId, ArgumentList &arguments)
-{
-    Q_EMIT eventRaised(eventId, arguments);
-}
+void Site::raiseEvent(DispId eventId, ArgumentList &arguments) { Q_EMIT eventRaised(eventId, arguments); }
 
 Timer *Site::createTimer(const QString &name)
 {
@@ -213,27 +192,27 @@ void Site::paintEvent(QPaintEvent *event)
     painter.drawImage(area.topLeft(), image, area);
 }
 
-void Site::mousePressEvent(QMouseEvent *event)
+void Site::forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons, MouseNotification notification)
 {
-    m_pressInside = true;
     if (!m_control)
         return;
-    qint16 button = mouseButtons(event->button());
+    // The control gets its own copies: a handler may change them.
+    qint16 button = mouseButtons(buttons);
     qint16 shift = shiftState(event->modifiers());
     float x = float(event->position().x());
     float y = float(event->position().y());
-    m_control->mouseDown(button, shift, x, y);
+    (m_control->*notification)(button, shift, x, y);
+}
+
+void Site::mousePressEvent(QMouseEvent *event)
+{
+    m_pressInside = true;
+    forwardMouse(event, event->button(), &ControlObject::mouseDown);
 }
 
 void Site::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_control)
-        return;
-    qint16 button = mouseButtons(event->button());
-    qint16 shift = shiftState(event->modifiers());
-    float x = float(event->position().x());
-    float y = float(event->position().y());
-    m_control->mouseUp(button, shift, x, y);
+    forwardMouse(event, event->button(), &ControlObject::mouseUp);
     const bool clicked = m_pressInside && rect().contains(event->position().toPoint());
     m_pressInside = false;
     if (clicked && m_control)
@@ -249,13 +228,7 @@ void Site::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Site::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_control)
-        return;
-    qint16 button = mouseButtons(event->buttons());
-    qint16 shift = shiftState(event->modifiers());
-    float x = float(event->position().x());
-    float y = float(event->position().y());
-    m_control->mouseMove(button, shift, x, y);
+    forwardMouse(event, event->buttons(), &ControlObject::mouseMove);
 }
 
 void Site::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controlobject.h"
 #include "controlsite.h"
 #include "drawingsurface.h"
 #include "zolplatform_export.h"
@@ -8,8 +9,6 @@
 #include <QWidget>
 
 namespace zol {
-
-class ControlObject;
 
 // The window a container makes for each control. It owns the persistent
 // image and paints nothing but that image, keeps the site properties
@@ -77,6 +76,9 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    using MouseNotification = void (ControlObject::*)(qint16 &, qint16 &, float &, float &);
+
+    void forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons, MouseNotification notification);
     void applySize(QSize size);
     void updateCursor();
     void fontChanged();
