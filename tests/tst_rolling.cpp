@@ -74,6 +74,12 @@ private Q_SLOTS:
     void wheelOffsetSteps();
     void fineRollComesToRestInPlace();
     void fineTickRepaintsOnlyChangingCells();
+    void halfTurnedWheel_data();
+    void halfTurnedWheel();
+    void downwardRollRestsOffByOnePixel_data();
+    void downwardRollRestsOffByOnePixel();
+    void rollLength_data();
+    void rollLength();
     void coarseRollJumps_data();
     void coarseRollJumps();
     void valuesDroppedWhileRolling();
@@ -177,6 +183,132 @@ void TestRolling::fineTickRepaintsOnlyChangingCells()
     }
     QVERIFY(!unchanged.intersects(turning));
     QVERIFY(after.copy(turning) != before.copy(turning));
+}
+
+namespace {
+
+// Pixels of the numeral colour inside a cell, as a mask.
+QList<QPoint> numeralPixels(const QImage &image, const QRect &cell, QRgb numeral)
+{
+    QList<QPoint> pixels;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == (numeral & 0xFFFFFF))
+                pixels.append(QPoint(x, y));
+        }
+    }
+    return pixels;
+}
+
+constexpr QRgb yellow = 0xFFFF00;
+
+} // namespace
+
+void TestRolling::halfTurnedWheel_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("up, offset 8") << true << 1;
+    QTest::newRow("up, offset 16") << true << 2;
+    QTest::newRow("up, offset 32") << true << 4;
+    QTest::newRow("down, offset 16") << false << 2;
+}
+
+void TestRolling::halfTurnedWheel()
+{
+    // At offset a the cell shows the current numeral moved by a and the next
+    // one a wheel height behind it, both cut by the cell.
+    QFETCH(bool, up);
+    QFETCH(int, ticks);
+    Odometer o;
+    setUpFine(o, up ? 7 : 8);
+    o.control.setDecimals(0);
+    const QRect cell = o.control.geometry().cellRect(3);
+    const QImage seven = o.staticImage(7);
+    const QImage eight = o.staticImage(8);
+    o.control.setValue(up ? 8 : 7);
+    for (int i = 0; i < ticks; ++i)
+        o.tick();
+    const int a = o.control.rollState().wheelOffset;
+    const int height = o.control.digitHeight();
+    const QImage &current = up ? seven : eight;
+    const QImage &next = up ? eight : seven;
+    const QList<QPoint> shown = numeralPixels(o.image(), cell, yellow);
+    QList<QPoint> expected;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            // Where each numeral's pixel came from in its resting place.
+            const int fromCurrent = up ? y + a : y - a;
+            const int fromNext = up ? y - height + a : y + height - a;
+            const bool inCurrent
+                = cell.contains(x, fromCurrent) && (current.pixel(x, fromCurrent) & 0xFFFFFF) == yellow;
+            const bool inNext = cell.contains(x, fromNext) && (next.pixel(x, fromNext) & 0xFFFFFF) == yellow;
+            if (inCurrent || inNext)
+                expected.append(QPoint(x, y));
+        }
+    }
+    QVERIFY(!shown.isEmpty());
+    // With an even wheel height the incoming numeral stands exactly one wheel
+    // height behind the outgoing one in both directions.
+    QCOMPARE(shown, expected);
+}
+
+void TestRolling::downwardRollRestsOffByOnePixel_data()
+{
+    QTest::addColumn<int>("digitHeight");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("35: one pixel above") << 35 << -1;
+    QTest::newRow("37: one pixel below") << 37 << 1;
+    QTest::newRow("40: in place") << 40 << 0;
+}
+
+void TestRolling::downwardRollRestsOffByOnePixel()
+{
+    QFETCH(int, digitHeight);
+    QFETCH(int, shift);
+    Odometer o;
+    o.control.setDigitHeight(digitHeight);
+    setUpFine(o, 9);
+    const QRect cell = o.control.geometry().cellRect(3);
+    const QList<QPoint> resting = numeralPixels(o.staticImage(8), cell, yellow);
+    o.control.setValue(8);
+    while (o.control.rollState().current != 8)
+        QVERIFY(o.tick());
+    QList<QPoint> moved;
+    for (const QPoint &p : resting) {
+        if (cell.contains(p + QPoint(0, shift)))
+            moved.append(p + QPoint(0, shift));
+    }
+    QCOMPARE(numeralPixels(o.image(), cell, yellow), moved);
+}
+
+void TestRolling::rollLength_data()
+{
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("ticks");
+    // Five ticks a unit for a fine roll, plus the tick that finds it finished.
+    QTest::newRow("14 units: fine") << 14.0 << 1.0 << 14 * 5 + 1;
+    QTest::newRow("15 units: coarse") << 15.0 << 2.0 << 8 + 1;
+    QTest::newRow("same value") << 0.0 << 1.0 << 1;
+}
+
+void TestRolling::rollLength()
+{
+    QFETCH(double, to);
+    QFETCH(double, step);
+    QFETCH(int, ticks);
+    Odometer o;
+    setUpFine(o, 0);
+    o.control.setValue(to);
+    QCOMPARE(o.control.rollState().step, step);
+    int delivered = 0;
+    while (o.control.rollState().rolling && delivered < 1000) {
+        o.tick();
+        ++delivered;
+    }
+    QCOMPARE(delivered, ticks);
+    QCOMPARE(o.control.rollState().current, to);
 }
 
 void TestRolling::coarseRollJumps_data()

@@ -451,7 +451,8 @@ void TestZolTool::pngHasTheControlSize()
 void TestZolTool::framesFollowTheRoll()
 {
     // One unit up, five ticks a unit: the fifth frame shows the new number in place.
-    const Run rolled = zoltool(words("--put DecayEnabled=true --put Value=0.1 --frames frames --ticks 6"));
+    const Run rolled
+        = zoltool(words("--put DecayEnabled=true --put Value=0.1 --ticks 2 --frames frames --ticks 4"));
     QVERIFY2(rolled.exitCode == 0, qPrintable(rolled.err));
     const Run still = zoltool(words("--put Value=0.1 --png still.png --put Value=0 --png zero.png"));
     QVERIFY2(still.exitCode == 0, qPrintable(still.err));

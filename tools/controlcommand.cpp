@@ -203,13 +203,13 @@ QString ControlCommand::usage()
         "  --events          from now on print each event and change report\n"
         "  --png FILE        write the control's image as PNG\n"
         "  --ticks N         deliver N ticks of the control's timer by hand\n"
-        "  --frames DIR      with --ticks, write DIR/tick-001.png and on after each tick\n"
+        "  --frames DIR      write DIR/tick-001.png and on after each tick of every --ticks\n"
         "  --press X,Y[,B]   press a mouse button (1 left, the default, 2 right, 4 middle) at X,Y\n"
         "  --modal-png FILE  from now on, write each modal form (the About dialog) to FILE as PNG\n"
         "                    and close it at once");
 }
 
-Status ControlCommand::parse(const QStringList &options, QList<Step> &steps) const
+Status ControlCommand::parse(const QStringList &options, QList<Step> &steps)
 {
     for (qsizetype i = 0; i < options.size(); ++i) {
         const QString &option = options[i];
@@ -223,6 +223,11 @@ Status ControlCommand::parse(const QStringList &options, QList<Step> &steps) con
             return badInput(QStringLiteral("%1 needs an argument").arg(option));
         if (option == QLatin1String("--store") && i != 0)
             return badInput(QStringLiteral("--store may only come first"));
+        if (option == QLatin1String("--frames")) {
+            // Frames are written for every tick of the run, wherever the option stands.
+            m_framesDir = options[++i];
+            continue;
+        }
         steps.append({ option, options[++i] });
     }
     return {};
@@ -237,6 +242,11 @@ int ControlCommand::run(const QStringList &options)
     QList<Step> steps;
     if (const Status parsed = parse(options, steps); !parsed) {
         m_err(QStringLiteral("zoltool control: ") + parsed.error().message);
+        return exitBadInput;
+    }
+
+    if (!m_framesDir.isEmpty() && !QDir().mkpath(m_framesDir)) {
+        m_err(QStringLiteral("zoltool control: cannot create the folder %1").arg(m_framesDir));
         return exitBadInput;
     }
 
@@ -296,12 +306,6 @@ Status ControlCommand::execute(const Step &step)
     }
     if (option == QLatin1String("--png"))
         return writePng(step.argument);
-    if (option == QLatin1String("--frames")) {
-        if (!QDir().mkpath(step.argument))
-            return badInput(QStringLiteral("cannot create the folder %1").arg(step.argument));
-        m_framesDir = step.argument;
-        return {};
-    }
     if (option == QLatin1String("--ticks"))
         return tick(step.argument);
     if (option == QLatin1String("--press"))
@@ -376,15 +380,17 @@ Status ControlCommand::tick(const QString &count)
     const int ticks = count.toInt(&ok);
     if (!ok || ticks < 0)
         return badInput(QStringLiteral("--ticks takes a count, not \"%1\"").arg(count));
-    for (int i = 1; i <= ticks; ++i) {
+    for (int i = 0; i < ticks; ++i) {
         m_control->deliverTimerTicks();
-        if (!m_framesDir.isEmpty()) {
-            const QString frame
-                = QDir(m_framesDir).filePath(QStringLiteral("tick-%1.png").arg(i, 3, 10, QLatin1Char('0')));
-            if (const Status written = writePng(frame); !written)
-                return written;
-            ++m_frameCount;
-        }
+        if (m_framesDir.isEmpty())
+            continue;
+        // Frames are numbered on across several --ticks options.
+        ++m_frameCount;
+        const QString frame
+            = QDir(m_framesDir)
+                  .filePath(QStringLiteral("tick-%1.png").arg(m_frameCount, 3, 10, QLatin1Char('0')));
+        if (const Status written = writePng(frame); !written)
+            return written;
     }
     return {};
 }

@@ -38,7 +38,7 @@ private:
         QString argument;
     };
 
-    zol::Status parse(const QStringList &options, QList<Step> &steps) const;
+    zol::Status parse(const QStringList &options, QList<Step> &steps);
     zol::Status execute(const Step &step);
     zol::Status put(const QString &assignment);
     zol::Status get(const QString &name);
