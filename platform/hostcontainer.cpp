@@ -3,6 +3,7 @@
 #include "componentloader.h"
 #include "controlobject.h"
 #include "hostedcontrol.h"
+#include "rounding.h"
 #include "site.h"
 
 namespace zol {
@@ -11,29 +12,30 @@ namespace {
 
 const QString defaultControlName = QStringLiteral("control");
 
+// HIMETRIC per inch and twips per inch.
+constexpr double himetricPerInch = 2540.0;
+constexpr double twipsPerInch = 1440.0;
+
+qint32 himetricToTwips(qint32 himetric)
+{
+    return qint32(roundHalfEven(himetric * twipsPerInch / himetricPerInch));
+}
+
+qint32 twipsToHimetric(qint32 twips) { return qint32(roundHalfEven(twips * himetricPerInch / twipsPerInch)); }
+
 } // namespace
 
 HostContainer::HostContainer(QWidget *parentWidget, QObject *parent)
     : QObject(parent)
     , m_parentWidget(parentWidget)
     , m_ambientFont(Font::create(defaultAmbientFont()))
-{
-}
+{ }
 
-HostContainer::~HostContainer()
-{
-    endAll();
-}
+HostContainer::~HostContainer() { endAll(); }
 
-FontDescription HostContainer::defaultAmbientFont()
-{
-    return FontDescription {};
-}
+FontDescription HostContainer::defaultAmbientFont() { return FontDescription {}; }
 
-void HostContainer::setAmbientFont(const FontDescription &font)
-{
-    m_ambientFont = Font::create(font);
-}
+void HostContainer::setAmbientFont(const FontDescription &font) { m_ambientFont = Font::create(font); }
 
 void HostContainer::setManualTimers(bool manual)
 {
@@ -53,10 +55,11 @@ Result<HostedControl *> HostContainer::createControl(const QUuid &classId, const
     site->setObjectName(name.isEmpty() ? defaultControlName : name);
     site->setAmbientFont(m_ambientFont);
     site->setManualTimers(m_manualTimers);
-    auto hosted = std::make_unique<HostedControl>(site->objectName(), classId, std::move(created).value(), site);
+    auto hosted
+        = std::make_unique<HostedControl>(site->objectName(), classId, std::move(created).value(), site);
     HostedControl *raw = hosted.get();
     connect(site, &Site::changeReported, this,
-            [this, raw](const QString &property) { Q_EMIT changeReported(raw, property); });
+        [this, raw](const QString &property) { Q_EMIT changeReported(raw, property); });
     connect(
         site, &Site::eventRaised, this,
         [this, raw](DispId eventId, ArgumentList &arguments) {
@@ -89,7 +92,7 @@ void HostContainer::restore(HostedControl *hosted, const PropertyBag &bag)
         const Result<qint32> w = width.value().toInt32();
         const Result<qint32> h = height.value().toInt32();
         if (w && h)
-            hosted->site()->setExtentTwips(w.value(), h.value());
+            hosted->site()->setExtentTwips(himetricToTwips(w.value()), himetricToTwips(h.value()));
     }
     hosted->control()->readProperties(bag);
 }
@@ -99,10 +102,23 @@ PropertyStore HostContainer::save(HostedControl *hosted) const
     PropertyStore store;
     if (!hosted || !hosted->control())
         return store;
-    store.set(ExtentXKey, Variant::fromInt32(hosted->site()->widthTwips()));
-    store.set(ExtentYKey, Variant::fromInt32(hosted->site()->heightTwips()));
+    store.set(ExtentXKey, Variant::fromInt32(twipsToHimetric(hosted->site()->widthTwips())));
+    store.set(ExtentYKey, Variant::fromInt32(twipsToHimetric(hosted->site()->heightTwips())));
     hosted->control()->writeProperties(store);
     return store;
+}
+
+Result<HostedControl *> HostContainer::loadControl(const FormControl &control)
+{
+    Result<HostedControl *> created = createControl(control.classId, control.name);
+    if (!created)
+        return created;
+    Site *site = created.value()->site();
+    site->setExtentTwips(control.placeTwips.width(), control.placeTwips.height());
+    site->move(qRound(control.placeTwips.x() / site->twipsPerPixelX()),
+        qRound(control.placeTwips.y() / site->twipsPerPixelY()));
+    restore(created.value(), control.properties);
+    return created;
 }
 
 void HostContainer::endControl(HostedControl *hosted)

@@ -2,6 +2,7 @@
 
 #include "dispatch.h"
 #include "font.h"
+#include "formfile.h"
 #include "propertystore.h"
 #include "result.h"
 #include "zolplatform_export.h"
@@ -26,7 +27,8 @@ class ZOLPLATFORM_EXPORT HostContainer : public QObject
 {
     Q_OBJECT
 public:
-    // Keys under which the container keeps a site's extent, in twips.
+    // Keys under which the container keeps a site's extent, in HIMETRIC
+    // (hundredths of a millimetre), as form data holds it.
     static inline const QString ExtentXKey = QStringLiteral("_ExtentX");
     static inline const QString ExtentYKey = QStringLiteral("_ExtentY");
 
@@ -44,6 +46,8 @@ public:
     Result<HostedControl *> createControl(const QUuid &classId, const QString &name);
     void firstPlacement(HostedControl *control);
     void restore(HostedControl *control, const PropertyBag &bag);
+    // Creates a control of a form at its place and restores its stored set.
+    Result<HostedControl *> loadControl(const FormControl &control);
     PropertyStore save(HostedControl *control) const;
     void endControl(HostedControl *control);
     void endAll();
@@ -55,7 +59,7 @@ Q_SIGNALS:
     void changeReported(zol::HostedControl *control, const QString &property);
     // Delivered directly: handlers may change the arguments.
     void eventRaised(zol::HostedControl *control, zol::DispId eventId, const QString &eventName,
-                     zol::ArgumentList &arguments);
+        zol::ArgumentList &arguments);
 
 private:
     QWidget *m_parentWidget;

@@ -179,8 +179,9 @@ void TestRendering::zeroDigitsDrawNothing()
     ControlFixture fixture(ControlFixture::Start::Nothing);
     QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
     PropertyStore store;
-    store.set(HostContainer::ExtentXKey, Variant::fromInt32(1500));
-    store.set(HostContainer::ExtentYKey, Variant::fromInt32(600));
+    // 100 x 40 pixels, in HIMETRIC.
+    store.set(HostContainer::ExtentXKey, Variant::fromInt32(2646));
+    store.set(HostContainer::ExtentYKey, Variant::fromInt32(1058));
     store.set(QStringLiteral("DigitNum"), Variant::fromInt32(0));
     store.set(QStringLiteral("BackColor"), Variant::fromColor(redValue));
     fixture.container().restore(&fixture.hosted(), store);
