@@ -1,0 +1,240 @@
+#include "pricelistwindow.h"
+
+#include "products.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace spinview {
+
+namespace {
+
+constexpr int windowMargin = 24;
+constexpr int sectionSpacing = 16;
+constexpr int columnSpacing = 28;
+constexpr int lineSpacing = 4;
+constexpr int titlePointSize = 16;
+constexpr int headingPointSize = 11;
+constexpr int nameColumnMinimumWidth = 210;
+constexpr int priceColumnMinimumWidth = 90;
+constexpr int discountColumnMinimumWidth = 80;
+
+const QColor pageColor(Qt::white);
+
+// The tables are grids of labels without spacing; each cell draws its own
+// right and bottom rule and the frame draws the outer box, so every line is
+// one pixel wide. Properties on the cells select their look.
+const QString tableStyle = QStringLiteral(
+    "QFrame#%1 { border: 1px solid #404040; background: white; }"
+    "QLabel { padding: 3px 10px; color: black; border-color: #b8b8b8; border-style: solid;"
+    " border-width: 0px 1px 1px 0px; }"
+    "QLabel[head=\"true\"] { font-weight: bold; background: #dfe7f1; border-bottom-color: #404040; }"
+    "QLabel[shade=\"true\"] { background: #f4f6f9; }"
+    "QLabel[lastColumn=\"true\"] { border-right-width: 0px; }"
+    "QLabel[lastRow=\"true\"] { border-bottom-width: 0px; }");
+
+QLabel *textLabel(QWidget *parent, const QString &text, const QString &name)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QFont scaledFont(const QWidget *widget, int pointSize, bool bold)
+{
+    QFont font = widget->font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A frame for a ruled table and its grid; the caller fills the grid with
+// cell() and then calls finishTable() so the style sees the cell properties.
+QGridLayout *createTableGrid(QFrame *frame)
+{
+    frame->setFrameShape(QFrame::NoFrame);
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(1, 1, 1, 1);
+    grid->setSpacing(0);
+    return grid;
+}
+
+struct CellLook
+{
+    bool head = false;
+    bool shade = false;
+    bool lastColumn = false;
+    bool lastRow = false;
+};
+
+QLabel *cell(QGridLayout *grid, int row, int column, const QString &text, const QString &name,
+    Qt::Alignment alignment, const CellLook &look)
+{
+    auto *label = textLabel(grid->parentWidget(), text, name);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setProperty("head", look.head);
+    label->setProperty("shade", look.shade);
+    label->setProperty("lastColumn", look.lastColumn);
+    label->setProperty("lastRow", look.lastRow);
+    grid->addWidget(label, row, column);
+    return label;
+}
+
+void finishTable(QFrame *frame) { frame->setStyleSheet(tableStyle.arg(frame->objectName())); }
+
+} // namespace
+
+PriceListWindow::PriceListWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("List"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Brantor Vell 价格列表"));
+
+    // White like paper, since the window's image is what gets printed.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, pageColor);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto *title
+        = textLabel(this, QStringLiteral("%1 价格列表").arg(componentPackName()), QStringLiteral("lblTitle"));
+    title->setFont(scaledFont(this, titlePointSize, true));
+
+    auto *subtitle = textLabel(
+        this, QStringLiteral("单价均为每份开发授权的价格，以人民币元计。"), QStringLiteral("lblSubtitle"));
+
+    auto *rightColumn = new QVBoxLayout;
+    rightColumn->setSpacing(sectionSpacing);
+    rightColumn->addWidget(createDiscountSection());
+    rightColumn->addStretch();
+    rightColumn->addWidget(createContactSection());
+
+    auto *body = new QHBoxLayout;
+    body->setSpacing(columnSpacing);
+    body->addWidget(createProductTable(), 0, Qt::AlignTop);
+    body->addLayout(rightColumn);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
+    page->setSpacing(lineSpacing);
+    page->addWidget(title);
+    page->addWidget(subtitle);
+    page->addSpacing(sectionSpacing - lineSpacing);
+    page->addLayout(body);
+    // The window takes exactly the size its content needs and keeps it, so
+    // nothing is ever clipped or scrolled away.
+    page->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget *PriceListWindow::createProductTable()
+{
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("productTable"));
+    QGridLayout *grid = createTableGrid(frame);
+
+    enum Column { NumberColumn, NameColumn, VersionColumn, PriceColumn };
+    const CellLook head { true, false, false, false };
+    cell(grid, 0, NumberColumn, QStringLiteral("序号"), QStringLiteral("hdrNumber"), Qt::AlignHCenter, head);
+    cell(grid, 0, NameColumn, QStringLiteral("控件名称"), QStringLiteral("hdrName"), Qt::AlignLeft, head);
+    cell(
+        grid, 0, VersionColumn, QStringLiteral("版本"), QStringLiteral("hdrVersion"), Qt::AlignHCenter, head);
+    cell(grid, 0, PriceColumn, QStringLiteral("单价（元）"), QStringLiteral("hdrPrice"), Qt::AlignRight,
+        { true, false, true, false });
+
+    const QList<Product> &list = products();
+    for (int index = 0; index < list.size(); ++index) {
+        const Product &product = list.at(index);
+        const int row = index + 1;
+        // Every other row is shaded so the eye can follow a row to its price.
+        CellLook look { false, index % 2 == 1, false, index == list.size() - 1 };
+        cell(grid, row, NumberColumn, QString::number(row), QStringLiteral("lblNumber%1").arg(index),
+            Qt::AlignHCenter, look);
+        cell(
+            grid, row, NameColumn, product.name, QStringLiteral("lblName%1").arg(index), Qt::AlignLeft, look);
+        cell(grid, row, VersionColumn, product.version, QStringLiteral("lblVersion%1").arg(index),
+            Qt::AlignHCenter, look);
+        look.lastColumn = true;
+        cell(grid, row, PriceColumn, formatPrice(product.unitPrice), QStringLiteral("lblPrice%1").arg(index),
+            Qt::AlignRight, look);
+    }
+    grid->setColumnMinimumWidth(NameColumn, nameColumnMinimumWidth);
+    grid->setColumnMinimumWidth(PriceColumn, priceColumnMinimumWidth);
+    finishTable(frame);
+    return frame;
+}
+
+QWidget *PriceListWindow::createDiscountTable()
+{
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("discountTable"));
+    QGridLayout *grid = createTableGrid(frame);
+
+    enum Column { QuantityColumn, DiscountColumn };
+    cell(grid, 0, QuantityColumn, QStringLiteral("订购数量"), QStringLiteral("hdrQuantity"), Qt::AlignHCenter,
+        { true, false, false, false });
+    cell(grid, 0, DiscountColumn, QStringLiteral("折扣"), QStringLiteral("hdrDiscount"), Qt::AlignHCenter,
+        { true, false, true, false });
+
+    const QList<DiscountBand> &bands = discountBands();
+    for (int index = 0; index < bands.size(); ++index) {
+        const DiscountBand &band = bands.at(index);
+        CellLook look { false, index % 2 == 1, false, index == bands.size() - 1 };
+        cell(grid, index + 1, QuantityColumn, quantityRangeText(band),
+            QStringLiteral("lblQuantity%1").arg(index), Qt::AlignHCenter, look);
+        look.lastColumn = true;
+        cell(grid, index + 1, DiscountColumn, QStringLiteral("%1%").arg(band.percent),
+            QStringLiteral("lblDiscount%1").arg(index), Qt::AlignHCenter, look);
+    }
+    grid->setColumnMinimumWidth(QuantityColumn, discountColumnMinimumWidth);
+    grid->setColumnMinimumWidth(DiscountColumn, discountColumnMinimumWidth);
+    finishTable(frame);
+    return frame;
+}
+
+QWidget *PriceListWindow::createDiscountSection()
+{
+    auto *section = new QWidget(this);
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(lineSpacing);
+
+    auto *heading = textLabel(section, QStringLiteral("批量优惠"), QStringLiteral("lblDiscountTitle"));
+    heading->setFont(scaledFont(this, headingPointSize, true));
+    auto *note = textLabel(section, QStringLiteral("同一控件一次订购多份时，\n按数量享受以下折扣："),
+        QStringLiteral("lblDiscountNote"));
+
+    layout->addWidget(heading);
+    layout->addWidget(note);
+    layout->addSpacing(lineSpacing);
+    layout->addWidget(createDiscountTable(), 0, Qt::AlignLeft);
+    return section;
+}
+
+QWidget *PriceListWindow::createContactSection()
+{
+    auto *section = new QWidget(this);
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(lineSpacing);
+
+    auto *maker = textLabel(section, makerName(), QStringLiteral("lblMaker"));
+    maker->setFont(scaledFont(this, headingPointSize, true));
+    layout->addWidget(maker);
+
+    int index = 0;
+    QStringList lines = contactLines();
+    lines.append(QStringLiteral("网址：%1").arg(homePage().toString()));
+    for (const QString &line : std::as_const(lines))
+        layout->addWidget(textLabel(section, line, QStringLiteral("lblContact%1").arg(index++)));
+    return section;
+}
+
+} // namespace spinview

@@ -1,0 +1,264 @@
+#include "browserservice.h"
+#include "dispatch.h"
+#include "hostedcontrol.h"
+#include "mainwindow.h"
+#include "scripteddialogservice.h"
+#include "site.h"
+#include "testsupport.h"
+#include "timer.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace zol;
+using spinview::MainWindow;
+
+namespace {
+
+double valueOf(MainWindow &window, const QString &name)
+{
+    return window.odometer(name)->dispatch()->getProperty(u"Value").value().toDouble().value();
+}
+
+qint32 wheelStepOf(MainWindow &window)
+{
+    return window.odometer(QStringLiteral("ZerEzivu2"))
+        ->dispatch()
+        ->getProperty(u"WheelStep")
+        .value()
+        .toInt32()
+        .value();
+}
+
+} // namespace
+
+class TestSpinview : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void odometersRestoredToTheirSizes_data();
+    void odometersRestoredToTheirSizes();
+    void startUp();
+    void timerTicks();
+    void timerStopsAtZero();
+    void spinner();
+    void resetButton();
+    void closingClosesTheOtherWindows();
+    void helpKeyOpensHelp();
+    void menuWindowsAreSingleInstances();
+    void unregisteredControlFailsClearly();
+    void versionOption();
+
+private:
+    std::unique_ptr<test::IsolatedEnvironment> m_environment;
+    std::unique_ptr<ScriptedDialogService> m_dialogs;
+    std::unique_ptr<ScopedDialogService> m_scoped;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestSpinview::init()
+{
+    m_environment = std::make_unique<test::IsolatedEnvironment>();
+    QString error;
+    QVERIFY2(m_environment->registerControlLibrary(&error), qPrintable(error));
+    m_dialogs = std::make_unique<ScriptedDialogService>();
+    m_scoped = std::make_unique<ScopedDialogService>(*m_dialogs);
+    m_window = std::make_unique<MainWindow>();
+    m_window->setManualTimers(true);
+    const Status loaded = m_window->loadOdometers();
+    QVERIFY2(loaded, qPrintable(loaded.error().toString()));
+}
+
+void TestSpinview::cleanup()
+{
+    m_window.reset();
+    m_scoped.reset();
+    m_dialogs.reset();
+    m_environment.reset();
+}
+
+void TestSpinview::odometersRestoredToTheirSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("twips");
+    QTest::newRow("ZerEzivu4") << QStringLiteral("ZerEzivu4") << QSize(3285, 855);
+    QTest::newRow("ZerEzivu2") << QStringLiteral("ZerEzivu2") << QSize(3600, 930);
+    QTest::newRow("ZerEzivu1") << QStringLiteral("ZerEzivu1") << QSize(2055, 405);
+}
+
+void TestSpinview::odometersRestoredToTheirSizes()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, twips);
+    Site *site = m_window->odometer(name)->site();
+    QCOMPARE(QSize(site->widthTwips(), site->heightTwips()), twips);
+    QCOMPARE(site->parentWidget()->window(), m_window.get());
+}
+
+void TestSpinview::startUp()
+{
+    m_window->start();
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_dialogs->modalForms(), QStringList { QStringLiteral("frmAbout") });
+    QVERIFY(m_window->helpFile().endsWith(QLatin1String("/zerezivu.hlp")));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("5"));
+    QCOMPARE(-m_window->findChild<QScrollBar *>(QStringLiteral("vscWheelStep"))->value(), 5);
+    QCOMPARE(wheelStepOf(*m_window), 5);
+}
+
+void TestSpinview::timerTicks()
+{
+    auto *timer2 = m_window->findChild<Timer *>(QStringLiteral("Timer2"));
+    auto *timer3 = m_window->findChild<Timer *>(QStringLiteral("Timer3"));
+    auto *timer4 = m_window->findChild<Timer *>(QStringLiteral("Timer4"));
+    QVERIFY(timer2 && timer3 && timer4);
+    QCOMPARE(timer2->interval(), 10);
+    QCOMPARE(timer3->interval(), 500);
+    QCOMPARE(timer4->interval(), 2000);
+
+    QVERIFY(timer2->deliverTick());
+    QCOMPARE(valueOf(*m_window, QStringLiteral("ZerEzivu1")), 1.3);
+    QVERIFY(timer3->deliverTick());
+    QCOMPARE(valueOf(*m_window, QStringLiteral("ZerEzivu2")), 1999.1);
+    QVERIFY(timer4->deliverTick());
+    QCOMPARE(valueOf(*m_window, QStringLiteral("ZerEzivu4")), 91128.8 - 0.1);
+    // ZerEzivu2 is rolling: the next value is dropped and read again later.
+    QVERIFY(timer3->deliverTick());
+    QCOMPARE(valueOf(*m_window, QStringLiteral("ZerEzivu2")), 1999.1);
+}
+
+void TestSpinview::timerStopsAtZero()
+{
+    HostedControl *top = m_window->odometer(QStringLiteral("ZerEzivu4"));
+    QVERIFY(top->dispatch()->callMethod(u"Reset"));
+    QVERIFY(top->dispatch()->putProperty(u"DecayEnabled", Variant::fromBool(false)));
+    auto *timer4 = m_window->findChild<Timer *>(QStringLiteral("Timer4"));
+    timer4->deliverTick();
+    timer4->deliverTick();
+    QCOMPARE(valueOf(*m_window, QStringLiteral("ZerEzivu4")), 0.0);
+}
+
+void TestSpinview::spinner()
+{
+    m_window->start();
+    auto *spinner = m_window->findChild<QScrollBar *>(QStringLiteral("vscWheelStep"));
+    auto *label = m_window->findChild<QLabel *>(QStringLiteral("Label1"));
+    // The up arrow raises the step.
+    spinner->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(label->text(), QStringLiteral("6"));
+    QCOMPARE(wheelStepOf(*m_window), 6);
+    spinner->setValue(-10);
+    QCOMPARE(wheelStepOf(*m_window), 10);
+    spinner->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(label->text(), QStringLiteral("10"));
+    // 1 is below the control's range: the label shows it, the step stays.
+    spinner->setValue(-1);
+    QCOMPARE(label->text(), QStringLiteral("1"));
+    QCOMPARE(wheelStepOf(*m_window), 10);
+}
+
+void TestSpinview::resetButton()
+{
+    auto *reset = m_window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QCOMPARE(reset->text(), QStringLiteral("RESET"));
+    QCOMPARE(reset->font().family(), QStringLiteral("Arial"));
+    QVERIFY(reset->font().bold());
+    reset->click();
+    QCOMPARE(valueOf(*m_window, QStringLiteral("ZerEzivu2")), 0.0);
+    QCOMPARE(valueOf(*m_window, QStringLiteral("ZerEzivu4")), 91128.8);
+}
+
+void TestSpinview::closingClosesTheOtherWindows()
+{
+    m_window->start();
+    m_window->showPriceList();
+    m_window->showOrderForm();
+    m_window->showCatalog();
+    QList<QPointer<QWidget>> others;
+    for (const char *name : { "List", "Order", "Library" }) {
+        QWidget *found = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+                found = widget;
+        }
+        QVERIFY2(found, name);
+        others.append(found);
+    }
+    m_window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget> &window : std::as_const(others))
+        QVERIFY(window.isNull() || !window->isVisible());
+}
+
+void TestSpinview::helpKeyOpensHelp()
+{
+    m_window->start();
+    m_window->sendHelpKey();
+    QCoreApplication::sendPostedEvents();
+    QWidget *help = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("HelpViewer") && widget->isVisible())
+            help = widget;
+    }
+    QVERIFY(help);
+    help->close();
+}
+
+void TestSpinview::menuWindowsAreSingleInstances()
+{
+    const auto visibleNamed = [](const QString &name) {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += widget->objectName() == name && widget->isVisible() ? 1 : 0;
+        return count;
+    };
+    m_window->showPriceList();
+    m_window->showPriceList();
+    QCOMPARE(visibleNamed(QStringLiteral("List")), 1);
+    QWidget *first = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("List") && widget->isVisible())
+            first = widget;
+    }
+    QPointer<QWidget> closed = first;
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    m_window->showPriceList();
+    QCOMPARE(visibleNamed(QStringLiteral("List")), 1);
+}
+
+void TestSpinview::unregisteredControlFailsClearly()
+{
+    QTemporaryDir empty;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZOL_REGISTRY"), empty.filePath(QStringLiteral("components.ini")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(qEnvironmentVariable("SPINVIEW"), { QStringLiteral("--quit-after"), QStringLiteral("1") });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY(process.exitCode() != 0);
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(error.contains(QLatin1String("zolregsvr")), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("not registered")), qPrintable(error));
+}
+
+void TestSpinview::versionOption()
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("SPINVIEW"), { QStringLiteral("--version") });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(process.readAllStandardOutput()).contains(QLatin1String("3.00")));
+}
+
+QTEST_MAIN(TestSpinview)
+#include "tst_spinview.moc"
