@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Builds Zerezivu, registers the control library for the current user and
-# renders a newly placed odometer to build/odometer.png.
+# starts Spinview. Without a display, Spinview runs under Xvfb for a few
+# seconds and leaves a screenshot in build/spinview.png.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh"
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 "$root/build/bin/zolregsvr" "$root/build/lib/libZerezivu.so"
-image="$root/build/odometer.png"
-"$root/build/bin/zoltool" control --put Value=1234.5 --size --png "$image"
-echo "The odometer's image is in $image"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$root/build/bin/spinview"
+fi
+screenshot="$root/build/spinview.png"
+echo "No display: running Spinview under Xvfb for a few seconds."
+xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$root/build/bin/spinview" --screenshot "$screenshot" --quit-after 5
+echo "Spinview's screenshot is in $screenshot"

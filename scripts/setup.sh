@@ -14,6 +14,8 @@ packages=(
     libbenchmark-dev
     fonts-dejavu-core
     fonts-wqy-microhei
+    xvfb
+    xauth
 )
 
 missing=()
