@@ -1,0 +1,3 @@
+add_library(zollibraryfile STATIC libraryfile_placeholder.cpp)
+target_include_directories(zollibraryfile PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(zollibraryfile PUBLIC zolplatform)

@@ -1,0 +1,1 @@
+#include "printservice.h"
