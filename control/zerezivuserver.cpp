@@ -3,9 +3,11 @@
 
 #include "aboutdialog.h"
 #include "aboutpage.h"
+#include "backgroundpage.h"
 #include "classfactory.h"
 #include "componentregistry.h"
 #include "componentserver.h"
+#include "generalpage.h"
 #include "propertypage.h"
 #include "zerezivu.h"
 #include "zerezivuids.h"
@@ -63,6 +65,10 @@ public:
     {
         if (m_id == AboutPageClassId)
             return std::make_unique<AboutPage>(parent);
+        if (m_id == GeneralPageClassId)
+            return std::make_unique<GeneralPage>(parent);
+        if (m_id == BackgroundPageClassId)
+            return std::make_unique<BackgroundPage>(parent);
         return std::make_unique<PlaceholderPage>(QLatin1String(m_name), parent);
     }
 

@@ -4,6 +4,8 @@
 #include "hostcontainer.h"
 #include "hostedcontrol.h"
 #include "inputcodes.h"
+#include "propertydialog.h"
+#include "propertypage.h"
 #include "propertystore.h"
 #include "site.h"
 #include "zerezivuids.h"
@@ -29,7 +31,7 @@ constexpr int exitBadInput = 2;
 const QStringList optionsWithArgument { QStringLiteral("--store"), QStringLiteral("--put"),
     QStringLiteral("--get"), QStringLiteral("--call"), QStringLiteral("--save"), QStringLiteral("--png"),
     QStringLiteral("--ticks"), QStringLiteral("--frames"), QStringLiteral("--press"),
-    QStringLiteral("--modal-png") };
+    QStringLiteral("--modal-png"), QStringLiteral("--pages") };
 const QStringList optionsAlone { QStringLiteral("--size"), QStringLiteral("--events") };
 
 DispError badInput(const QString &message) { return DispError { zol::ErrorCode::General, message }; }
@@ -206,7 +208,8 @@ QString ControlCommand::usage()
         "  --frames DIR      write DIR/tick-001.png and on after each tick of every --ticks\n"
         "  --press X,Y[,B]   press a mouse button (1 left, the default, 2 right, 4 middle) at X,Y\n"
         "  --modal-png FILE  from now on, write each modal form (the About dialog) to FILE as PNG\n"
-        "                    and close it at once");
+        "                    and close it at once\n"
+        "  --pages DIR       write each page of the control's property dialog to DIR/NAME.png");
 }
 
 Status ControlCommand::parse(const QStringList &options, QList<Step> &steps)
@@ -310,6 +313,8 @@ Status ControlCommand::execute(const Step &step)
         return tick(step.argument);
     if (option == QLatin1String("--press"))
         return press(step.argument);
+    if (option == QLatin1String("--pages"))
+        return writePages(step.argument);
     if (option == QLatin1String("--modal-png")) {
         m_dialogs.setModalImagePath(step.argument);
         return {};
@@ -413,6 +418,20 @@ Status ControlCommand::press(const QString &where)
     const QPointF position(x, y);
     QMouseEvent event(QEvent::MouseButtonPress, position, position, qtButton, qtButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_control->site(), &event);
+    return {};
+}
+
+Status ControlCommand::writePages(const QString &dir) const
+{
+    if (!QDir().mkpath(dir))
+        return badInput(QStringLiteral("cannot create the folder %1").arg(dir));
+    zol::PropertyDialog dialog({ m_control });
+    for (zol::PropertyPage *page : dialog.pages()) {
+        const QString path = QDir(dir).filePath(page->objectName() + QStringLiteral(".png"));
+        page->ensurePolished();
+        if (!page->grab().save(path, "PNG"))
+            return badInput(QStringLiteral("cannot write %1").arg(path));
+    }
     return {};
 }
 

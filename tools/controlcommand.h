@@ -46,6 +46,7 @@ private:
     zol::Status tick(const QString &count);
     zol::Status press(const QString &where);
     zol::Status writePng(const QString &path) const;
+    zol::Status writePages(const QString &dir) const;
     void watchEvents();
 
     Output m_out;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "zolplatform_export.h"
+
+#include <QDialog>
+#include <QList>
+
+class QPushButton;
+class QTabWidget;
+
+namespace zol {
+
+class HostedControl;
+class PropertyPage;
+
+// The property dialog of a control: one tab per page the control names, in
+// its order, then the standard font page; OK, Cancel and Apply. Pages work
+// on the first selected control. Every host opens this same dialog.
+class ZOLPLATFORM_EXPORT PropertyDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Name of the standard font page in a control's page list.
+    static constexpr const char *StandardFontPage = "StandardFont";
+
+    explicit PropertyDialog(const QList<HostedControl *> &selection, QWidget *parent = nullptr);
+    ~PropertyDialog() override;
+
+    // Builds the dialog for the selection and runs it modally through the
+    // dialog service; returns the dialog's result.
+    static int run(const QList<HostedControl *> &selection, QWidget *parent = nullptr);
+
+    QList<PropertyPage *> pages() const { return m_pages; }
+    PropertyPage *page(const QString &name) const;
+    // Tells every changed page to apply, then clears the changed marks.
+    void apply();
+
+    void done(int result) override;
+
+private:
+    void addPage(const QString &name, const QList<HostedControl *> &selection);
+    void updateApplyButton();
+
+    QTabWidget *m_tabs;
+    QPushButton *m_apply;
+    QList<PropertyPage *> m_pages;
+    bool m_ended = false;
+};
+
+} // namespace zol
