@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 namespace zol {
 
@@ -50,6 +51,33 @@ Result<FormFile> FormFile::load(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return formError(path, file.errorString());
     return fromJson(file.readAll(), path);
+}
+
+QByteArray FormFile::toJson() const
+{
+    QJsonArray controls;
+    for (const FormControl &control : m_controls) {
+        const QRect &place = control.placeTwips;
+        controls.append(QJsonObject {
+            { QLatin1String("name"), control.name },
+            { QLatin1String("classId"), control.classId.toString(QUuid::WithBraces).toUpper() },
+            { QLatin1String("place"), QJsonArray { place.x(), place.y(), place.width(), place.height() } },
+            { QLatin1String("properties"), control.properties.toJson() },
+        });
+    }
+    return QJsonDocument(QJsonObject { { QLatin1String("controls"), controls } })
+        .toJson(QJsonDocument::Indented);
+}
+
+Status FormFile::save(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return formError(path, file.errorString());
+    file.write(toJson());
+    if (!file.commit())
+        return formError(path, file.errorString());
+    return {};
 }
 
 const FormControl *FormFile::control(const QString &name) const

@@ -29,6 +29,10 @@ public:
     static Result<FormFile> fromJson(const QByteArray &json, const QString &source);
     static Result<FormFile> load(const QString &path);
 
+    void addControl(const FormControl &control) { m_controls.append(control); }
+    QByteArray toJson() const;
+    Status save(const QString &path) const;
+
     const QList<FormControl> &controls() const { return m_controls; }
     const FormControl *control(const QString &name) const;
 
