@@ -1,5 +1,6 @@
 #include "pricelistwindow.h"
 
+#include "orderpricing.h"
 #include "products.h"
 
 #include <QFrame>
@@ -117,9 +118,20 @@ PriceListWindow::PriceListWindow(QWidget *parent)
     rightColumn->addStretch();
     rightColumn->addWidget(createContactSection());
 
+    auto *leftColumn = new QVBoxLayout;
+    leftColumn->setSpacing(lineSpacing);
+    leftColumn->addWidget(createProductTable());
+    leftColumn->addWidget(textLabel(this,
+        QStringLiteral("* %1按套计价：第一套 %2 元，其后每套 %3 元；\n   超过 %4 套请与我们联系。")
+            .arg(componentPackName(), orderpricing::formatAmount(firstSetPrice),
+                orderpricing::formatAmount(furtherSetPrice))
+            .arg(maximumPricedSets),
+        QStringLiteral("lblSetNote")));
+    leftColumn->addStretch();
+
     auto *body = new QHBoxLayout;
     body->setSpacing(columnSpacing);
-    body->addWidget(createProductTable(), 0, Qt::AlignTop);
+    body->addLayout(leftColumn);
     body->addLayout(rightColumn);
 
     auto *page = new QVBoxLayout(this);
@@ -162,8 +174,10 @@ QWidget *PriceListWindow::createProductTable()
         cell(grid, row, VersionColumn, product.version, QStringLiteral("lblVersion%1").arg(index),
             Qt::AlignHCenter, look);
         look.lastColumn = true;
-        cell(grid, row, PriceColumn, formatPrice(product.unitPrice), QStringLiteral("lblPrice%1").arg(index),
-            Qt::AlignRight, look);
+        // The pack's price is that of its first set; the note under the table gives the rest.
+        const QString price = orderpricing::formatAmount(product.unitPrice)
+            + (product.pricing == Pricing::PerSet ? QStringLiteral(" *") : QString());
+        cell(grid, row, PriceColumn, price, QStringLiteral("lblPrice%1").arg(index), Qt::AlignRight, look);
     }
     grid->setColumnMinimumWidth(NameColumn, nameColumnMinimumWidth);
     grid->setColumnMinimumWidth(PriceColumn, priceColumnMinimumWidth);
@@ -178,20 +192,20 @@ QWidget *PriceListWindow::createDiscountTable()
     QGridLayout *grid = createTableGrid(frame);
 
     enum Column { QuantityColumn, DiscountColumn };
-    cell(grid, 0, QuantityColumn, QStringLiteral("订购数量"), QStringLiteral("hdrQuantity"), Qt::AlignHCenter,
+    cell(grid, 0, QuantityColumn, QStringLiteral("同一控件"), QStringLiteral("hdrQuantity"), Qt::AlignHCenter,
         { true, false, false, false });
-    cell(grid, 0, DiscountColumn, QStringLiteral("折扣"), QStringLiteral("hdrDiscount"), Qt::AlignHCenter,
+    cell(grid, 0, DiscountColumn, QStringLiteral("每份价格"), QStringLiteral("hdrDiscount"), Qt::AlignHCenter,
         { true, false, true, false });
 
     const QList<DiscountBand> &bands = discountBands();
     for (int index = 0; index < bands.size(); ++index) {
         const DiscountBand &band = bands.at(index);
         CellLook look { false, index % 2 == 1, false, index == bands.size() - 1 };
-        cell(grid, index + 1, QuantityColumn, quantityRangeText(band),
-            QStringLiteral("lblQuantity%1").arg(index), Qt::AlignHCenter, look);
+        cell(grid, index + 1, QuantityColumn, unitRangeText(band), QStringLiteral("lblQuantity%1").arg(index),
+            Qt::AlignHCenter, look);
         look.lastColumn = true;
-        cell(grid, index + 1, DiscountColumn, QStringLiteral("%1%").arg(band.percent),
-            QStringLiteral("lblDiscount%1").arg(index), Qt::AlignHCenter, look);
+        cell(grid, index + 1, DiscountColumn, bandPriceText(band), QStringLiteral("lblDiscount%1").arg(index),
+            Qt::AlignHCenter, look);
     }
     grid->setColumnMinimumWidth(QuantityColumn, discountColumnMinimumWidth);
     grid->setColumnMinimumWidth(DiscountColumn, discountColumnMinimumWidth);
@@ -208,7 +222,7 @@ QWidget *PriceListWindow::createDiscountSection()
 
     auto *heading = textLabel(section, QStringLiteral("批量优惠"), QStringLiteral("lblDiscountTitle"));
     heading->setFont(scaledFont(this, headingPointSize, true));
-    auto *note = textLabel(section, QStringLiteral("同一控件一次订购多份时，\n按数量享受以下折扣："),
+    auto *note = textLabel(section, QStringLiteral("同一控件一次订购多份时，\n逐份按下表计价："),
         QStringLiteral("lblDiscountNote"));
 
     layout->addWidget(heading);

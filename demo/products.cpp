@@ -4,45 +4,36 @@ namespace spinview {
 
 namespace {
 
-constexpr int priceDecimals = 2;
+constexpr int fullPricePercent = 100;
+
+Product component(const char16_t *name, const char16_t *description, const char16_t *version, qint32 price)
+{
+    return { QString::fromUtf16(name), QString::fromUtf16(description), QString::fromUtf16(version),
+        Pricing::VolumeDiscount, price };
+}
 
 } // namespace
 
 const QList<Product> &products()
 {
     static const QList<Product> table {
-        { QStringLiteral("Zerezivu 里程表控件"), QStringLiteral("数字轮里程表，可跳变或滚动到新值"),
-            QStringLiteral("3.0"), 380.00 },
-        { QStringLiteral("Aurelon 指针仪表控件"), QStringLiteral("圆形或扇形刻度盘，指针平滑摆动"),
-            QStringLiteral("2.5"), 420.00 },
-        { QStringLiteral("Lumidex LED 数码管控件"), QStringLiteral("七段与十四段 LED 数码显示"),
-            QStringLiteral("4.1"), 260.00 },
-        { QStringLiteral("Glisso 滑块控件"), QStringLiteral("水平或垂直滑块，带刻度与数值提示"),
-            QStringLiteral("2.0"), 180.00 },
-        { QStringLiteral("Horado 模拟时钟控件"), QStringLiteral("表盘时钟，可设时区与闹钟"),
-            QStringLiteral("1.8"), 220.00 },
-        { QStringLiteral("Chronix 数字时钟控件"), QStringLiteral("LED 风格的日期与时间显示"),
-            QStringLiteral("2.2"), 160.00 },
-        { QStringLiteral("Sonaro 电平表控件"), QStringLiteral("立体声电平条，带峰值保持"),
-            QStringLiteral("3.1"), 290.00 },
-        { QStringLiteral("Rotavo 旋钮控件"), QStringLiteral("可拖动旋转的调节旋钮"), QStringLiteral("1.5"),
-            200.00 },
-        { QStringLiteral("Termica 温度计控件"), QStringLiteral("液柱温度计，摄氏与华氏刻度"),
-            QStringLiteral("1.2"), 150.00 },
-        { QStringLiteral("Barrex 柱状仪表控件"), QStringLiteral("分段柱状条，可设报警区间"),
-            QStringLiteral("2.4"), 170.00 },
-        { QStringLiteral("Scrivo 跑马灯控件"), QStringLiteral("点阵字幕，文字循环滚动"),
-            QStringLiteral("2.0"), 240.00 },
-        { QStringLiteral("Fanalo 指示灯控件"), QStringLiteral("圆形或方形状态灯，可闪烁"),
-            QStringLiteral("1.6"), 90.00 },
-        { QStringLiteral("Clikka 拨动开关控件"), QStringLiteral("拨动、跷板与按键式开关"),
-            QStringLiteral("1.4"), 120.00 },
-        { QStringLiteral("Tracemo 趋势图控件"), QStringLiteral("实时滚动曲线，多通道记录"),
-            QStringLiteral("3.3"), 560.00 },
-        { QStringLiteral("Bussolo 罗盘控件"), QStringLiteral("方位罗盘与航向指示"), QStringLiteral("1.1"),
-            230.00 },
-        { QStringLiteral("Tempex 秒表控件"), QStringLiteral("计时、倒计时与分段计时"), QStringLiteral("2.1"),
-            140.00 },
+        { QStringLiteral("Brantor Vell 控件大全"), QStringLiteral("全套 15 个控件，含示例程序与帮助"),
+            QStringLiteral("3.0"), Pricing::PerSet, firstSetPrice },
+        component(u"Zerezivu 里程表控件", u"数字轮里程表，可跳变或滚动到新值", u"3.0", 350),
+        component(u"Lumidex LED 数码管控件", u"七段与十四段 LED 数码显示", u"4.1", 200),
+        component(u"Glisso 滑块控件", u"水平或垂直滑块，带刻度与数值提示", u"2.0", 200),
+        component(u"Aurelon 指针仪表控件", u"圆形或扇形刻度盘，指针平滑摆动", u"2.5", 600),
+        component(u"Horado 模拟时钟控件", u"表盘时钟，可设时区与闹钟", u"1.8", 500),
+        component(u"Sonaro 电平表控件", u"立体声电平条，带峰值保持", u"3.1", 500),
+        component(u"Chronix 数字时钟控件", u"LED 风格的日期与时间显示", u"2.2", 400),
+        component(u"Barrex 柱状仪表控件", u"分段柱状条，可设报警区间", u"2.4", 650),
+        component(u"Rotavo 旋钮控件", u"可拖动旋转的调节旋钮", u"1.5", 450),
+        component(u"Scrivo 跑马灯控件", u"点阵字幕，文字循环滚动", u"2.0", 350),
+        component(u"Bussolo 罗盘控件", u"方位罗盘与航向指示", u"1.1", 600),
+        component(u"Termica 温度计控件", u"液柱温度计，摄氏与华氏刻度", u"1.2", 400),
+        component(u"Clikka 拨动开关控件", u"拨动、跷板与按键式开关", u"1.4", 450),
+        component(u"Fanalo 指示灯控件", u"圆形或方形状态灯，可闪烁", u"1.6", 350),
+        component(u"Tracemo 趋势图控件", u"实时滚动曲线，多通道记录", u"3.3", 1400),
     };
     return table;
 }
@@ -52,41 +43,31 @@ QString componentPackName() { return QStringLiteral("Brantor Vell 控件大全")
 const QList<DiscountBand> &discountBands()
 {
     static const QList<DiscountBand> bands {
-        { 1, 1, 0 },
-        { 2, 4, 5 },
-        { 5, 9, 10 },
-        { 10, 19, 15 },
-        { 20, 49, 20 },
-        { 50, 99, 25 },
-        { 100, 0, 30 },
+        { 1, 1, fullPricePercent },
+        { 2, 10, 50 },
+        { 11, 20, 40 },
+        { 21, 30, 30 },
+        { 31, 40, 20 },
+        { 41, 50, 15 },
+        { 51, 0, 10 },
     };
     return bands;
 }
 
-int discountPercent(int quantity)
+QString unitRangeText(const DiscountBand &band)
 {
-    int percent = 0;
-    // The bands ascend, so the last one that the quantity reaches applies.
-    for (const DiscountBand &band : discountBands()) {
-        if (quantity >= band.minimumQuantity)
-            percent = band.percent;
-    }
-    return percent;
+    if (band.lastUnit == 0)
+        return QStringLiteral("第 %1 份起").arg(band.firstUnit);
+    if (band.lastUnit == band.firstUnit)
+        return QStringLiteral("第 %1 份").arg(band.firstUnit);
+    return QStringLiteral("第 %1–%2 份").arg(band.firstUnit).arg(band.lastUnit);
 }
 
-QString quantityRangeText(const DiscountBand &band)
+QString bandPriceText(const DiscountBand &band)
 {
-    if (band.maximumQuantity == 0)
-        return QStringLiteral("%1 以上").arg(band.minimumQuantity);
-    if (band.maximumQuantity == band.minimumQuantity)
-        return QString::number(band.minimumQuantity);
-    return QStringLiteral("%1–%2").arg(band.minimumQuantity).arg(band.maximumQuantity);
-}
-
-QString formatPrice(double amount)
-{
-    // Fixed notation with the C locale: always a point, never grouping.
-    return QString::number(amount, 'f', priceDecimals);
+    if (band.pricePercent == fullPricePercent)
+        return QStringLiteral("全价");
+    return QStringLiteral("单价的 %1%").arg(band.pricePercent);
 }
 
 QString makerName() { return QStringLiteral("Brantor Vell 软件工作室"); }

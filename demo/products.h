@@ -7,43 +7,54 @@
 
 namespace spinview {
 
-// One component of Brantor Vell's component pack, as the price list, the
-// catalogue and the order form show it.
+// How a product's amount follows from the quantity ordered.
+enum class Pricing {
+    PerSet, // the whole pack: a price for the first set and one for each further set
+    VolumeDiscount, // one component: its unit price with the volume-discount bands
+};
+
+// One entry of Brantor Vell's price list, as the price list, the catalogue
+// and the order form show it.
 struct Product
 {
     QString name;
     QString description;
     QString version;
-    double unitPrice; // in 元
+    Pricing pricing;
+    qint32 unitPrice; // in 元; for the pack, the price of the first set
 };
 
-// A volume-discount band: orders of minimumQuantity up to maximumQuantity
-// pieces of one product get percent off. A maximumQuantity of 0 means "and
-// more".
+// A volume-discount band: each unit from firstUnit to lastUnit of one
+// product costs pricePercent of its unit price. A lastUnit of 0 means "and
+// every unit after".
 struct DiscountBand
 {
-    int minimumQuantity;
-    int maximumQuantity;
-    int percent;
+    qint32 firstUnit;
+    qint32 lastUnit;
+    int pricePercent;
 };
 
-// The pack's 16 products in catalogue order; the order form has one row each.
+// The pack bought as whole sets: the first set, every further set, and the
+// most sets the form prices (larger orders are agreed with the maker).
+inline constexpr qint32 firstSetPrice = 4500;
+inline constexpr qint32 furtherSetPrice = 1500;
+inline constexpr qint32 maximumPricedSets = 10;
+
+// The 16 products in order-form order: the pack first, then its components.
 const QList<Product> &products();
 
 // The pack's name, which is also the caption of the catalogue menu item.
 QString componentPackName();
 
-// Volume-discount bands in ascending order of quantity.
+// Volume-discount bands in ascending order of units; together they cover
+// every unit from the first on.
 const QList<DiscountBand> &discountBands();
 
-// The discount in percent for an order of quantity pieces (0 below one piece).
-int discountPercent(int quantity);
+// "第 1 份", "第 2–10 份", "第 51 份起": which units a band covers.
+QString unitRangeText(const DiscountBand &band);
 
-// "1", "2–4", ..., "100 以上": how a band reads in a table.
-QString quantityRangeText(const DiscountBand &band);
-
-// An amount in 元 as the price list shows it: two decimals, always a point.
-QString formatPrice(double amount);
+// "全价" or "单价的 50%": what each unit in a band costs.
+QString bandPriceText(const DiscountBand &band);
 
 // The maker as the side windows name it.
 QString makerName();
