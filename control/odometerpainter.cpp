@@ -112,11 +112,8 @@ Status OdometerPainter::drawDigits(const QString &digits)
     const qint32 style = m_control.digitStyle();
     for (qint64 i = 0; i < cells; ++i) {
         const QChar character = digits.at(qsizetype(i));
-        const QRect cell = m_geometry.cellRect(i);
         const CellColors colors = colorsOf(i);
-        const Status painted
-            = drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
-        if (!painted)
+        if (const Status painted = drawCellFace(i, colors); !painted)
             return painted;
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
         const int x = origin.x();
@@ -165,6 +162,12 @@ Status OdometerPainter::drawCell(int left, int top, int right, int bottom, zol::
     }
     region.release(); // the clip it set stays in force
     return {};
+}
+
+Status OdometerPainter::drawCellFace(qint64 index, const CellColors &colors)
+{
+    const QRect cell = m_geometry.cellRect(index);
+    return drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
 }
 
 Status OdometerPainter::drawResetSquare(qint64 frame)
@@ -266,11 +269,8 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
         const QChar currentCharacter = current.at(qsizetype(i));
         if (nextCharacter == currentCharacter)
             continue;
-        const QRect cell = m_geometry.cellRect(i);
         const CellColors colors = colorsOf(i);
-        const Status painted
-            = drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
-        if (!painted)
+        if (const Status painted = drawCellFace(i, colors); !painted)
             return painted;
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
         const int x = origin.x();

@@ -58,6 +58,8 @@ private:
         zol::OleColor numeral;
     };
     CellColors colorsOf(qint64 index) const;
+    // Cell `index` in its shape and colour; its clip stays in force.
+    zol::Status drawCellFace(qint64 index, const CellColors &colors);
     void drawCharacter(QChar character, int x, int y, zol::OleColor color);
 
     ZerEzivu &m_control;
