@@ -43,7 +43,11 @@ FontPage::FontPage(QWidget *parent)
     layout->addRow(QString(), m_italic);
     layout->addRow(QString(), m_underline);
     layout->addRow(QString(), m_strikethrough);
-    connect(m_face, &QFontComboBox::currentFontChanged, this, &FontPage::edited);
+    connect(m_face, &QFontComboBox::currentFontChanged, this, [this] {
+        if (!m_filling)
+            m_faceEdited = true;
+        edited();
+    });
     connect(m_size, &QDoubleSpinBox::valueChanged, this, &FontPage::edited);
     for (QCheckBox *box : { m_bold, m_italic, m_underline, m_strikethrough })
         connect(box, &QCheckBox::toggled, this, &FontPage::edited);
@@ -61,6 +65,7 @@ void FontPage::selectionChanged()
     if (!font)
         return;
     m_filling = true;
+    m_faceEdited = false;
     const FontDescription &d = font.value()->description();
     m_face->setCurrentFont(QFont(d.name));
     m_size->setValue(d.size);
@@ -86,7 +91,10 @@ void FontPage::apply()
     FontDescription d;
     if (value && value.value().toFont())
         d = value.value().toFont().value()->description();
-    d.name = m_face->currentFont().family();
+    // The combo box shows a substitute for a face the system lacks: the
+    // name changes only when the user picked another face.
+    if (m_faceEdited)
+        d.name = m_face->currentFont().family();
     d.size = m_size->value();
     d.weight = m_bold->isChecked() ? FontDescription::BoldWeight : FontDescription::NormalWeight;
     d.italic = m_italic->isChecked();

@@ -33,6 +33,7 @@ private:
     QCheckBox *m_underline;
     QCheckBox *m_strikethrough;
     bool m_filling = false;
+    bool m_faceEdited = false;
 };
 
 } // namespace zol
