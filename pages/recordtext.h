@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace zerezivu {
+
+// The texts of a configuration record are bytes in the system's multi-byte
+// code page (zol::CodePage: CP936 unless ZOL_CODEPAGE names another).
+class RecordText
+{
+public:
+    // Characters the code page cannot hold become '?', as the system
+    // conversion does.
+    static std::string encode(const QString &text);
+    // Bytes that are not valid in the code page become U+FFFD.
+    static QString decode(const std::string &bytes);
+};
+
+} // namespace zerezivu
