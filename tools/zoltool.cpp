@@ -2,6 +2,7 @@
 // and their dispatch interfaces.
 
 #include "controlcommand.h"
+#include "librarycommand.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,7 +21,8 @@ void printLine(FILE *stream, const QString &text)
 
 QString usage()
 {
-    return QStringLiteral("usage: zoltool control [OPTIONS]   (zoltool control --help lists the options)");
+    return QStringLiteral("usage: zoltool control [OPTIONS]   (zoltool control --help lists the options)\n"
+                          "       zoltool lib SUBCOMMAND ...  (zoltool lib --help lists the subcommands)");
 }
 
 // Qt warns on stderr when a root shell has no runtime folder; the tool's
@@ -57,6 +59,11 @@ int main(int argc, char **argv)
         ControlCommand control([](const QString &line) { printLine(stdout, line); },
             [](const QString &line) { printLine(stderr, line); }, interactive);
         return control.run(arguments.mid(1));
+    }
+    if (command == QLatin1String("lib")) {
+        LibraryCommand library([](const QString &line) { printLine(stdout, line); },
+            [](const QString &line) { printLine(stderr, line); });
+        return library.run(arguments.mid(1));
     }
     printLine(stderr, QStringLiteral("zoltool: unknown command \"%1\"; ").arg(command) + usage());
     return exitUsage;

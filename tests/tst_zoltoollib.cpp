@@ -1,0 +1,313 @@
+// zoltool lib as scripts run it: listing, showing and editing library files,
+// round-tripping a library that the Library page's operations wrote, and
+// the exit codes and messages of bad input and failures.
+
+#include "configtransfer.h"
+#include "controlfixture.h"
+#include "libraryfile.h"
+#include "recordtext.h"
+#include "scripteddialogservice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using zerezivu::LibraryFile;
+using zerezivu::LibraryOutcome;
+using zerezivu::RecordText;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QStringList out;
+    QString err;
+};
+
+QStringList lines(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+Run zoltool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("ZOLTOOL"), QStringList { QStringLiteral("lib") } + arguments);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = lines(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    return run;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestZolToolLib : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void roundTripOfPageLibrary();
+    void editing();
+    void import_data();
+    void import();
+    void exportEntry();
+    void badInput_data();
+    void badInput();
+    void failures_data();
+    void failures();
+
+private:
+    QString pathOf(const QString &name) const { return QDir(m_dir).filePath(name); }
+    // Adds entries to a library as the Library page does: the configuration
+    // of the control, captured, with a description and notes.
+    void addAsPage(const QString &library, const QString &description, qint32 digitNum);
+
+    std::unique_ptr<zol::test::ControlFixture> m_fixture;
+    QString m_dir;
+};
+
+void TestZolToolLib::init()
+{
+    m_fixture = std::make_unique<zol::test::ControlFixture>();
+    QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->error()));
+    m_dir = qEnvironmentVariable("ZOL_LIBRARY_DIR");
+    QVERIFY(!m_dir.isEmpty());
+}
+
+void TestZolToolLib::cleanup() { m_fixture.reset(); }
+
+void TestZolToolLib::addAsPage(const QString &library, const QString &description, qint32 digitNum)
+{
+    zol::ScriptedDialogService dialogs;
+    zol::ScopedDialogService installed(dialogs);
+    QVERIFY(m_fixture->put(QStringLiteral("DigitNum"), zol::Variant::fromInt32(digitNum)));
+    LibraryFile file(library);
+    QVERIFY(zerezivu::captureConfig(m_fixture->dispatch(), file.workingRecord()).isEmpty());
+    file.workingRecord().description = RecordText::encode(description);
+    file.workingRecord().notes = RecordText::encode(QStringLiteral("第一行\n第二行"));
+    dialogs.answer(zol::MessageResult::Yes);
+    QVERIFY(LibraryFile::wasWritten(file.appendEntry(file.workingRecord())));
+}
+
+void TestZolToolLib::roundTripOfPageLibrary()
+{
+    QVERIFY(m_fixture->put(QStringLiteral("BackColor"), zol::Variant::fromColor(0x00336699)));
+    QVERIFY(m_fixture->put(QStringLiteral("Value"), zol::Variant::fromDouble(1234.5)));
+    QVERIFY(m_fixture->put(QStringLiteral("DecayEnabled"), zol::Variant::fromBool(true)));
+    const QString library = pathOf(QStringLiteral("page.zol"));
+    addAsPage(library, QStringLiteral("蓝色"), 6);
+
+    const Run list = zoltool({ QStringLiteral("list"), library });
+    QCOMPARE(list.exitCode, 0);
+    QCOMPARE(list.out, QStringList { QStringLiteral("0\t蓝色") });
+
+    const Run show = zoltool({ QStringLiteral("show"), library, QStringLiteral("0") });
+    QCOMPARE(show.exitCode, 0);
+    const QJsonObject shown = QJsonDocument::fromJson(show.out.join(QLatin1Char('\n')).toUtf8()).object();
+    QCOMPARE(shown.value(QStringLiteral("Description")).toString(), QStringLiteral("蓝色"));
+    QCOMPARE(shown.value(QStringLiteral("Notes")).toString(), QStringLiteral("第一行\n第二行"));
+    QCOMPARE(shown.value(QStringLiteral("Reserved")).toString(), QString());
+    QCOMPARE(shown.value(QStringLiteral("DigitNum")).toInt(), 6);
+    QCOMPARE(shown.value(QStringLiteral("Value")).toDouble(), 1234.5);
+    QCOMPARE(shown.value(QStringLiteral("BackColor")).toInteger(), 0x00336699);
+
+    // Taken back by add, the entry is byte for byte the page's.
+    const QString store = pathOf(QStringLiteral("entry.json"));
+    QVERIFY(writeFile(store, show.out.join(QLatin1Char('\n')).toUtf8()));
+    const QString copy = pathOf(QStringLiteral("copy.zol"));
+    const Run add = zoltool({ QStringLiteral("add"), copy, QStringLiteral("--store"), store,
+        QStringLiteral("--description"), QStringLiteral("蓝色"), QStringLiteral("--notes"),
+        QStringLiteral("第一行\n第二行"), QStringLiteral("--create") });
+    QCOMPARE(add.exitCode, 0);
+    QCOMPARE(add.err, QString());
+    QCOMPARE(readFile(copy), readFile(library));
+}
+
+void TestZolToolLib::editing()
+{
+    const QString library = pathOf(QStringLiteral("Zerezivu.zol"));
+    addAsPage(library, QStringLiteral("zero"), 3);
+    addAsPage(library, QStringLiteral("one"), 4);
+    addAsPage(library, QStringLiteral("two"), 5);
+    const QString store = pathOf(QStringLiteral("store.json"));
+    QVERIFY(m_fixture->save().saveTo(store));
+
+    QCOMPARE(zoltool({ QStringLiteral("replace"), library, QStringLiteral("1"), QStringLiteral("--store"),
+                         store, QStringLiteral("--description"), QStringLiteral("new one") })
+                 .exitCode,
+        0);
+    QCOMPARE(zoltool({ QStringLiteral("remove"), library, QStringLiteral("0") }).exitCode, 0);
+    QCOMPARE(zoltool({ QStringLiteral("add"), library, QStringLiteral("--store"), store,
+                         QStringLiteral("--description"), QStringLiteral("three") })
+                 .exitCode,
+        0);
+    QCOMPARE(zoltool({ QStringLiteral("list"), library }).out,
+        (QStringList { QStringLiteral("0\tnew one"), QStringLiteral("1\ttwo"), QStringLiteral("2\tthree") }));
+    QVERIFY(!QFile::exists(pathOf(QStringLiteral("~Zerezivu.tmp"))));
+}
+
+void TestZolToolLib::import_data()
+{
+    QTest::addColumn<bool>("create");
+
+    QTest::newRow("without --create") << false;
+    QTest::newRow("with --create") << true;
+}
+
+void TestZolToolLib::import()
+{
+    QFETCH(bool, create);
+
+    const QString source = pathOf(QStringLiteral("source.zol"));
+    addAsPage(source, QStringLiteral("a"), 3);
+    addAsPage(source, QStringLiteral("b"), 4);
+    const QString target = pathOf(QStringLiteral("target.zol"));
+    QStringList arguments { QStringLiteral("import"), target, source };
+    if (create)
+        arguments << QStringLiteral("--create");
+    const Run run = zoltool(arguments);
+    if (!create) {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err,
+            QStringLiteral("zoltool lib: ") + target
+                + QStringLiteral(" 不存在  是否创建？ -- not created (--create creates it)"));
+        QVERIFY(!QFile::exists(target));
+        return;
+    }
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
+    QCOMPARE(readFile(target), readFile(source));
+}
+
+void TestZolToolLib::exportEntry()
+{
+    const QString library = pathOf(QStringLiteral("Zerezivu.zol"));
+    addAsPage(library, QStringLiteral("zero"), 3);
+    addAsPage(library, QStringLiteral("one"), 4);
+    const QString out = pathOf(QStringLiteral("out.zol"));
+    QCOMPARE(zoltool({ QStringLiteral("export"), library, QStringLiteral("1"), out }).exitCode, 0);
+    QCOMPARE(zoltool({ QStringLiteral("list"), out }).out, QStringList { QStringLiteral("0\tone") });
+
+    const QByteArray before = readFile(library);
+    const Run refused = zoltool({ QStringLiteral("export"), library, QStringLiteral("0"), library });
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.err,
+        QStringLiteral("zoltool lib: 不能覆盖库文件！ ") + library + QStringLiteral(" 请选择其它文件名！"));
+    QCOMPARE(readFile(library), before);
+}
+
+void TestZolToolLib::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    const QString file = QStringLiteral("x.zol");
+    QTest::newRow("no subcommand") << QStringList();
+    QTest::newRow("unknown subcommand") << QStringList { QStringLiteral("sort"), file };
+    QTest::newRow("list without file") << QStringList { QStringLiteral("list") };
+    QTest::newRow("show without index") << QStringList { QStringLiteral("show"), file };
+    QTest::newRow("negative index") << QStringList { QStringLiteral("remove"), file, QStringLiteral("-1") };
+    QTest::newRow("index not a number")
+        << QStringList { QStringLiteral("show"), file, QStringLiteral("two") };
+    QTest::newRow("add without --store")
+        << QStringList { QStringLiteral("add"), file, QStringLiteral("--description"), QStringLiteral("d") };
+    QTest::newRow("add with an empty description") << QStringList { QStringLiteral("add"), file,
+        QStringLiteral("--store"), QStringLiteral("s.json"), QStringLiteral("--description"), QString() };
+    QTest::newRow("unknown option") << QStringList { QStringLiteral("list"), file,
+        QStringLiteral("--force") };
+    QTest::newRow("option without value")
+        << QStringList { QStringLiteral("add"), file, QStringLiteral("--store") };
+}
+
+void TestZolToolLib::badInput()
+{
+    QFETCH(QStringList, arguments);
+
+    const Run run = zoltool(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith(QStringLiteral("zoltool lib: ")), qPrintable(run.err));
+    QVERIFY(!run.err.contains(QLatin1Char('\n')));
+}
+
+void TestZolToolLib::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString broken = QStringLiteral("%DIR/broken.zol");
+    QTest::newRow("list of a wrong header") << QStringList { QStringLiteral("list"), broken }
+                                            << QStringLiteral("不能识别文件格式！ %DIR/broken.zol");
+    QTest::newRow("import of a wrong header") << QStringList { QStringLiteral("import"),
+        QStringLiteral("%DIR/t.zol"), broken, QStringLiteral("--create") }
+                                              << QStringLiteral("不能识别文件格式！ %DIR/broken.zol");
+    QTest::newRow("show of a missing file")
+        << QStringList { QStringLiteral("show"), QStringLiteral("%DIR/none.zol"), QStringLiteral("0") }
+        << QStringLiteral("%DIR/none.zol does not exist");
+    QTest::newRow("import of a missing file") << QStringList { QStringLiteral("import"),
+        QStringLiteral("%DIR/t.zol"), QStringLiteral("%DIR/none.zol") }
+                                              << QStringLiteral("%DIR/none.zol does not exist");
+    QTest::newRow("show past the last entry")
+        << QStringList { QStringLiteral("show"), QStringLiteral("%DIR/one.zol"), QStringLiteral("1") }
+        << QStringLiteral("%DIR/one.zol has no entry 1");
+    QTest::newRow("remove past the last entry")
+        << QStringList { QStringLiteral("remove"), QStringLiteral("%DIR/one.zol"), QStringLiteral("3") }
+        << QStringLiteral("%DIR/one.zol has no entry 3");
+    QTest::newRow("add with a missing store")
+        << QStringList { QStringLiteral("add"), QStringLiteral("%DIR/one.zol"), QStringLiteral("--store"),
+               QStringLiteral("%DIR/none.json"), QStringLiteral("--description"), QStringLiteral("d") }
+        << QString();
+}
+
+void TestZolToolLib::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QVERIFY(writeFile(pathOf(QStringLiteral("broken.zol")), QByteArray(80, ' ')));
+    addAsPage(pathOf(QStringLiteral("one.zol")), QStringLiteral("one"), 3);
+    const QByteArray one = readFile(pathOf(QStringLiteral("one.zol")));
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("%DIR"), m_dir);
+
+    const Run run = zoltool(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    if (message.isEmpty())
+        QVERIFY2(run.err.startsWith(QStringLiteral("zoltool lib: ")), qPrintable(run.err));
+    else
+        QCOMPARE(run.err,
+            QStringLiteral("zoltool lib: ") + QString(message).replace(QLatin1String("%DIR"), m_dir));
+    QCOMPARE(readFile(pathOf(QStringLiteral("one.zol"))), one);
+    QVERIFY(!QFile::exists(pathOf(QStringLiteral("t.zol"))));
+}
+
+QTEST_MAIN(TestZolToolLib)
+#include "tst_zoltoollib.moc"

@@ -1,0 +1,385 @@
+#include "librarycommand.h"
+
+#include "configtransfer.h"
+#include "dialogservice.h"
+#include "hostcontainer.h"
+#include "hostedcontrol.h"
+#include "propertystore.h"
+#include "recordtext.h"
+#include "zerezivuids.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using zerezivu::ConfigRecord;
+using zerezivu::LibraryFile;
+using zerezivu::LibraryOutcome;
+using zerezivu::RecordText;
+using zol::Variant;
+
+namespace {
+
+constexpr int exitOk = 0;
+constexpr int exitFailed = 1;
+constexpr int exitBadInput = 2;
+
+const QString prefix = QStringLiteral("zoltool lib: ");
+
+// Keys of the texts in the JSON form of a record, beside its properties.
+const QString descriptionKey = QStringLiteral("Description");
+const QString notesKey = QStringLiteral("Notes");
+const QString reservedKey = QStringLiteral("Reserved");
+
+QString oneLine(QString text)
+{
+    return text.replace(QChar(13), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+std::optional<qsizetype> parseIndex(const QString &text)
+{
+    bool ok = false;
+    const qlonglong index = text.toLongLong(&ok);
+    if (!ok || index < 0)
+        return std::nullopt;
+    return qsizetype(index);
+}
+
+bool flag(std::int16_t value) { return value != 0; }
+
+// The record as a property store of the control plus its three texts.
+QJsonObject recordToJson(const ConfigRecord &r)
+{
+    zol::PropertyStore store;
+    store.set(QStringLiteral("AutoRedraw"), Variant::fromBool(flag(r.autoRedraw)));
+    store.set(QStringLiteral("BackColor"), Variant::fromColor(r.backColor));
+    store.set(QStringLiteral("Enabled"), Variant::fromBool(flag(r.enabled)));
+    store.set(QStringLiteral("MousePointer"), Variant::fromInt16(r.mousePointer));
+    store.set(QStringLiteral("BorderWidth"), Variant::fromInt32(r.borderWidth));
+    store.set(QStringLiteral("BorderColor"), Variant::fromColor(r.borderColor));
+    store.set(QStringLiteral("BorderLight"), Variant::fromColor(r.borderLight));
+    store.set(QStringLiteral("BorderShadow"), Variant::fromColor(r.borderShadow));
+    store.set(QStringLiteral("InLineStyle"), Variant::fromInt32(r.inLineStyle));
+    store.set(QStringLiteral("OutLineStyle"), Variant::fromInt32(r.outLineStyle));
+    store.set(QStringLiteral("OutLineWidth"), Variant::fromInt32(r.outLineWidth));
+    store.set(QStringLiteral("InLineWidth"), Variant::fromInt32(r.inLineWidth));
+    store.set(QStringLiteral("Decimals"), Variant::fromInt32(r.decimals));
+    store.set(QStringLiteral("DecayEnabled"), Variant::fromBool(flag(r.decayEnabled)));
+    store.set(QStringLiteral("DecayRate"), Variant::fromInt32(r.decayRate));
+    store.set(QStringLiteral("DecayStep"), Variant::fromInt32(r.decayStep));
+    store.set(QStringLiteral("DigitColor"), Variant::fromColor(r.digitColor));
+    store.set(QStringLiteral("DigitHeight"), Variant::fromInt32(r.digitHeight));
+    store.set(QStringLiteral("DigitNum"), Variant::fromInt32(r.digitNum));
+    store.set(QStringLiteral("DigitWidth"), Variant::fromInt32(r.digitWidth));
+    store.set(QStringLiteral("DigitSeparation"), Variant::fromInt32(r.digitSeparation));
+    store.set(QStringLiteral("DigitShape"), Variant::fromInt32(r.digitShape));
+    store.set(QStringLiteral("DigitStyle"), Variant::fromInt32(r.digitStyle));
+    zol::FontDescription font;
+    font.name = RecordText::decode(r.font.name);
+    font.size = double(r.font.size);
+    font.weight = r.font.weight;
+    font.italic = flag(r.font.italic);
+    font.underline = flag(r.font.underline);
+    font.strikethrough = flag(r.font.strikethrough);
+    store.set(QStringLiteral("Font"), Variant::fromFont(zol::Font::create(font)));
+    store.set(QStringLiteral("Value"), Variant::fromDouble(r.value));
+    store.set(QStringLiteral("WheelLibrary"), Variant::fromInt32(r.wheelLibrary));
+    store.set(QStringLiteral("WheelColor"), Variant::fromColor(r.wheelColor));
+    store.set(QStringLiteral("WheelStep"), Variant::fromInt32(r.wheelStep));
+    store.set(QStringLiteral("ResetColor"), Variant::fromColor(r.resetColor));
+    store.set(QStringLiteral("ResetEnabled"), Variant::fromBool(flag(r.resetEnabled)));
+
+    QJsonObject object = store.toJson();
+    object.insert(descriptionKey, RecordText::decode(r.description));
+    object.insert(notesKey, RecordText::decode(r.notes));
+    object.insert(reservedKey, RecordText::decode(r.reserved));
+    return object;
+}
+
+} // namespace
+
+// Messages on stderr; the create question answered by --create.
+class LibraryCommand::Dialogs : public zol::DialogService
+{
+public:
+    Dialogs(Output err, bool create)
+        : m_err(std::move(err))
+        , m_create(create)
+    { }
+
+    bool declined = false;
+
+    zol::MessageResult message(const zol::MessageRequest &request) override
+    {
+        if (request.buttons == zol::MessageButtons::YesNo) {
+            if (m_create)
+                return zol::MessageResult::Yes;
+            if (!declined)
+                m_err(
+                    prefix + oneLine(request.text) + QStringLiteral(" -- not created (--create creates it)"));
+            declined = true;
+            return zol::MessageResult::No;
+        }
+        m_err(prefix + oneLine(request.text));
+        return zol::MessageResult::Ok;
+    }
+    std::optional<QString> fileName(const zol::FileDialogRequest &) override { return std::nullopt; }
+    std::optional<QColor> color(const zol::ColorRequest &) override { return std::nullopt; }
+    std::optional<zol::FontDescription> font(const zol::FontRequest &) override { return std::nullopt; }
+    int execModal(QDialog &) override { return 0; }
+
+private:
+    Output m_err;
+    bool m_create;
+};
+
+LibraryCommand::LibraryCommand(Output out, Output err)
+    : m_out(std::move(out))
+    , m_err(std::move(err))
+{ }
+
+LibraryCommand::~LibraryCommand()
+{
+    m_container.reset();
+    if (m_dialogs)
+        zol::DialogService::install(nullptr);
+}
+
+QString LibraryCommand::usage()
+{
+    return QStringLiteral(
+        "usage: zoltool lib list FILE\n"
+        "       zoltool lib show FILE INDEX\n"
+        "       zoltool lib add FILE --store STORE.json --description D [--notes N] [--create]\n"
+        "       zoltool lib replace FILE INDEX --store STORE.json --description D [--notes N]\n"
+        "       zoltool lib remove FILE INDEX\n"
+        "       zoltool lib import TARGET SOURCE [--create]\n"
+        "       zoltool lib export FILE INDEX OUT\n"
+        "Lists and edits configuration library files (.zol) as the Library page does.\n"
+        "  list     print INDEX<tab>DESCRIPTION for each entry, in UTF-8\n"
+        "  show     print the entry as a JSON property store with its Description, Notes and\n"
+        "           Reserved text; add and replace take that file back as --store\n"
+        "  add      append the configuration of a control restored from STORE.json\n"
+        "  replace  overwrite the entry at INDEX the same way\n"
+        "  remove   delete the entry at INDEX\n"
+        "  import   append the entries of SOURCE to TARGET, printing their descriptions\n"
+        "  export   write the entry at INDEX as the only entry of OUT\n"
+        "  --create create a missing FILE or TARGET (without it, a missing library is not created)\n"
+        "Entries count from 0. Messages go to stderr; a failure exits with 1, bad input with 2.");
+}
+
+int LibraryCommand::badInput(const QString &message)
+{
+    m_err(prefix + message);
+    return exitBadInput;
+}
+
+int LibraryCommand::run(const QStringList &options)
+{
+    if (options.isEmpty())
+        return badInput(QStringLiteral("no subcommand (see zoltool lib --help)"));
+    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))) {
+        m_out(usage());
+        return exitOk;
+    }
+    Arguments arguments;
+    const QString subcommand = options.first();
+    for (qsizetype i = 1; i < options.size(); ++i) {
+        const QString &option = options[i];
+        if (option == QLatin1String("--create")) {
+            arguments.create = true;
+            continue;
+        }
+        const bool takesValue = option == QLatin1String("--store") || option == QLatin1String("--description")
+            || option == QLatin1String("--notes");
+        if (!takesValue) {
+            if (option.startsWith(QLatin1String("--")))
+                return badInput(QStringLiteral("unknown option \"%1\"").arg(option));
+            arguments.positional.append(option);
+            continue;
+        }
+        if (i + 1 >= options.size())
+            return badInput(QStringLiteral("%1 needs an argument").arg(option));
+        const QString &value = options[++i];
+        if (option == QLatin1String("--store")) {
+            arguments.store = value;
+        } else if (option == QLatin1String("--description")) {
+            arguments.description = value;
+            arguments.hasDescription = true;
+        } else {
+            arguments.notes = value;
+        }
+    }
+
+    m_dialogs = std::make_unique<Dialogs>(m_err, arguments.create);
+    zol::DialogService::install(m_dialogs.get());
+
+    struct Subcommand
+    {
+        const char *name;
+        qsizetype positional;
+        bool store;
+        int (LibraryCommand::*run)(const Arguments &);
+    };
+    static const Subcommand subcommands[] = {
+        { "list", 1, false, &LibraryCommand::list },
+        { "show", 2, false, &LibraryCommand::show },
+        { "add", 1, true, &LibraryCommand::add },
+        { "replace", 2, true, &LibraryCommand::replace },
+        { "remove", 2, false, &LibraryCommand::remove },
+        { "import", 2, false, &LibraryCommand::import },
+        { "export", 3, false, &LibraryCommand::exportEntry },
+    };
+    for (const Subcommand &command : subcommands) {
+        if (subcommand != QLatin1String(command.name))
+            continue;
+        if (arguments.positional.size() != command.positional)
+            return badInput(
+                QStringLiteral("%1 takes %2 arguments besides its options (see zoltool lib --help)")
+                    .arg(subcommand)
+                    .arg(command.positional));
+        if (command.store && (arguments.store.isEmpty() || !arguments.hasDescription))
+            return badInput(QStringLiteral("%1 needs --store and --description").arg(subcommand));
+        if (command.store && arguments.description.isEmpty())
+            return badInput(QStringLiteral("描述不能为空！"));
+        return (this->*command.run)(arguments);
+    }
+    return badInput(QStringLiteral("unknown subcommand \"%1\" (see zoltool lib --help)").arg(subcommand));
+}
+
+int LibraryCommand::finish(LibraryOutcome outcome, const QString &path, qsizetype index)
+{
+    switch (outcome) {
+    case LibraryOutcome::Done:
+    case LibraryOutcome::Created:
+        return exitOk;
+    case LibraryOutcome::Missing:
+        m_err(prefix + QStringLiteral("%1 does not exist").arg(path));
+        return exitFailed;
+    case LibraryOutcome::NoSuchEntry:
+        m_err(prefix + QStringLiteral("%1 has no entry %2").arg(path).arg(index));
+        return exitFailed;
+    case LibraryOutcome::Declined:
+    case LibraryOutcome::BadFormat:
+    case LibraryOutcome::Refused:
+    case LibraryOutcome::Failed:
+        break;
+    }
+    return exitFailed;
+}
+
+int LibraryCommand::list(const Arguments &arguments)
+{
+    const QString &path = arguments.positional[0];
+    LibraryFile library(path);
+    const zerezivu::LibraryListing listing = library.readLibrary(path);
+    for (qsizetype i = 0; i < listing.descriptions.size(); ++i)
+        m_out(QString::number(i) + QLatin1Char('\t') + listing.descriptions[i]);
+    // A missing library is an empty one.
+    return listing.outcome == LibraryOutcome::Missing ? exitOk : finish(listing.outcome, path);
+}
+
+int LibraryCommand::show(const Arguments &arguments)
+{
+    const QString &path = arguments.positional[0];
+    const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
+    if (!index)
+        return badInput(
+            QStringLiteral("INDEX takes a number from 0, not \"%1\"").arg(arguments.positional[1]));
+    LibraryFile library(path);
+    const LibraryOutcome outcome = library.readEntry(path, *index);
+    if (outcome != LibraryOutcome::Done)
+        return finish(outcome, path, *index);
+    const QByteArray json
+        = QJsonDocument(recordToJson(library.workingRecord())).toJson(QJsonDocument::Indented);
+    m_out(QString::fromUtf8(json).trimmed());
+    return exitOk;
+}
+
+bool LibraryCommand::capture(const Arguments &arguments, LibraryFile &library)
+{
+    zol::Result<zol::PropertyStore> store = zol::PropertyStore::load(arguments.store);
+    if (!store) {
+        m_err(prefix + store.error().message);
+        return false;
+    }
+    m_container = std::make_unique<zol::HostContainer>();
+    m_container->setManualTimers(true);
+    const zol::Result<zol::HostedControl *> created
+        = m_container->createControl(zerezivu::ControlClassId, QStringLiteral("ZerEzivu1"));
+    if (!created) {
+        m_err(prefix + created.error().message);
+        return false;
+    }
+    m_container->restore(created.value(), store.value());
+    ConfigRecord &record = library.workingRecord();
+    const QStringList failed = zerezivu::captureConfig(*created.value()->dispatch(), record);
+    if (!failed.isEmpty()) {
+        m_err(
+            prefix + QStringLiteral("cannot read %1 of the control").arg(failed.join(QStringLiteral(", "))));
+        return false;
+    }
+    record.notes = RecordText::encode(arguments.notes);
+    record.description = RecordText::encode(arguments.description);
+    return true;
+}
+
+int LibraryCommand::add(const Arguments &arguments)
+{
+    const QString &path = arguments.positional[0];
+    LibraryFile library(path);
+    if (!capture(arguments, library))
+        return exitFailed;
+    return finish(library.appendEntry(library.workingRecord()), path);
+}
+
+int LibraryCommand::replace(const Arguments &arguments)
+{
+    const QString &path = arguments.positional[0];
+    const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
+    if (!index)
+        return badInput(
+            QStringLiteral("INDEX takes a number from 0, not \"%1\"").arg(arguments.positional[1]));
+    LibraryFile library(path);
+    if (!capture(arguments, library))
+        return exitFailed;
+    return finish(library.replaceEntry(*index, library.workingRecord()), path, *index);
+}
+
+int LibraryCommand::remove(const Arguments &arguments)
+{
+    const QString &path = arguments.positional[0];
+    const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
+    if (!index)
+        return badInput(
+            QStringLiteral("INDEX takes a number from 0, not \"%1\"").arg(arguments.positional[1]));
+    LibraryFile library(path);
+    return finish(library.removeEntry(*index), path, *index);
+}
+
+int LibraryCommand::import(const Arguments &arguments)
+{
+    const QString &target = arguments.positional[0];
+    const QString &source = arguments.positional[1];
+    LibraryFile library(target);
+    const zerezivu::LibraryListing imported = library.importLibrary(source);
+    for (const QString &description : imported.descriptions)
+        m_out(description);
+    if (m_dialogs->declined)
+        return exitFailed;
+    return finish(imported.outcome, source);
+}
+
+int LibraryCommand::exportEntry(const Arguments &arguments)
+{
+    const QString &path = arguments.positional[0];
+    const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
+    if (!index)
+        return badInput(
+            QStringLiteral("INDEX takes a number from 0, not \"%1\"").arg(arguments.positional[1]));
+    LibraryFile library(path);
+    const LibraryOutcome read = library.readEntry(path, *index);
+    if (read != LibraryOutcome::Done)
+        return finish(read, path, *index);
+    return finish(
+        library.writeConfigFile(arguments.positional[2], library.workingRecord()), arguments.positional[2]);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "libraryfile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace zol {
+class HostContainer;
+class PropertyStore;
+} // namespace zol
+
+// "zoltool lib": lists, shows and edits configuration library files with the
+// operations of the Library page. Messages go to stderr, questions are
+// answered by flags (--create), and any failure gives a non-zero exit.
+class LibraryCommand
+{
+public:
+    using Output = std::function<void(const QString &line)>;
+
+    LibraryCommand(Output out, Output err);
+    ~LibraryCommand();
+
+    static QString usage();
+    // Runs a subcommand; returns the exit code.
+    int run(const QStringList &arguments);
+
+private:
+    struct Arguments
+    {
+        QStringList positional;
+        QString store;
+        QString description;
+        QString notes;
+        bool hasDescription = false;
+        bool create = false;
+    };
+
+    int list(const Arguments &arguments);
+    int show(const Arguments &arguments);
+    int add(const Arguments &arguments);
+    int replace(const Arguments &arguments);
+    int remove(const Arguments &arguments);
+    int import(const Arguments &arguments);
+    int exportEntry(const Arguments &arguments);
+
+    // Captures the configuration of a control restored from the store into
+    // the working record, with the description and notes; false after an
+    // error message.
+    bool capture(const Arguments &arguments, zerezivu::LibraryFile &library);
+    // The exit code of an operation, with a line on stderr for the outcomes
+    // that have shown no message.
+    int finish(zerezivu::LibraryOutcome outcome, const QString &path, qsizetype index = -1);
+    int badInput(const QString &message);
+
+    Output m_out;
+    Output m_err;
+    class Dialogs;
+    std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<zol::HostContainer> m_container;
+};
