@@ -12,6 +12,8 @@ packages=(
     qt6-qpa-plugins
     libgl-dev
     libbenchmark-dev
+    clang-14
+    libclang-rt-14-dev
     fonts-dejavu-core
     fonts-wqy-microhei
     xvfb
