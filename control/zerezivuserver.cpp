@@ -8,6 +8,7 @@
 #include "componentregistry.h"
 #include "componentserver.h"
 #include "generalpage.h"
+#include "librarypage.h"
 #include "propertypage.h"
 #include "zerezivu.h"
 #include "zerezivuids.h"
@@ -65,6 +66,8 @@ public:
     {
         if (m_id == AboutPageClassId)
             return std::make_unique<AboutPage>(parent);
+        if (m_id == LibraryPageClassId)
+            return std::make_unique<LibraryPage>(parent);
         if (m_id == GeneralPageClassId)
             return std::make_unique<GeneralPage>(parent);
         if (m_id == BackgroundPageClassId)

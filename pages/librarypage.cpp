@@ -1,0 +1,203 @@
+#include "librarypage.h"
+
+#include "aboutcontent.h"
+#include "commondialog.h"
+#include "configtransfer.h"
+#include "controlobject.h"
+#include "dialogservice.h"
+#include "libraryfile.h"
+#include "librarylocation.h"
+#include "recordtext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace zerezivu {
+
+namespace {
+
+const QSize pageTwips(6300, 4500);
+const QString warningTitle = QStringLiteral("警告！");
+
+} // namespace
+
+const QString LibraryPage::ConfigFilter = QStringLiteral("ZOL ActiveX Config File(*.zol)\0*.zol\0\0");
+const QString LibraryPage::ConfigExtension = QStringLiteral("zol");
+
+LibraryPage::LibraryPage(QWidget *parent, const QString &libraryPath)
+    : zol::PropertyPage(parent)
+    , m_library(
+          std::make_unique<LibraryFile>(libraryPath.isEmpty() ? LibraryLocation::libraryPath() : libraryPath))
+    , m_description(new QLineEdit(this))
+    , m_list(new QListWidget(this))
+    , m_notes(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("pageLibrary"));
+    setFixedSize(AboutContent::twipsToPixels(this, QRect(QPoint(), pageTwips)).size());
+    const auto place = [this](QWidget *widget, const QRect &twips) {
+        widget->setGeometry(AboutContent::twipsToPixels(this, twips));
+    };
+    auto *descriptionCaption = new QLabel(QStringLiteral("描述："), this);
+    place(descriptionCaption, QRect(180, 360, 585, 225));
+    m_description->setObjectName(QStringLiteral("txtDescription"));
+    place(m_description, QRect(180, 600, 2295, 330));
+    m_list->setObjectName(QStringLiteral("lstLibrary"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    place(m_list, QRect(180, 990, 2295, 2400));
+    auto *notesCaption = new QLabel(QStringLiteral("备注："), this);
+    place(notesCaption, QRect(2550, 390, 555, 195));
+    m_notes->setObjectName(QStringLiteral("txtNotes"));
+    m_notes->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(m_notes, QRect(2520, 600, 3555, 2790));
+
+    struct Button
+    {
+        const char *name;
+        const char *caption;
+        int left;
+        void (LibraryPage::*action)();
+    };
+    const Button buttons[] = {
+        { "cmdAdd", "添加", 180, &LibraryPage::add },
+        { "cmdModify", "修改", 1020, &LibraryPage::modify },
+        { "cmdDelete", "删除", 1860, &LibraryPage::remove },
+        { "cmdExport", "导出", 2700, &LibraryPage::exportEntry },
+        { "cmdImport", "导入", 3540, &LibraryPage::importEntries },
+    };
+    for (const Button &spec : buttons) {
+        auto *button = new QPushButton(QString::fromUtf8(spec.caption), this);
+        button->setObjectName(QLatin1String(spec.name));
+        place(button, QRect(spec.left, 3420, 825, 315));
+        connect(button, &QPushButton::clicked, this, spec.action);
+    }
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &LibraryPage::applySelected);
+
+    // The library is read once, when the page starts.
+    const LibraryListing listing = m_library->readLibrary(m_library->libraryPath());
+    m_list->addItems(listing.descriptions);
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+}
+
+LibraryPage::~LibraryPage() = default;
+
+QString LibraryPage::caption() const { return QStringLiteral("库"); }
+
+void LibraryPage::pageEnded() { m_dialog.reset(); }
+
+CommonDialog &LibraryPage::dialog()
+{
+    if (!m_dialog)
+        m_dialog = std::make_unique<CommonDialog>();
+    return *m_dialog;
+}
+
+bool LibraryPage::checkDescription()
+{
+    if (!m_description->text().isEmpty())
+        return true;
+    zol::DialogService::instance().error(QStringLiteral("描述不能为空！"), warningTitle);
+    m_description->setFocus();
+    return false;
+}
+
+void LibraryPage::captureInto()
+{
+    ConfigRecord &record = m_library->workingRecord();
+    if (zol::ControlObject *control = firstSelected())
+        (void)captureConfig(*control, record);
+    record.notes = RecordText::encode(m_notes->toPlainText());
+    record.description = RecordText::encode(m_description->text());
+}
+
+void LibraryPage::add()
+{
+    if (!checkDescription())
+        return;
+    captureInto();
+    if (LibraryFile::wasWritten(m_library->appendEntry(m_library->workingRecord())))
+        m_list->addItem(m_description->text());
+}
+
+void LibraryPage::modify()
+{
+    const int row = m_list->currentRow();
+    if (row < 0)
+        return;
+    if (zol::DialogService::instance().question(
+            QStringLiteral("是否确定修改此项？"), QStringLiteral("修改？"))
+        != zol::MessageResult::Yes)
+        return;
+    if (!checkDescription())
+        return;
+    captureInto();
+    if (!LibraryFile::wasWritten(m_library->replaceEntry(row, m_library->workingRecord())))
+        return;
+    if (m_list->item(row)->text() != m_description->text())
+        m_list->item(row)->setText(m_description->text());
+}
+
+void LibraryPage::remove()
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || m_list->item(row)->text().isEmpty())
+        return;
+    if (zol::DialogService::instance().question(
+            QStringLiteral("是否确定删除此项？"), QStringLiteral("删除？"))
+        != zol::MessageResult::Yes)
+        return;
+    if (!LibraryFile::wasWritten(m_library->removeEntry(row)))
+        return;
+    delete m_list->takeItem(row);
+    m_description->clear();
+    m_notes->clear();
+}
+
+void LibraryPage::applySelected()
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || m_list->item(row)->text().isEmpty())
+        return;
+    if (m_library->readEntry(m_library->libraryPath(), row) != LibraryOutcome::Done)
+        return;
+    const ConfigRecord &record = m_library->workingRecord();
+    m_description->setText(RecordText::decode(record.description));
+    m_notes->setPlainText(RecordText::decode(record.notes));
+    if (zol::ControlObject *control = firstSelected())
+        (void)applyConfig(record, *control);
+}
+
+void LibraryPage::exportEntry()
+{
+    if (!checkDescription())
+        return;
+    CommonDialog &files = dialog();
+    files.setFilter(ConfigFilter);
+    files.setDefaultExt(ConfigExtension);
+    if (files.showSave() == 0)
+        return;
+    captureInto();
+    const LibraryOutcome outcome = m_library->writeConfigFile(files.fileName(), m_library->workingRecord());
+    // Exporting to the library while it does not exist creates it with this
+    // record: list it, so that list and file stay in step.
+    if (outcome == LibraryOutcome::Created)
+        m_list->addItem(m_description->text());
+}
+
+void LibraryPage::importEntries()
+{
+    CommonDialog &files = dialog();
+    files.setFilter(ConfigFilter);
+    files.setDefaultExt(ConfigExtension);
+    if (files.showOpen() == 0)
+        return;
+    const LibraryListing imported = m_library->importLibrary(files.fileName());
+    m_list->addItems(imported.descriptions);
+}
+
+} // namespace zerezivu

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "propertypage.h"
+
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zerezivu {
+
+class CommonDialog;
+class LibraryFile;
+
+// The Library page pageLibrary: saved configurations in the library file.
+// The list and the library correspond position by position; every action
+// takes effect at once on the file and the control, so the page never marks
+// itself changed.
+class LibraryPage : public zol::PropertyPage
+{
+    Q_OBJECT
+public:
+    static const QString ConfigFilter;
+    static const QString ConfigExtension;
+
+    // The library at `libraryPath`, or where LibraryLocation puts it.
+    explicit LibraryPage(QWidget *parent = nullptr, const QString &libraryPath = QString());
+    ~LibraryPage() override;
+
+    QString caption() const override;
+    void pageEnded() override;
+
+    LibraryFile &library() { return *m_library; }
+
+    void add();
+    void modify();
+    void remove();
+    void applySelected();
+    void exportEntry();
+    void importEntries();
+
+private:
+    bool checkDescription();
+    void captureInto();
+    CommonDialog &dialog();
+
+    std::unique_ptr<LibraryFile> m_library;
+    std::unique_ptr<CommonDialog> m_dialog;
+    QLineEdit *m_description;
+    QListWidget *m_list;
+    QPlainTextEdit *m_notes;
+};
+
+} // namespace zerezivu
