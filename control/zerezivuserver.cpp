@@ -29,22 +29,11 @@ constexpr const char *TypeLibraryHelpString = "ZOL Zerezivu ActiveX Control 3.0"
 constexpr const char *TypeLibraryHelpFile = "C:\\Program Files\\ZOL\\Bin\\Zerezivu.hlp";
 constexpr const char *ServerVersion = "3.00";
 
-// A page whose content comes with its own page class; until then the
-// property dialog shows it as an empty tab.
-class PlaceholderPage : public zol::PropertyPage
+template<typename Page>
+std::unique_ptr<zol::PropertyPage> makePage(QWidget *parent)
 {
-public:
-    PlaceholderPage(const QString &name, QWidget *parent)
-        : zol::PropertyPage(parent)
-        , m_name(name)
-    {
-        setObjectName(name);
-    }
-    QString caption() const override { return m_name; }
-
-private:
-    QString m_name;
-};
+    return std::make_unique<Page>(parent);
+}
 
 class ControlFactory : public zol::ClassFactory
 {
@@ -56,36 +45,29 @@ public:
 class PageFactory : public zol::ClassFactory
 {
 public:
-    PageFactory(const QUuid &id, const char *name)
+    using Maker = std::unique_ptr<zol::PropertyPage> (*)(QWidget *parent);
+
+    PageFactory(const QUuid &id, const char *name, Maker make)
         : m_id(id)
         , m_name(name)
+        , m_make(make)
     { }
     QUuid classId() const override { return m_id; }
     const char *name() const { return m_name; }
-    std::unique_ptr<zol::PropertyPage> createPage(QWidget *parent) override
-    {
-        if (m_id == AboutPageClassId)
-            return std::make_unique<AboutPage>(parent);
-        if (m_id == LibraryPageClassId)
-            return std::make_unique<LibraryPage>(parent);
-        if (m_id == GeneralPageClassId)
-            return std::make_unique<GeneralPage>(parent);
-        if (m_id == BackgroundPageClassId)
-            return std::make_unique<BackgroundPage>(parent);
-        return std::make_unique<PlaceholderPage>(QLatin1String(m_name), parent);
-    }
+    std::unique_ptr<zol::PropertyPage> createPage(QWidget *parent) override { return m_make(parent); }
 
 private:
     QUuid m_id;
     const char *m_name;
+    Maker m_make;
 };
 
 ControlFactory controlFactory;
 std::array<PageFactory, 4> pageFactories { {
-    { AboutPageClassId, PageNames[0] },
-    { LibraryPageClassId, PageNames[1] },
-    { GeneralPageClassId, PageNames[2] },
-    { BackgroundPageClassId, PageNames[3] },
+    { AboutPageClassId, PageNames[0], &makePage<AboutPage> },
+    { LibraryPageClassId, PageNames[1], &makePage<LibraryPage> },
+    { GeneralPageClassId, PageNames[2], &makePage<GeneralPage> },
+    { BackgroundPageClassId, PageNames[3], &makePage<BackgroundPage> },
 } };
 
 zol::ServerDescription serverDescription()
