@@ -42,7 +42,7 @@ qint64 OdometerPainter::visibleCells() const
         return 0;
     const qint64 pitch = qint64(m_geometry.metrics().digitWidth) + m_geometry.metrics().separation;
     const qint64 firstLeft = m_geometry.cellLeft(0);
-    const qint64 imageWidth = m_surface.image().width();
+    const qint64 imageWidth = m_surface.imageClientSize().width();
     if (pitch <= 0)
         return std::min<qint64>(count, imageWidth + 1);
     const qint64 reaching = firstLeft >= imageWidth ? 0 : (imageWidth - firstLeft) / pitch + 1;

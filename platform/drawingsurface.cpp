@@ -6,13 +6,26 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace zol {
 
-DrawingSurface::DrawingSurface()
+namespace {
+
+// QPainter scales a paint device up to its ratio, never down.
+constexpr qreal MinimumDevicePixelRatio = 1.0;
+
+int deviceLength(int logical, qreal ratio)
 {
-    m_font.setStyleStrategy(QFont::NoAntialias);
+    // Rounded up so the image covers the whole client area at any ratio.
+    const double length = std::ceil(double(logical) * ratio);
+    return int(std::min(length, double(std::numeric_limits<int>::max())));
 }
+
+} // namespace
+
+DrawingSurface::DrawingSurface() { m_font.setStyleStrategy(QFont::NoAntialias); }
 
 QSize DrawingSurface::cappedImageSize(QSize clientSize)
 {
@@ -28,16 +41,42 @@ QSize DrawingSurface::cappedImageSize(QSize clientSize)
 
 void DrawingSurface::setClientSize(QSize size)
 {
-    size = size.expandedTo(QSize(0, 0));
-    m_clientSize = size;
-    const QSize imageSize = cappedImageSize(size);
-    if (imageSize == m_image.size())
+    m_clientSize = size.expandedTo(QSize(0, 0));
+    resizeImage();
+}
+
+void DrawingSurface::setDevicePixelRatio(qreal ratio)
+{
+    ratio = std::max(ratio, MinimumDevicePixelRatio);
+    if (ratio == m_devicePixelRatio)
+        return;
+    m_devicePixelRatio = ratio;
+    resizeImage();
+}
+
+QSize DrawingSurface::imageClientSize() const
+{
+    if (m_devicePixelRatio == 1.0)
+        return m_image.size();
+    // The last logical pixel may be only partly held at a fractional ratio.
+    const QSize held(int(std::ceil(m_image.width() / m_devicePixelRatio)),
+        int(std::ceil(m_image.height() / m_devicePixelRatio)));
+    return held.boundedTo(m_clientSize);
+}
+
+void DrawingSurface::resizeImage()
+{
+    const QSize deviceSize(deviceLength(m_clientSize.width(), m_devicePixelRatio),
+        deviceLength(m_clientSize.height(), m_devicePixelRatio));
+    const QSize imageSize = cappedImageSize(deviceSize);
+    if (imageSize == m_image.size() && m_image.devicePixelRatio() == m_devicePixelRatio)
         return;
     QImage image(imageSize, QImage::Format_RGB32);
     if (image.isNull()) {
         m_image = QImage();
         return;
     }
+    image.setDevicePixelRatio(m_devicePixelRatio);
     image.fill(resolveColor(m_backColor));
     if (!m_image.isNull()) {
         QPainter painter(&image);
@@ -74,7 +113,9 @@ void DrawingSurface::paint(Paint &&painting)
 
 void DrawingSurface::clear()
 {
-    paint([this](QPainter &painter) { painter.fillRect(m_image.rect(), resolveColor(m_backColor)); });
+    paint([this](QPainter &painter) {
+        painter.fillRect(QRect(QPoint(0, 0), imageClientSize()), resolveColor(m_backColor));
+    });
 }
 
 void DrawingSurface::fillRectangle(int left, int top, int right, int bottom)
@@ -93,18 +134,61 @@ void DrawingSurface::fillRectangle(int left, int top, int right, int bottom)
     });
 }
 
+void DrawingSurface::drawPolygon(QPainter &painter, std::span<const QPoint> vertices) const
+{
+    QPen pen(resolveColor(m_foreColor), 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(resolveColor(m_fillColor));
+    painter.drawPolygon(vertices.data(), int(vertices.size()), Qt::OddEvenFill);
+    // Qt's outline can leave out the pixel of a vertex where an edge ends.
+    painter.drawPoints(vertices.data(), int(vertices.size()));
+}
+
 void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
 {
     if (vertices.empty())
         return;
     paint([&](QPainter &painter) {
-        QPen pen(resolveColor(m_foreColor), 1);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(resolveColor(m_fillColor));
-        painter.drawPolygon(vertices.data(), int(vertices.size()), Qt::OddEvenFill);
-        // Qt's outline can leave out the pixel of a vertex where an edge ends.
-        painter.drawPoints(vertices.data(), int(vertices.size()));
+        if (m_devicePixelRatio == 1.0) {
+            drawPolygon(painter, vertices);
+            return;
+        }
+        // Rasterised at device resolution the outline would be one device
+        // pixel wide and the slanted edges would cover other pixels than at
+        // a ratio of 1. The shape is painted at logical resolution and
+        // stretched instead, so each logical pixel it covers becomes a whole
+        // block of device pixels and a frame line keeps its logical width.
+        qint64 minX = std::numeric_limits<qint64>::max();
+        qint64 minY = minX;
+        qint64 maxX = std::numeric_limits<qint64>::min();
+        qint64 maxY = maxX;
+        for (const QPoint &vertex : vertices) {
+            minX = std::min<qint64>(minX, vertex.x());
+            minY = std::min<qint64>(minY, vertex.y());
+            maxX = std::max<qint64>(maxX, vertex.x());
+            maxY = std::max<qint64>(maxY, vertex.y());
+        }
+        // One pixel of margin on each side holds whatever the outline's pen
+        // reaches past the vertices.
+        const QSize area = imageClientSize();
+        const int left = int(std::clamp<qint64>(minX - 1, 0, area.width()));
+        const int top = int(std::clamp<qint64>(minY - 1, 0, area.height()));
+        const int right = int(std::clamp<qint64>(maxX + 2, 0, area.width()));
+        const int bottom = int(std::clamp<qint64>(maxY + 2, 0, area.height()));
+        if (right <= left || bottom <= top)
+            return;
+        QImage shape(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
+        if (shape.isNull())
+            return;
+        shape.fill(Qt::transparent);
+        {
+            QPainter shapePainter(&shape);
+            shapePainter.setRenderHint(QPainter::Antialiasing, false);
+            shapePainter.translate(-left, -top);
+            drawPolygon(shapePainter, vertices);
+        }
+        painter.drawImage(QPoint(left, top), shape);
     });
 }
 

@@ -15,27 +15,43 @@
 #include <functional>
 #include <span>
 
+class QPainter;
+
 namespace zol {
 
 // The persistent image of a control's client area and the operations that
 // paint it. Everything is drawn without antialiasing so pixels are exact.
 // The surface keeps its colours, font and clip region between calls.
+//
+// All coordinates are logical pixels. On a high-density screen the image is
+// kept at device resolution (logical size times the device pixel ratio) so
+// text stays sharp, while every shape covers exactly the device pixels of
+// the logical pixels it covers at a ratio of 1.
 class ZOLPLATFORM_EXPORT DrawingSurface
 {
 public:
-    // The image never grows beyond these bounds, whatever the client size:
-    // a larger client area is painted as far as the image reaches.
+    // The image never grows beyond these bounds (in device pixels), whatever
+    // the client size: a larger client area is painted as far as the image
+    // reaches.
     static constexpr int MaxImageSide = 32767;
     static constexpr qint64 MaxImagePixels = qint64(32) * 1024 * 1024; // 128 MiB at 32 bits a pixel
 
     DrawingSurface();
 
-    // Client area in pixels. The image keeps what it held where the sizes
-    // overlap; new area is filled with the background colour.
+    // Client area in logical pixels. The image keeps what it held where the
+    // sizes overlap; new area is filled with the background colour.
     void setClientSize(QSize size);
     QSizeF clientSize() const { return QSizeF(m_clientSize); }
     QSize clientPixelSize() const { return m_clientSize; }
+    // Device pixels per logical pixel; 1 by default. Ratios below 1 count
+    // as 1, as QPainter never scales a paint device down. A change keeps the
+    // image's content, stretched; the owner repaints it at the new ratio.
+    void setDevicePixelRatio(qreal ratio);
+    qreal devicePixelRatio() const { return m_devicePixelRatio; }
+    // The image in device pixels, carrying the device pixel ratio.
     const QImage &image() const { return m_image; }
+    // The part of the client area the image holds, in logical pixels.
+    QSize imageClientSize() const;
     static QSize cappedImageSize(QSize clientSize);
 
     void setTwipsPerPixel(double x, double y);
@@ -81,9 +97,12 @@ public:
 private:
     template<typename Paint>
     void paint(Paint &&painting);
+    void resizeImage();
+    void drawPolygon(QPainter &painter, std::span<const QPoint> vertices) const;
 
     QImage m_image;
     QSize m_clientSize;
+    qreal m_devicePixelRatio = 1.0;
     double m_twipsPerPixelX = 15.0;
     double m_twipsPerPixelY = 15.0;
     OleColor m_backColor = 0;

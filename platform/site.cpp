@@ -38,6 +38,7 @@ Site::Site(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     m_surface.setTwipsPerPixel(twipsPerPixelX(), twipsPerPixelY());
+    m_surface.setDevicePixelRatio(devicePixelRatioF());
     m_surface.setShowHandler([this] { update(); });
     m_surface.setFont(m_font->toQFont());
     connect(m_font.get(), &Font::changed, this, &Site::fontChanged);
@@ -118,6 +119,36 @@ void Site::resizeEvent(QResizeEvent *event)
         applySize(event->size());
 }
 
+bool Site::event(QEvent *event)
+{
+    switch (event->type()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+    // Before Qt 6.6 moving to a screen of another density is only seen as a
+    // screen change.
+    case QEvent::ScreenChangeInternal:
+        updateDevicePixelRatio();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void Site::updateDevicePixelRatio()
+{
+    const qreal before = m_surface.devicePixelRatio();
+    m_surface.setDevicePixelRatio(devicePixelRatioF());
+    if (m_surface.devicePixelRatio() == before)
+        return;
+    // The image was only stretched: the control paints it anew at the new
+    // resolution, as after a resize.
+    if (m_control)
+        m_control->sizeChanged();
+    update();
+}
+
 void Site::setBackColor(OleColor color) { m_surface.setBackColor(color); }
 
 Status Site::setFont(const FontPtr &font)
@@ -189,7 +220,10 @@ void Site::paintEvent(QPaintEvent *event)
     const QRect area = event->rect();
     // Beyond a capped image the background colour shows.
     painter.fillRect(area, resolveColor(m_surface.backColor()));
-    painter.drawImage(area.topLeft(), image, area);
+    // The image is in device pixels; QPainter draws it at its logical size.
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+    painter.drawImage(QPointF(area.topLeft()), image, source);
 }
 
 void Site::forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons, MouseNotification notification)

@@ -66,6 +66,7 @@ Q_SIGNALS:
     void eventRaised(zol::DispId eventId, zol::ArgumentList &arguments);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -82,6 +83,7 @@ private:
     void applySize(QSize size);
     void updateCursor();
     void fontChanged();
+    void updateDevicePixelRatio();
 
     DrawingSurface m_surface;
     ControlObject *m_control = nullptr;
