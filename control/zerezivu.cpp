@@ -770,6 +770,8 @@ void ZerEzivu::finishRollAtOnce()
     OdometerPainter painter(*this, m_site->surface());
     if (painter.drawDigits(painter.digitsFor(m_roll.current, 0)))
         m_site->surface().show();
+    if (m_rollEnded)
+        m_rollEnded();
 }
 
 void ZerEzivu::stopRoll()
@@ -788,8 +790,11 @@ void ZerEzivu::timerTick()
         painter.turnWheels(m_roll);
     else
         painter.stepRoll(m_roll);
-    if (!m_roll.rolling)
+    if (!m_roll.rolling) {
         stopRoll();
+        if (m_rollEnded)
+            m_rollEnded();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "result.h"
 #include "rollstate.h"
 
+#include <functional>
+
 namespace zol {
 class ControlSite;
 class DrawingSurface;
@@ -143,6 +145,9 @@ public:
     const RollState &rollState() const { return m_roll; }
     zol::Timer *timer() const { return m_timer; }
     zol::ControlSite *site() const { return m_site; }
+    // Called when a roll comes to rest, after its last tick or at once when
+    // the timer cannot tick; lets a widget tell assistive technology.
+    void setRollEndHandler(std::function<void()> handler) { m_rollEnded = std::move(handler); }
 
 private:
     enum class After { Nothing, Redraw, Resize };
@@ -198,6 +203,7 @@ private:
     RollState m_roll;
     zol::ControlSite *m_site = nullptr;
     zol::Timer *m_timer = nullptr;
+    std::function<void()> m_rollEnded;
 };
 
 } // namespace zerezivu

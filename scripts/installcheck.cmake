@@ -1,0 +1,34 @@
+# Installs the build into a fresh prefix and builds and runs a program
+# outside the tree against it, with nothing but find_package(Zerezivu).
+#
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DQT6_DIR=...
+#         -DGENERATOR=... -P installcheck.cmake
+foreach(variable BUILD_DIR SOURCE_DIR WORK_DIR QT6_DIR GENERATOR)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "${variable} is not set")
+    endif()
+endforeach()
+
+set(prefix ${WORK_DIR}/prefix)
+set(appBuild ${WORK_DIR}/app)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+function(run step)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${step} failed (${result}):\n${output}")
+    endif()
+    message(STATUS "${step}: ok")
+    set(lastOutput "${output}" PARENT_SCOPE)
+endfunction()
+
+run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+run("configure" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${appBuild} -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${prefix} -DQt6_DIR=${QT6_DIR})
+run("build" ${CMAKE_COMMAND} --build ${appBuild})
+set(ENV{QT_QPA_PLATFORM} offscreen)
+run("run" ${appBuild}/app)
+if(NOT lastOutput MATCHES "The odometer shows 123.4")
+    message(FATAL_ERROR "the odometer did not come to rest at 123.4:\n${lastOutput}")
+endif()

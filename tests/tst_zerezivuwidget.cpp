@@ -1,0 +1,272 @@
+#include "zerezivuwidget.h"
+#include "zerezivuwidgettesthook.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QtTest>
+
+namespace {
+
+// The control's colour for a solid red, 0x00BBGGRR.
+constexpr quint32 Red = 0x000000FF;
+// Enough ticks for any roll these tests start.
+constexpr int MaxTicks = 10000;
+
+// Ticks by hand until the wheels come to rest; false when they never do.
+bool rollToEnd(ZerEzivuWidget &widget)
+{
+    for (int i = 0; i < MaxTicks && ZerEzivuWidgetTestHook::isRolling(&widget); ++i)
+        ZerEzivuWidgetTestHook::deliverTick(&widget);
+    return !ZerEzivuWidgetTestHook::isRolling(&widget);
+}
+
+} // namespace
+
+class TestZerEzivuWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstPlacementDefaults();
+    void propertiesHaveTheControlsNames();
+    void rangesAreTheControls();
+    void backColorEmptiesBackPicture();
+    void fontRoundTrips();
+    void sizeHintFollowsLayout();
+    void valueChangedEmitted();
+    void resetSquarePressRaisesResetThenMouseDown();
+    void enabledIsTheControls();
+    void accessibleNameAndValue_data();
+    void accessibleNameAndValue();
+    void accessibleValueAfterRoll();
+};
+
+void TestZerEzivuWidget::firstPlacementDefaults()
+{
+    ZerEzivuWidget widget;
+    QCOMPARE(widget.digitNum(), 10);
+    QCOMPARE(widget.decimals(), 1);
+    QCOMPARE(widget.value(), 0.0);
+    QCOMPARE(widget.digitHeight(), 40);
+    QCOMPARE(widget.digitColor(), quint32(0x0000FFFF));
+    QVERIFY(widget.autoRedraw());
+    QVERIFY(!widget.decayEnabled());
+    QCOMPARE(widget.decayRate(), 200);
+    QVERIFY(widget.backPicture().isNull());
+}
+
+void TestZerEzivuWidget::propertiesHaveTheControlsNames()
+{
+    const QStringList names { QStringLiteral("AutoRedraw"), QStringLiteral("MouseIcon"),
+        QStringLiteral("MousePointer"), QStringLiteral("BorderWidth"), QStringLiteral("BorderColor"),
+        QStringLiteral("InLineStyle"), QStringLiteral("OutLineStyle"), QStringLiteral("InLineWidth"),
+        QStringLiteral("OutLineWidth"), QStringLiteral("BorderLight"), QStringLiteral("BorderShadow"),
+        QStringLiteral("DigitNum"), QStringLiteral("DigitColor"), QStringLiteral("WheelColor"),
+        QStringLiteral("WheelPicture"), QStringLiteral("WheelLibrary"), QStringLiteral("DigitHeight"),
+        QStringLiteral("Decimals"), QStringLiteral("Value"), QStringLiteral("DigitSeparation"),
+        QStringLiteral("Font"), QStringLiteral("DigitWidth"), QStringLiteral("DigitShape"),
+        QStringLiteral("DecayStep"), QStringLiteral("WheelStep"), QStringLiteral("DecayEnabled"),
+        QStringLiteral("DecayRate"), QStringLiteral("DigitStyle"), QStringLiteral("BackPicture"),
+        QStringLiteral("BackColor"), QStringLiteral("ResetEnabled"), QStringLiteral("ResetPicture"),
+        QStringLiteral("ResetColor"), QStringLiteral("hWnd") };
+    const QMetaObject &meta = ZerEzivuWidget::staticMetaObject;
+    for (const QString &name : names)
+        QVERIFY2(meta.indexOfProperty(name.toLatin1().constData()) >= 0, qPrintable(name));
+
+    ZerEzivuWidget widget;
+    QVERIFY(widget.setProperty("DigitNum", 4));
+    QCOMPARE(widget.property("DigitNum").toInt(), 4);
+    QVERIFY(widget.setProperty("Value", 7.5));
+    QCOMPARE(widget.property("Value").toDouble(), 7.5);
+    QVERIFY(widget.setProperty("WheelColor", Red));
+    QCOMPARE(widget.property("WheelColor").value<quint32>(), Red);
+}
+
+void TestZerEzivuWidget::rangesAreTheControls()
+{
+    ZerEzivuWidget widget;
+    widget.setDigitNum(0);
+    QCOMPARE(widget.digitNum(), 10);
+    widget.setDigitNum(101);
+    QCOMPARE(widget.digitNum(), 10);
+    widget.setDigitNum(100);
+    QCOMPARE(widget.digitNum(), 100);
+    widget.setInLineStyle(3);
+    QCOMPARE(widget.inLineStyle(), 2);
+    widget.setDecayStep(1);
+    QCOMPARE(widget.decayStep(), 10);
+    widget.setDecayRate(65536);
+    QCOMPARE(widget.decayRate(), 200);
+    widget.setWheelLibrary(5);
+    QCOMPARE(widget.wheelLibrary(), 0);
+    widget.setMousePointer(40000);
+    QCOMPARE(widget.mousePointer(), 0);
+    // Value is clamped at zero rather than refused.
+    widget.setValue(-3);
+    QCOMPARE(widget.value(), 0.0);
+}
+
+void TestZerEzivuWidget::backColorEmptiesBackPicture()
+{
+    ZerEzivuWidget widget;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    widget.setBackPicture(picture);
+    QCOMPARE(widget.backPicture().size(), QSize(8, 8));
+    widget.setBackColor(Red);
+    QCOMPARE(widget.backColor(), Red);
+    QVERIFY(widget.backPicture().isNull());
+}
+
+void TestZerEzivuWidget::fontRoundTrips()
+{
+    ZerEzivuWidget widget;
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPointSizeF(14);
+    font.setBold(true);
+    font.setItalic(true);
+    widget.setControlFont(font);
+    const QFont result = widget.property("Font").value<QFont>();
+    QCOMPARE(result.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(result.pointSizeF(), 14.0);
+    QVERIFY(result.bold());
+    QVERIFY(result.italic());
+}
+
+void TestZerEzivuWidget::sizeHintFollowsLayout()
+{
+    ZerEzivuWidget widget;
+    QCOMPARE(widget.sizeHint(), QSize(217, 48));
+    QCOMPARE(widget.size(), QSize(217, 48));
+    widget.setDigitNum(5);
+    QVERIFY(widget.sizeHint().width() < 217);
+    QCOMPARE(widget.size(), widget.sizeHint());
+    // AutoRedraw off keeps the layout until it is turned back on.
+    widget.setAutoRedraw(false);
+    widget.setDigitNum(10);
+    QVERIFY(widget.sizeHint().width() < 217);
+    widget.setAutoRedraw(true);
+    QCOMPARE(widget.sizeHint(), QSize(217, 48));
+}
+
+void TestZerEzivuWidget::valueChangedEmitted()
+{
+    ZerEzivuWidget widget;
+    QSignalSpy spy(&widget, &ZerEzivuWidget::valueChanged);
+    widget.setValue(3.5);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toDouble(), 3.5);
+    widget.setProperty("Value", 4.0);
+    QCOMPARE(spy.size(), 2);
+    // A value dropped while the wheels roll changes nothing.
+    ZerEzivuWidgetTestHook::setManualTicks(&widget, true);
+    widget.setDecayEnabled(true);
+    widget.setValue(9);
+    QCOMPARE(spy.size(), 3);
+    widget.setValue(12);
+    QCOMPARE(spy.size(), 3);
+    QCOMPARE(widget.value(), 9.0);
+}
+
+void TestZerEzivuWidget::resetSquarePressRaisesResetThenMouseDown()
+{
+    ZerEzivuWidget widget;
+    widget.setResetEnabled(true);
+    widget.setValue(42);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QStringList order;
+    connect(
+        &widget, &ZerEzivuWidget::resetPressed, this, [&order] { order.append(QStringLiteral("reset")); });
+    connect(&widget, &ZerEzivuWidget::mouseDown, this, [&order](int button, int, float, float) {
+        order.append(QStringLiteral("mouseDown %1").arg(button));
+    });
+    QSignalSpy values(&widget, &ZerEzivuWidget::valueChanged);
+    const QPoint centre = ZerEzivuWidgetTestHook::resetSquare(&widget).center();
+    QWidget *target = widget.childAt(centre);
+    QVERIFY(target);
+    QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(&widget, centre));
+    QCOMPARE(order, (QStringList { QStringLiteral("reset"), QStringLiteral("mouseDown 1") }));
+    QCOMPARE(widget.value(), 0.0);
+    QCOMPARE(values.size(), 1);
+    QCOMPARE(widget.displayedText(), QStringLiteral("0.0"));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(&widget, centre));
+}
+
+void TestZerEzivuWidget::enabledIsTheControls()
+{
+    ZerEzivuWidget widget;
+    widget.setEnabled(false);
+    QVERIFY(!widget.isEnabled());
+    QVERIFY(!widget.focusProxy()->isEnabled());
+    widget.setEnabled(true);
+    QVERIFY(widget.focusProxy()->isEnabled());
+}
+
+void TestZerEzivuWidget::accessibleNameAndValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one decimal") << 12.34 << 1 << QStringLiteral("12.3");
+    QTest::newRow("no decimals") << 12.34 << 0 << QStringLiteral("12");
+    QTest::newRow("rounded half away") << 0.05 << 1 << QStringLiteral("0.1");
+    QTest::newRow("zero") << 0.0 << 2 << QStringLiteral("0.00");
+    QTest::newRow("below one") << 0.5 << 3 << QStringLiteral("0.500");
+}
+
+void TestZerEzivuWidget::accessibleNameAndValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    ZerEzivuWidget widget;
+    widget.setDecimals(decimals);
+    widget.setValue(value);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), text);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+    QAccessibleValueInterface *valueInterface = accessible->valueInterface();
+    QVERIFY(valueInterface);
+    QCOMPARE(valueInterface->currentValue().toDouble(), text.toDouble());
+    // A name the program sets wins over the number.
+    widget.setAccessibleName(QStringLiteral("Distance"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Distance"));
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+}
+
+void TestZerEzivuWidget::accessibleValueAfterRoll()
+{
+    ZerEzivuWidget widget;
+    ZerEzivuWidgetTestHook::setManualTicks(&widget, true);
+    widget.setDigitNum(4);
+    widget.setDecimals(0);
+    widget.setValue(7);
+    widget.setDecayEnabled(true);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("7"));
+    // Qt's offscreen platform has no accessibility bridge and drops the
+    // events; displayedTextChanged is emitted at the same moment.
+    QSignalSpy shown(&widget, &ZerEzivuWidget::displayedTextChanged);
+
+    widget.setValue(9);
+    QVERIFY(ZerEzivuWidgetTestHook::isRolling(&widget));
+    QCOMPARE(shown.size(), 0);
+    QVERIFY(rollToEnd(widget));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("9"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("9"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("9"));
+    QCOMPARE(accessible->valueInterface()->currentValue().toDouble(), 9.0);
+
+    // A rate of 0 cannot tick: the wheels jump and the end is announced at once.
+    widget.setDecayRate(0);
+    widget.setValue(25);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("25"));
+}
+
+QTEST_MAIN(TestZerEzivuWidget)
+#include "tst_zerezivuwidget.moc"

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "zerezivu_widget_export.h"
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class ZerEzivuWidgetPrivate;
+
+// The odometer control and its site in one widget, for Qt programs that do
+// not go through the component server. Every property of the control is a
+// Q_PROPERTY of the same name and type, and every setter calls the control's
+// own setter: values out of range are ignored and side effects are the same.
+//
+// The control's Enabled property is QWidget's own `enabled`: turning the
+// widget off turns the control off. Colours are the control's 32-bit colour
+// values (0x00BBGGRR, or a system colour with the high bit set).
+class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool AutoRedraw READ autoRedraw WRITE setAutoRedraw)
+    Q_PROPERTY(QImage MouseIcon READ mouseIcon WRITE setMouseIcon)
+    Q_PROPERTY(int MousePointer READ mousePointer WRITE setMousePointer)
+    Q_PROPERTY(int BorderWidth READ borderWidth WRITE setBorderWidth)
+    Q_PROPERTY(quint32 BorderColor READ borderColor WRITE setBorderColor)
+    Q_PROPERTY(int InLineStyle READ inLineStyle WRITE setInLineStyle)
+    Q_PROPERTY(int OutLineStyle READ outLineStyle WRITE setOutLineStyle)
+    Q_PROPERTY(int InLineWidth READ inLineWidth WRITE setInLineWidth)
+    Q_PROPERTY(int OutLineWidth READ outLineWidth WRITE setOutLineWidth)
+    Q_PROPERTY(quint32 BorderLight READ borderLight WRITE setBorderLight)
+    Q_PROPERTY(quint32 BorderShadow READ borderShadow WRITE setBorderShadow)
+    Q_PROPERTY(int DigitNum READ digitNum WRITE setDigitNum)
+    Q_PROPERTY(quint32 DigitColor READ digitColor WRITE setDigitColor)
+    Q_PROPERTY(quint32 WheelColor READ wheelColor WRITE setWheelColor)
+    Q_PROPERTY(QImage WheelPicture READ wheelPicture WRITE setWheelPicture)
+    Q_PROPERTY(int WheelLibrary READ wheelLibrary WRITE setWheelLibrary)
+    Q_PROPERTY(int DigitHeight READ digitHeight WRITE setDigitHeight)
+    Q_PROPERTY(int Decimals READ decimals WRITE setDecimals)
+    Q_PROPERTY(double Value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(int DigitSeparation READ digitSeparation WRITE setDigitSeparation)
+    Q_PROPERTY(QFont Font READ controlFont WRITE setControlFont)
+    Q_PROPERTY(int DigitWidth READ digitWidth WRITE setDigitWidth)
+    Q_PROPERTY(int DigitShape READ digitShape WRITE setDigitShape)
+    Q_PROPERTY(int DecayStep READ decayStep WRITE setDecayStep)
+    Q_PROPERTY(int WheelStep READ wheelStep WRITE setWheelStep)
+    Q_PROPERTY(bool DecayEnabled READ decayEnabled WRITE setDecayEnabled)
+    Q_PROPERTY(int DecayRate READ decayRate WRITE setDecayRate)
+    Q_PROPERTY(int DigitStyle READ digitStyle WRITE setDigitStyle)
+    Q_PROPERTY(QImage BackPicture READ backPicture WRITE setBackPicture)
+    Q_PROPERTY(quint32 BackColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(bool ResetEnabled READ resetEnabled WRITE setResetEnabled)
+    Q_PROPERTY(QImage ResetPicture READ resetPicture WRITE setResetPicture)
+    Q_PROPERTY(quint32 ResetColor READ resetColor WRITE setResetColor)
+    Q_PROPERTY(int hWnd READ hWnd)
+
+public:
+    explicit ZerEzivuWidget(QWidget *parent = nullptr);
+    ~ZerEzivuWidget() override;
+
+    bool autoRedraw() const;
+    void setAutoRedraw(bool autoRedraw);
+    QImage mouseIcon() const;
+    void setMouseIcon(const QImage &icon);
+    int mousePointer() const;
+    void setMousePointer(int code);
+    int borderWidth() const;
+    void setBorderWidth(int width);
+    quint32 borderColor() const;
+    void setBorderColor(quint32 color);
+    int inLineStyle() const;
+    void setInLineStyle(int style);
+    int outLineStyle() const;
+    void setOutLineStyle(int style);
+    int inLineWidth() const;
+    void setInLineWidth(int width);
+    int outLineWidth() const;
+    void setOutLineWidth(int width);
+    quint32 borderLight() const;
+    void setBorderLight(quint32 color);
+    quint32 borderShadow() const;
+    void setBorderShadow(quint32 color);
+    int digitNum() const;
+    void setDigitNum(int count);
+    quint32 digitColor() const;
+    void setDigitColor(quint32 color);
+    quint32 wheelColor() const;
+    void setWheelColor(quint32 color);
+    // An empty image is no picture.
+    QImage wheelPicture() const;
+    void setWheelPicture(const QImage &picture);
+    int wheelLibrary() const;
+    void setWheelLibrary(int preset);
+    int digitHeight() const;
+    void setDigitHeight(int height);
+    int decimals() const;
+    void setDecimals(int decimals);
+    // The value last accepted, also while the wheels still roll towards it.
+    double value() const;
+    int digitSeparation() const;
+    void setDigitSeparation(int separation);
+    QFont controlFont() const;
+    void setControlFont(const QFont &font);
+    int digitWidth() const;
+    void setDigitWidth(int width);
+    int digitShape() const;
+    void setDigitShape(int shape);
+    int decayStep() const;
+    void setDecayStep(int step);
+    int wheelStep() const;
+    void setWheelStep(int step);
+    bool decayEnabled() const;
+    void setDecayEnabled(bool enabled);
+    int decayRate() const;
+    void setDecayRate(int milliseconds);
+    int digitStyle() const;
+    void setDigitStyle(int style);
+    QImage backPicture() const;
+    void setBackPicture(const QImage &picture);
+    quint32 backColor() const;
+    void setBackColor(quint32 color);
+    bool resetEnabled() const;
+    void setResetEnabled(bool enabled);
+    QImage resetPicture() const;
+    void setResetPicture(const QImage &picture);
+    quint32 resetColor() const;
+    void setResetColor(quint32 color);
+    int hWnd() const;
+
+    // The number the wheels show, with its decimal point: what assistive
+    // technology reads.
+    QString displayedText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    void setValue(double value);
+    void reset();
+    void refresh();
+    void showAbout();
+
+Q_SIGNALS:
+    // The control's events. Handlers connected directly may change the
+    // arguments passed by reference; the control sees the changes.
+    void resetPressed();
+    void clicked();
+    void doubleClicked();
+    void keyDown(int &keyCode, int &shift);
+    void keyPress(int &keyAscii);
+    void keyUp(int &keyCode, int &shift);
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+    // Value accepted a new value (a roll towards it may still be running).
+    void valueChanged(double value);
+    // The wheels came to rest showing a new number.
+    void displayedTextChanged(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend class ZerEzivuWidgetPrivate;
+    friend class ZerEzivuWidgetTestHook;
+    std::unique_ptr<ZerEzivuWidgetPrivate> const d;
+};

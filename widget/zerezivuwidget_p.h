@@ -1,0 +1,35 @@
+#pragma once
+
+#include "site.h"
+#include "zerezivu.h"
+
+#include <QString>
+
+class ZerEzivuWidget;
+
+// What a ZerEzivuWidget holds: a site filling the widget's corner at the
+// control's own size, and the control on it.
+class ZerEzivuWidgetPrivate
+{
+public:
+    explicit ZerEzivuWidgetPrivate(ZerEzivuWidget *q);
+    ~ZerEzivuWidgetPrivate();
+
+    void forwardEvent(zol::DispId eventId, zol::ArgumentList &arguments);
+    void changeReported(const QString &property);
+    // Compares the shown number with the one last announced and tells
+    // assistive technology and listeners when it differs.
+    void announceDisplayedText();
+    void siteResized();
+    // After any change made through the widget: a hidden site gets no resize
+    // events, so the widget takes the control's size here, and a number that
+    // now shows differently is announced.
+    void settle();
+
+    ZerEzivuWidget *const q;
+    zol::Site *const site;
+    // Watches the site's size; gone before the site is.
+    QObject *resizeFilter = nullptr;
+    zerezivu::ZerEzivu control;
+    QString announcedText;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "zerezivu_widget_export.h"
+
+#include <QRect>
+
+class ZerEzivuWidget;
+
+// Reaches into a widget for tests: timers ticked by hand and the layout of
+// the control. Not installed.
+class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidgetTestHook
+{
+public:
+    static void setManualTicks(ZerEzivuWidget *widget, bool manual);
+    // Delivers one tick of the roll timer; false when it would not tick.
+    static bool deliverTick(ZerEzivuWidget *widget);
+    static bool isRolling(const ZerEzivuWidget *widget);
+    // The reset square in the widget's pixels.
+    static QRect resetSquare(const ZerEzivuWidget *widget);
+};
