@@ -36,6 +36,7 @@ private Q_SLOTS:
     void valueChangedEmitted();
     void resetSquarePressRaisesResetThenMouseDown();
     void enabledIsTheControls();
+    void keysAndClicksRaiseEvents();
     void accessibleNameAndValue_data();
     void accessibleNameAndValue();
     void accessibleValueAfterRoll();
@@ -201,6 +202,32 @@ void TestZerEzivuWidget::enabledIsTheControls()
     QVERIFY(!widget.focusProxy()->isEnabled());
     widget.setEnabled(true);
     QVERIFY(widget.focusProxy()->isEnabled());
+}
+
+void TestZerEzivuWidget::keysAndClicksRaiseEvents()
+{
+    ZerEzivuWidget widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QStringList order;
+    connect(&widget, &ZerEzivuWidget::keyDown, this, [&order](int &keyCode, int &shift) {
+        order.append(QStringLiteral("keyDown %1 %2").arg(keyCode).arg(shift));
+    });
+    connect(&widget, &ZerEzivuWidget::keyPress, this,
+        [&order](int &keyAscii) { order.append(QStringLiteral("keyPress %1").arg(keyAscii)); });
+    connect(&widget, &ZerEzivuWidget::keyUp, this,
+        [&order](int &keyCode, int &) { order.append(QStringLiteral("keyUp %1").arg(keyCode)); });
+    connect(&widget, &ZerEzivuWidget::clicked, this, [&order] { order.append(QStringLiteral("click")); });
+    connect(&widget, &ZerEzivuWidget::mouseUp, this,
+        [&order](int, int, float, float) { order.append(QStringLiteral("mouseUp")); });
+    QWidget *site = widget.focusProxy();
+    QVERIFY(site);
+    QTest::keyClick(site, Qt::Key_A);
+    const QPoint inside(widget.width() / 2, widget.height() / 2);
+    QTest::mouseClick(site, Qt::LeftButton, {}, inside);
+    QCOMPARE(order,
+        (QStringList { QStringLiteral("keyDown 65 0"), QStringLiteral("keyPress 97"),
+            QStringLiteral("keyUp 65"), QStringLiteral("mouseUp"), QStringLiteral("click") }));
 }
 
 void TestZerEzivuWidget::accessibleNameAndValue_data()
