@@ -58,12 +58,17 @@ std::optional<QUuid> pageClassId(const QUuid &controlClass, const QString &pageN
 } // namespace
 
 PropertyDialog::PropertyDialog(const QList<HostedControl *> &selection, QWidget *parent)
+    : PropertyDialog(controlsOf(selection),
+        selection.isEmpty() || !selection.first() ? QUuid() : selection.first()->classId(),
+        selection.isEmpty() || !selection.first() ? QString() : selection.first()->name(), parent)
+{ }
+
+PropertyDialog::PropertyDialog(
+    const QList<ControlObject *> &controls, const QUuid &classId, const QString &controlName, QWidget *parent)
     : QDialog(parent)
     , m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("PropertyDialog"));
-    const QString controlName
-        = selection.isEmpty() || !selection.first() ? QString() : selection.first()->name();
     setWindowTitle(QStringLiteral("%1 属性").arg(controlName));
     m_tabs->setObjectName(QStringLiteral("pages"));
     auto *buttons = new QDialogButtonBox(
@@ -82,9 +87,9 @@ PropertyDialog::PropertyDialog(const QList<HostedControl *> &selection, QWidget 
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
 
-    if (!selection.isEmpty() && selection.first() && selection.first()->control()) {
-        for (const QString &name : selection.first()->control()->propertyPages())
-            addPage(name, selection);
+    if (!controls.isEmpty()) {
+        for (const QString &name : controls.first()->propertyPages())
+            addPage(name, controls, classId);
     }
     updateApplyButton();
 }
@@ -98,13 +103,14 @@ PropertyDialog::~PropertyDialog()
         page->pageEnded();
 }
 
-void PropertyDialog::addPage(const QString &name, const QList<HostedControl *> &selection)
+void PropertyDialog::addPage(
+    const QString &name, const QList<ControlObject *> &controls, const QUuid &classId)
 {
     PropertyPage *page = nullptr;
     if (name == QLatin1String(StandardFontPage)) {
         page = new FontPage;
-    } else if (const auto classId = pageClassId(selection.first()->classId(), name)) {
-        Result<std::unique_ptr<PropertyPage>> created = ComponentLoader::createPage(*classId);
+    } else if (const auto pageId = pageClassId(classId, name)) {
+        Result<std::unique_ptr<PropertyPage>> created = ComponentLoader::createPage(*pageId);
         if (created)
             page = std::move(created).value().release();
     }
@@ -113,7 +119,7 @@ void PropertyDialog::addPage(const QString &name, const QList<HostedControl *> &
     m_tabs->addTab(page, page->caption());
     m_pages.append(page);
     connect(page, &PropertyPage::changedStateChanged, this, &PropertyDialog::updateApplyButton);
-    page->setSelection(controlsOf(selection));
+    page->setSelection(controls);
 }
 
 PropertyPage *PropertyDialog::page(const QString &name) const
@@ -160,6 +166,13 @@ void PropertyDialog::done(int result)
 int PropertyDialog::run(const QList<HostedControl *> &selection, QWidget *parent)
 {
     PropertyDialog dialog(selection, parent);
+    return DialogService::instance().execModal(dialog);
+}
+
+int PropertyDialog::run(
+    const QList<ControlObject *> &controls, const QUuid &classId, const QString &controlName, QWidget *parent)
+{
+    PropertyDialog dialog(controls, classId, controlName, parent);
     return DialogService::instance().execModal(dialog);
 }
 

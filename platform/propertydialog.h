@@ -4,12 +4,14 @@
 
 #include <QDialog>
 #include <QList>
+#include <QUuid>
 
 class QPushButton;
 class QTabWidget;
 
 namespace zol {
 
+class ControlObject;
 class HostedControl;
 class PropertyPage;
 
@@ -24,11 +26,17 @@ public:
     static constexpr const char *StandardFontPage = "StandardFont";
 
     explicit PropertyDialog(const QList<HostedControl *> &selection, QWidget *parent = nullptr);
+    // For controls that live outside a host container, such as a widget in
+    // Qt Designer: the class identifier finds the pages the control names.
+    PropertyDialog(const QList<ControlObject *> &controls, const QUuid &classId, const QString &controlName,
+        QWidget *parent = nullptr);
     ~PropertyDialog() override;
 
     // Builds the dialog for the selection and runs it modally through the
     // dialog service; returns the dialog's result.
     static int run(const QList<HostedControl *> &selection, QWidget *parent = nullptr);
+    static int run(const QList<ControlObject *> &controls, const QUuid &classId, const QString &controlName,
+        QWidget *parent = nullptr);
 
     QList<PropertyPage *> pages() const { return m_pages; }
     PropertyPage *page(const QString &name) const;
@@ -38,7 +46,7 @@ public:
     void done(int result) override;
 
 private:
-    void addPage(const QString &name, const QList<HostedControl *> &selection);
+    void addPage(const QString &name, const QList<ControlObject *> &controls, const QUuid &classId);
     void updateApplyButton();
 
     QTabWidget *m_tabs;

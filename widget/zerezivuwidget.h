@@ -165,5 +165,6 @@ protected:
 private:
     friend class ZerEzivuWidgetPrivate;
     friend class ZerEzivuWidgetTestHook;
+    friend class ZerEzivuWidgetControl;
     std::unique_ptr<ZerEzivuWidgetPrivate> const d;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+class QObject;
+struct QMetaObject;
+
+// The values of an object's own writable Q_PROPERTYs at one moment. The
+// Designer plugin takes one before the property dialog runs and one after,
+// so that only what the dialog changed goes through the form's undo stack.
+class PropertySnapshot
+{
+public:
+    // The properties declared below `base` in the object's class hierarchy:
+    // a widget's own, without QWidget's, which the dialog never touches.
+    static PropertySnapshot take(const QObject *object, const QMetaObject &base);
+
+    QVariant value(const QString &name) const { return m_values.value(name); }
+    // Names whose values differ from `before`, in declaration order.
+    QStringList changedSince(const PropertySnapshot &before) const;
+    // Writes every value back to the object.
+    void restore(QObject *object) const;
+
+private:
+    QStringList m_names;
+    QMap<QString, QVariant> m_values;
+};

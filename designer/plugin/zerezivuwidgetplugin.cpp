@@ -1,0 +1,87 @@
+#include "zerezivuwidgetplugin.h"
+
+#include "zerezivutaskmenufactory.h"
+#include "zerezivuwidget.h"
+
+#include <QDesignerFormEditorInterface>
+#include <QDesignerTaskMenuExtension>
+#include <QExtensionManager>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+constexpr int IconSize = 32;
+
+// The widget's default look shrunk to an icon, so the widget box shows what
+// a form will get.
+QIcon renderIcon()
+{
+    ZerEzivuWidget widget;
+    widget.resize(widget.sizeHint());
+    const QPixmap look = widget.grab();
+    QPixmap icon(IconSize, IconSize);
+    icon.fill(Qt::transparent);
+    if (!look.isNull()) {
+        const QPixmap scaled = look.scaled(IconSize, IconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter painter(&icon);
+        painter.drawPixmap((IconSize - scaled.width()) / 2, (IconSize - scaled.height()) / 2, scaled);
+    }
+    return QIcon(icon);
+}
+
+} // namespace
+
+ZerEzivuWidgetPlugin::ZerEzivuWidgetPlugin(QObject *parent)
+    : QObject(parent)
+{ }
+
+QString ZerEzivuWidgetPlugin::name() const { return QStringLiteral("ZerEzivuWidget"); }
+
+QString ZerEzivuWidgetPlugin::group() const { return QStringLiteral("Zerezivu"); }
+
+QString ZerEzivuWidgetPlugin::toolTip() const { return QStringLiteral("里程表数字轮"); }
+
+QString ZerEzivuWidgetPlugin::whatsThis() const
+{
+    return QStringLiteral("Rolling number wheels that show a value with its decimals.");
+}
+
+QString ZerEzivuWidgetPlugin::includeFile() const { return QStringLiteral("zerezivu/zerezivuwidget.h"); }
+
+QIcon ZerEzivuWidgetPlugin::icon() const { return renderIcon(); }
+
+bool ZerEzivuWidgetPlugin::isContainer() const { return false; }
+
+QWidget *ZerEzivuWidgetPlugin::createWidget(QWidget *parent) { return new ZerEzivuWidget(parent); }
+
+bool ZerEzivuWidgetPlugin::isInitialized() const { return m_initialized; }
+
+void ZerEzivuWidgetPlugin::initialize(QDesignerFormEditorInterface *core)
+{
+    if (m_initialized)
+        return;
+    m_initialized = true;
+    // Without a form editor (a plain plugin loader) there is no task menu to extend.
+    if (!core || !core->extensionManager())
+        return;
+    QExtensionManager *manager = core->extensionManager();
+    manager->registerExtensions(new ZerEzivuTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));
+}
+
+QString ZerEzivuWidgetPlugin::domXml() const
+{
+    // The control's own size with its default wheels, so a new widget on a
+    // form shows every wheel without being resized.
+    const QSize size = ZerEzivuWidget().sizeHint();
+    return QStringLiteral("<ui language=\"c++\">\n"
+                          " <widget class=\"ZerEzivuWidget\" name=\"zerEzivuWidget\">\n"
+                          "  <property name=\"geometry\">\n"
+                          "   <rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect>\n"
+                          "  </property>\n"
+                          " </widget>\n"
+                          "</ui>\n")
+        .arg(size.width())
+        .arg(size.height());
+}

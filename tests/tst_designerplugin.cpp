@@ -1,0 +1,152 @@
+// The Qt Designer plugin loaded as Designer loads it, and the pieces of its
+// task menu that work without a running form editor: the property dialog on
+// a widget's control and the snapshot that finds what the dialog changed.
+
+#include "controlobject.h"
+#include "propertydialog.h"
+#include "propertypage.h"
+#include "propertysnapshot.h"
+#include "scripteddialogservice.h"
+#include "testsupport.h"
+#include "zerezivuwidget.h"
+#include "zerezivuwidgetcontrol.h"
+
+#include <QPluginLoader>
+#include <QTabWidget>
+#include <QtTest>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+using namespace zol;
+
+class TestDesignerPlugin : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void offersTheWidget();
+    void createsTheWidget();
+    void propertyDialogRunsOnTheWidgetsControl();
+    void snapshotFindsChangedProperties();
+
+private:
+    QPluginLoader m_loader;
+    QDesignerCustomWidgetInterface *m_plugin = nullptr;
+};
+
+void TestDesignerPlugin::initTestCase()
+{
+    const QString path = qEnvironmentVariable("ZEREZIVU_DESIGNER_PLUGIN");
+    QVERIFY2(!path.isEmpty(), "ZEREZIVU_DESIGNER_PLUGIN is not set");
+    m_loader.setFileName(path);
+    QObject *instance = m_loader.instance();
+    QVERIFY2(instance, qPrintable(m_loader.errorString()));
+    m_plugin = qobject_cast<QDesignerCustomWidgetInterface *>(instance);
+    QVERIFY(m_plugin);
+}
+
+void TestDesignerPlugin::offersTheWidget()
+{
+    QCOMPARE(m_plugin->name(), QStringLiteral("ZerEzivuWidget"));
+    QCOMPARE(m_plugin->group(), QStringLiteral("Zerezivu"));
+    QCOMPARE(m_plugin->includeFile(), QStringLiteral("zerezivu/zerezivuwidget.h"));
+    QVERIFY(!m_plugin->isContainer());
+    const QIcon icon = m_plugin->icon();
+    QVERIFY(!icon.isNull());
+    const QImage image = icon.pixmap(32, 32).toImage();
+    QCOMPARE(image.size(), QSize(32, 32));
+    // Something was drawn: not every pixel is the transparent background.
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y) {
+        for (int x = 0; x < image.width() && !drawn; ++x)
+            drawn = qAlpha(image.pixel(x, y)) != 0;
+    }
+    QVERIFY(drawn);
+
+    const QString xml = m_plugin->domXml();
+    QVERIFY(xml.contains(QLatin1String("class=\"ZerEzivuWidget\"")));
+    const QSize size = ZerEzivuWidget().sizeHint();
+    QVERIFY(xml.contains(QStringLiteral("<width>%1</width>").arg(size.width())));
+    QVERIFY(xml.contains(QStringLiteral("<height>%1</height>").arg(size.height())));
+
+    // Without a form editor there is nothing to extend, but the plugin
+    // still counts as initialised.
+    m_plugin->initialize(nullptr);
+    QVERIFY(m_plugin->isInitialized());
+}
+
+void TestDesignerPlugin::createsTheWidget()
+{
+    QWidget parent;
+    QWidget *created = m_plugin->createWidget(&parent);
+    auto *widget = qobject_cast<ZerEzivuWidget *>(created);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), &parent);
+    QCOMPARE(widget->property("DigitNum").toInt(), 10);
+
+    std::unique_ptr<QWidget> orphan(m_plugin->createWidget(nullptr));
+    QVERIFY(qobject_cast<ZerEzivuWidget *>(orphan.get()));
+    QCOMPARE(orphan->property("DigitNum").toInt(), 10);
+}
+
+void TestDesignerPlugin::propertyDialogRunsOnTheWidgetsControl()
+{
+    test::IsolatedEnvironment environment;
+    QString error;
+    QVERIFY2(environment.registerControlLibrary(&error), qPrintable(error));
+
+    ZerEzivuWidget widget;
+    widget.setObjectName(QStringLiteral("odometer"));
+    ControlObject *control = ZerEzivuWidgetControl::control(&widget);
+    QVERIFY(control);
+    const QStringList names = control->propertyPages();
+
+    ScriptedDialogService dialogs;
+    DialogService::install(&dialogs);
+    QStringList shownPages;
+    QString title;
+    dialogs.answer(ScriptedDialogService::ModalScript([&](QDialog &dialog) {
+        title = dialog.windowTitle();
+        const auto &propertyDialog = static_cast<PropertyDialog &>(dialog);
+        for (PropertyPage *page : propertyDialog.pages())
+            shownPages.append(page->objectName());
+        return int(QDialog::Rejected);
+    }));
+    const int result
+        = PropertyDialog::run({ control }, ZerEzivuWidgetControl::classId(), widget.objectName(), nullptr);
+    DialogService::install(nullptr);
+
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(dialogs.modalForms(), QStringList { QStringLiteral("PropertyDialog") });
+    QCOMPARE(title, QStringLiteral("odometer 属性"));
+    QCOMPARE(shownPages.size(), names.size());
+    QVERIFY(shownPages.contains(QLatin1String(PropertyDialog::StandardFontPage)));
+}
+
+void TestDesignerPlugin::snapshotFindsChangedProperties()
+{
+    ZerEzivuWidget widget;
+    const PropertySnapshot before = PropertySnapshot::take(&widget, QWidget::staticMetaObject);
+    // QWidget's own properties are not the dialog's business.
+    QVERIFY(!before.value(QStringLiteral("DigitNum")).isNull());
+    QVERIFY(before.value(QStringLiteral("geometry")).isNull());
+    // Read-only properties cannot be written back.
+    QVERIFY(before.value(QStringLiteral("hWnd")).isNull());
+
+    widget.setDigitNum(6);
+    widget.setDecimals(2);
+    widget.resize(300, 300);
+    const PropertySnapshot after = PropertySnapshot::take(&widget, QWidget::staticMetaObject);
+    QCOMPARE(
+        after.changedSince(before), (QStringList { QStringLiteral("DigitNum"), QStringLiteral("Decimals") }));
+    QCOMPARE(after.changedSince(after), QStringList());
+
+    before.restore(&widget);
+    QCOMPARE(widget.digitNum(), 10);
+    QCOMPARE(widget.decimals(), before.value(QStringLiteral("Decimals")).toInt());
+    QCOMPARE(PropertySnapshot::take(&widget, QWidget::staticMetaObject).changedSince(before), QStringList());
+}
+
+QTEST_MAIN(TestDesignerPlugin)
+
+#include "tst_designerplugin.moc"
