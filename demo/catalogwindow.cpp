@@ -1,5 +1,7 @@
 #include "catalogwindow.h"
 
+#include "windowtext.h"
+
 #include "browserservice.h"
 #include "products.h"
 
@@ -34,22 +36,6 @@ const QString introduction
     = QStringLiteral("%1汇集了 Brantor Vell 软件工作室的 16 种界面控件：仪表、数码显示、时钟、开关与图表。\n"
                      "每种控件都是进程内组件库，由宿主程序按类标识创建，通过属性、方法和事件使用。\n"
                      "本演示程序展示的就是其中的 Zerezivu 里程表控件。");
-
-QLabel *textLabel(QWidget *parent, const QString &text, const QString &name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QFont scaledFont(const QWidget *widget, int pointSize, bool bold)
-{
-    QFont font = widget->font();
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 void setTextColor(QLabel *label, const QColor &color)
 {

@@ -1,5 +1,7 @@
 #include "pricelistwindow.h"
 
+#include "windowtext.h"
+
 #include "orderpricing.h"
 #include "products.h"
 
@@ -38,22 +40,6 @@ const QString tableStyle = QStringLiteral(
     "QLabel[shade=\"true\"] { background: #f4f6f9; }"
     "QLabel[lastColumn=\"true\"] { border-right-width: 0px; }"
     "QLabel[lastRow=\"true\"] { border-bottom-width: 0px; }");
-
-QLabel *textLabel(QWidget *parent, const QString &text, const QString &name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QFont scaledFont(const QWidget *widget, int pointSize, bool bold)
-{
-    QFont font = widget->font();
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 // A frame for a ruled table and its grid; the caller fills the grid with
 // cell() and then calls finishTable() so the style sees the cell properties.

@@ -173,6 +173,11 @@ int LibraryCommand::badInput(const QString &message)
     return exitBadInput;
 }
 
+int LibraryCommand::badIndex(const QString &text)
+{
+    return badInput(QStringLiteral("INDEX takes a number from 0, not \"%1\"").arg(text));
+}
+
 int LibraryCommand::run(const QStringList &options)
 {
     if (options.isEmpty())
@@ -283,8 +288,7 @@ int LibraryCommand::show(const Arguments &arguments)
     const QString &path = arguments.positional[0];
     const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
     if (!index)
-        return badInput(
-            QStringLiteral("INDEX takes a number from 0, not \"%1\"").arg(arguments.positional[1]));
+        return badIndex(arguments.positional[1]);
     LibraryFile library(path);
     const LibraryOutcome outcome = library.readEntry(path, *index);
     if (outcome != LibraryOutcome::Done)
@@ -337,8 +341,7 @@ int LibraryCommand::replace(const Arguments &arguments)
     const QString &path = arguments.positional[0];
     const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
     if (!index)
-        return badInput(
-            QStringLiteral("INDEX takes a number from 0, not \"%1\"").arg(arguments.positional[1]));
+        return badIndex(arguments.positional[1]);
     LibraryFile library(path);
     if (!capture(arguments, library))
         return exitFailed;
@@ -350,8 +353,7 @@ int LibraryCommand::remove(const Arguments &arguments)
     const QString &path = arguments.positional[0];
     const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
     if (!index)
-        return badInput(
-            QStringLiteral("INDEX takes a number from 0, not \"%1\"").arg(arguments.positional[1]));
+        return badIndex(arguments.positional[1]);
     LibraryFile library(path);
     return finish(library.removeEntry(*index), path, *index);
 }
@@ -374,8 +376,7 @@ int LibraryCommand::exportEntry(const Arguments &arguments)
     const QString &path = arguments.positional[0];
     const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
     if (!index)
-        return badInput(
-            QStringLiteral("INDEX takes a number from 0, not \"%1\"").arg(arguments.positional[1]));
+        return badIndex(arguments.positional[1]);
     LibraryFile library(path);
     const LibraryOutcome read = library.readEntry(path, *index);
     if (read != LibraryOutcome::Done)

@@ -55,6 +55,7 @@ private:
     // that have shown no message.
     int finish(zerezivu::LibraryOutcome outcome, const QString &path, qsizetype index = -1);
     int badInput(const QString &message);
+    int badIndex(const QString &text);
 
     Output m_out;
     Output m_err;
