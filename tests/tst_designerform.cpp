@@ -1,0 +1,276 @@
+// The Qt Designer plugin inside Designer's own form editor: the widget box
+// offers the widget, a form holds it, and the task menu entry opens the
+// control's property dialog and writes the edits back through the form
+// window cursor as one undoable command.
+
+#include "scripteddialogservice.h"
+#include "testsupport.h"
+#include "zerezivuwidget.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDesignerComponents>
+#include <QDesignerFormEditorInterface>
+#include <QDesignerFormWindowInterface>
+#include <QDesignerFormWindowManagerInterface>
+#include <QDesignerIntegration>
+#include <QDesignerObjectInspectorInterface>
+#include <QDesignerPropertyEditorInterface>
+#include <QDesignerPropertySheetExtension>
+#include <QDesignerTaskMenuExtension>
+#include <QDesignerWidgetBoxInterface>
+#include <QDesignerWidgetDataBaseInterface>
+#include <QDialog>
+#include <QExtensionManager>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace zol;
+
+namespace {
+
+constexpr int RedWheels = 3;
+
+const QString FormXml = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>Form</class>
+ <widget class="QWidget" name="Form">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>200</height></rect></property>
+  <widget class="ZerEzivuWidget" name="odometer">
+   <property name="geometry"><rect><x>10</x><y>10</y><width>217</width><height>48</height></rect></property>
+  </widget>
+ </widget>
+ <customwidgets>
+  <customwidget>
+   <class>ZerEzivuWidget</class>
+   <extends>QWidget</extends>
+   <header>zerezivu/zerezivuwidget.h</header>
+  </customwidget>
+ </customwidgets>
+</ui>
+)");
+
+// What the user does in the property dialog: one more digit and the red
+// wheels, then the given button. The pages write to the control as the user
+// edits, so even Cancel leaves the edits on the widget.
+ScriptedDialogService::ModalScript editDigitsAndWheels(QDialog::DialogCode button)
+{
+    return ScriptedDialogService::ModalScript([button](QDialog &dialog) -> int {
+        auto *digitNum = dialog.findChild<QScrollBar *>(QStringLiteral("vscDigitNum"));
+        auto *library = dialog.findChild<QComboBox *>(QStringLiteral("cobWheelLibrary"));
+        if (!digitNum || !library)
+            return QDialog::Rejected;
+        digitNum->triggerAction(QAbstractSlider::SliderSingleStepSub); // the up arrow: one more
+        library->setCurrentIndex(RedWheels);
+        dialog.done(button);
+        return dialog.result();
+    });
+}
+
+} // namespace
+
+class TestDesignerForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void widgetBoxOffersTheWidget();
+    void taskMenuEditIsOneUndoableCommand_data();
+    void taskMenuEditIsOneUndoableCommand();
+    void dialogWithoutEditsLeavesTheFormAlone();
+
+private:
+    ZerEzivuWidget *formWidget() const;
+    QAction *editAction(QWidget *widget) const;
+
+    std::unique_ptr<test::IsolatedEnvironment> m_environment;
+    QDesignerFormEditorInterface *m_core = nullptr;
+    std::unique_ptr<QWidget> m_tools; // the widget box, property editor and object inspector
+    QDesignerIntegration *m_integration = nullptr;
+    QDesignerFormWindowInterface *m_form = nullptr;
+    std::unique_ptr<ScriptedDialogService> m_dialogs;
+    std::unique_ptr<ScopedDialogService> m_scoped;
+};
+
+void TestDesignerForm::initTestCase()
+{
+    m_environment = std::make_unique<test::IsolatedEnvironment>();
+    QString error;
+    QVERIFY2(m_environment->registerControlLibrary(&error), qPrintable(error));
+
+    // Designer looks for custom widget plugins in the "designer" folder of
+    // every library path.
+    const QString plugin = qEnvironmentVariable("ZEREZIVU_DESIGNER_PLUGIN");
+    QVERIFY2(!plugin.isEmpty(), "ZEREZIVU_DESIGNER_PLUGIN is not set");
+    QCoreApplication::addLibraryPath(QFileInfo(plugin).absoluteDir().absolutePath() + QStringLiteral("/.."));
+
+    // The same start-up as Designer's workbench.
+    m_core = QDesignerComponents::createFormEditor(nullptr);
+    QVERIFY(m_core);
+    QDesignerComponents::createTaskMenu(m_core, m_core);
+    QDesignerComponents::initializePlugins(m_core);
+    QDesignerComponents::initializeResources();
+    m_tools = std::make_unique<QWidget>();
+    m_core->setWidgetBox(QDesignerComponents::createWidgetBox(m_core, m_tools.get()));
+    m_core->setPropertyEditor(QDesignerComponents::createPropertyEditor(m_core, m_tools.get()));
+    m_core->setObjectInspector(QDesignerComponents::createObjectInspector(m_core, m_tools.get()));
+    m_integration = new QDesignerIntegration(m_core, m_core);
+}
+
+void TestDesignerForm::cleanupTestCase()
+{
+    m_tools.reset();
+    delete m_core;
+    m_core = nullptr;
+    m_environment.reset();
+}
+
+void TestDesignerForm::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogService>();
+    m_scoped = std::make_unique<ScopedDialogService>(*m_dialogs);
+    m_form = m_core->formWindowManager()->createFormWindow(nullptr);
+    QVERIFY(m_form);
+    QByteArray xml = FormXml.toUtf8();
+    QBuffer buffer(&xml);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QString error;
+    QVERIFY2(m_form->setContents(&buffer, &error), qPrintable(error));
+    m_core->formWindowManager()->setActiveFormWindow(m_form);
+    m_form->setDirty(false);
+    QVERIFY(formWidget());
+}
+
+void TestDesignerForm::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+    m_scoped.reset();
+    m_dialogs.reset();
+}
+
+ZerEzivuWidget *TestDesignerForm::formWidget() const
+{
+    return m_form->mainContainer()->findChild<ZerEzivuWidget *>(QStringLiteral("odometer"));
+}
+
+QAction *TestDesignerForm::editAction(QWidget *widget) const
+{
+    auto *taskMenu = qt_extension<QDesignerTaskMenuExtension *>(m_core->extensionManager(), widget);
+    if (!taskMenu)
+        return nullptr;
+    for (QAction *action : taskMenu->taskActions()) {
+        if (action->text() == QStringLiteral("编辑属性页..."))
+            return action;
+    }
+    return nullptr;
+}
+
+void TestDesignerForm::widgetBoxOffersTheWidget()
+{
+    QDesignerWidgetDataBaseInterface *database = m_core->widgetDataBase();
+    const int index = database->indexOfClassName(QStringLiteral("ZerEzivuWidget"));
+    QVERIFY(index >= 0);
+    QDesignerWidgetDataBaseItemInterface *item = database->item(index);
+    QVERIFY(item->isCustom());
+    QVERIFY(!item->isContainer());
+    QCOMPARE(item->group(), QStringLiteral("Zerezivu"));
+    QCOMPARE(item->includeFile(), QStringLiteral("zerezivu/zerezivuwidget.h"));
+    QVERIFY(!item->icon().isNull());
+
+    // The widget box puts custom widgets in a category named by their group.
+    QDesignerWidgetBoxInterface *box = m_core->widgetBox();
+    box->setFileName(QStringLiteral(":/qt-project.org/widgetbox/widgetbox.xml"));
+    QVERIFY(box->load());
+    bool listed = false;
+    for (int c = 0; c < box->categoryCount() && !listed; ++c) {
+        const QDesignerWidgetBoxInterface::Category category = box->category(c);
+        if (category.name() != QStringLiteral("Zerezivu"))
+            continue;
+        for (int w = 0; w < category.widgetCount(); ++w)
+            listed = listed || category.widget(w).name() == QStringLiteral("ZerEzivuWidget");
+    }
+    QVERIFY(listed);
+
+    // Designer's property editor sees the control's properties.
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(m_core->extensionManager(), formWidget());
+    QVERIFY(sheet);
+    const int digitNum = sheet->indexOf(QStringLiteral("DigitNum"));
+    QVERIFY(digitNum >= 0);
+    QVERIFY(sheet->isVisible(digitNum));
+    QCOMPARE(sheet->property(digitNum).toInt(), 10);
+}
+
+void TestDesignerForm::taskMenuEditIsOneUndoableCommand_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("OK") << int(QDialog::Accepted);
+    QTest::newRow("Cancel after live edits") << int(QDialog::Rejected);
+}
+
+void TestDesignerForm::taskMenuEditIsOneUndoableCommand()
+{
+    QFETCH(int, button);
+    ZerEzivuWidget *widget = formWidget();
+    const int wheelsBefore = widget->wheelLibrary();
+    QVERIFY(wheelsBefore != RedWheels);
+    QAction *action = editAction(widget);
+    QVERIFY(action);
+    QUndoStack *history = m_form->commandHistory();
+    const int commandsBefore = history->count();
+
+    m_dialogs->answer(editDigitsAndWheels(QDialog::DialogCode(button)));
+    action->trigger();
+    QCOMPARE(m_dialogs->modalForms(), QStringList { QStringLiteral("PropertyDialog") });
+
+    QCOMPARE(widget->digitNum(), 11);
+    QCOMPARE(widget->wheelLibrary(), RedWheels);
+    QCOMPARE(history->count(), commandsBefore + 1);
+    QVERIFY(m_form->isDirty());
+    // Designer now counts both properties as set, so the form file keeps them.
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(m_core->extensionManager(), widget);
+    QVERIFY(sheet->isChanged(sheet->indexOf(QStringLiteral("DigitNum"))));
+    QVERIFY(sheet->isChanged(sheet->indexOf(QStringLiteral("WheelLibrary"))));
+    const QString contents = m_form->contents();
+    QVERIFY(contents.contains(QStringLiteral("<property name=\"DigitNum\">\n    <number>11</number>")));
+    QVERIFY(contents.contains(QStringLiteral("<property name=\"WheelLibrary\">\n    <number>3</number>")));
+
+    // One undo takes the whole edit back; redo puts it all again.
+    history->undo();
+    QCOMPARE(widget->digitNum(), 10);
+    QCOMPARE(widget->wheelLibrary(), wheelsBefore);
+    history->redo();
+    QCOMPARE(widget->digitNum(), 11);
+    QCOMPARE(widget->wheelLibrary(), RedWheels);
+}
+
+void TestDesignerForm::dialogWithoutEditsLeavesTheFormAlone()
+{
+    ZerEzivuWidget *widget = formWidget();
+    QAction *action = editAction(widget);
+    QVERIFY(action);
+    QUndoStack *history = m_form->commandHistory();
+    const int commandsBefore = history->count();
+
+    m_dialogs->answer(ScriptedDialogService::ModalScript([](QDialog &dialog) -> int {
+        dialog.accept();
+        return dialog.result();
+    }));
+    action->trigger();
+    QCOMPARE(m_dialogs->modalForms(), QStringList { QStringLiteral("PropertyDialog") });
+
+    QCOMPARE(widget->digitNum(), 10);
+    QCOMPARE(history->count(), commandsBefore);
+    QVERIFY(!m_form->isDirty());
+}
+
+QTEST_MAIN(TestDesignerForm)
+#include "tst_designerform.moc"
