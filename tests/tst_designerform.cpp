@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QExtensionManager>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QtTest>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void taskMenuEditIsOneUndoableCommand_data();
     void taskMenuEditIsOneUndoableCommand();
     void dialogWithoutEditsLeavesTheFormAlone();
+    void pictureFromThePagesIsUndoneAndExplained();
 
 private:
     ZerEzivuWidget *formWidget() const;
@@ -270,6 +272,46 @@ void TestDesignerForm::dialogWithoutEditsLeavesTheFormAlone()
     QCOMPARE(widget->digitNum(), 10);
     QCOMPARE(history->count(), commandsBefore);
     QVERIFY(!m_form->isDirty());
+}
+
+void TestDesignerForm::pictureFromThePagesIsUndoneAndExplained()
+{
+    ZerEzivuWidget *widget = formWidget();
+    const QString file = m_environment->path() + QStringLiteral("/back.png");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(file));
+    QUndoStack *history = m_form->commandHistory();
+    const int commandsBefore = history->count();
+
+    // One more digit and a back picture from a file, then OK.
+    m_dialogs->answer(ScriptedDialogService::ModalScript([](QDialog &dialog) -> int {
+        auto *digitNum = dialog.findChild<QScrollBar *>(QStringLiteral("vscDigitNum"));
+        auto *choosePicture = dialog.findChild<QPushButton *>(QStringLiteral("cmdBackPicture"));
+        if (!digitNum || !choosePicture)
+            return QDialog::Rejected;
+        digitNum->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        choosePicture->click();
+        dialog.accept();
+        return dialog.result();
+    }));
+    m_dialogs->answer(std::optional<QString>(file));
+    QAction *action = editAction(widget);
+    QVERIFY(action);
+    action->trigger();
+    QCOMPARE(m_dialogs->fileRequests().size(), 1);
+
+    // The digits are one undoable command; the picture, which the form could
+    // not keep, is taken back and the user told where to choose it.
+    QCOMPARE(widget->digitNum(), 11);
+    QCOMPARE(history->count(), commandsBefore + 1);
+    QVERIFY(widget->backPicture().isNull());
+    QVERIFY(!m_form->contents().contains(QStringLiteral("BackPicture")));
+    const QList<MessageRequest> messages = m_dialogs->messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().icon, MessageIcon::Information);
+    QVERIFY(messages.first().text.contains(QStringLiteral("BackPicture")));
+    QVERIFY(messages.first().text.contains(QStringLiteral("属性编辑器")));
 }
 
 QTEST_MAIN(TestDesignerForm)

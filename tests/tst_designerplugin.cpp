@@ -133,17 +133,27 @@ void TestDesignerPlugin::snapshotFindsChangedProperties()
     // Read-only properties cannot be written back.
     QVERIFY(before.value(QStringLiteral("hWnd")).isNull());
 
+    // Pixmaps compare by what they show: an untouched picture is no change.
+    QCOMPARE(PropertySnapshot::take(&widget, QWidget::staticMetaObject).changedSince(before), QStringList());
+
     widget.setDigitNum(6);
     widget.setDecimals(2);
+    QPixmap picture(4, 4);
+    picture.fill(Qt::green);
+    widget.setBackPicture(picture);
     widget.resize(300, 300);
     const PropertySnapshot after = PropertySnapshot::take(&widget, QWidget::staticMetaObject);
-    QCOMPARE(
-        after.changedSince(before), (QStringList { QStringLiteral("DigitNum"), QStringLiteral("Decimals") }));
+    QCOMPARE(after.changedSince(before),
+        (QStringList {
+            QStringLiteral("DigitNum"), QStringLiteral("Decimals"), QStringLiteral("BackPicture") }));
     QCOMPARE(after.changedSince(after), QStringList());
+    QVERIFY(after.isPicture(QStringLiteral("BackPicture")));
+    QVERIFY(!after.isPicture(QStringLiteral("DigitNum")));
 
     before.restore(&widget);
     QCOMPARE(widget.digitNum(), 10);
     QCOMPARE(widget.decimals(), before.value(QStringLiteral("Decimals")).toInt());
+    QVERIFY(widget.backPicture().isNull());
     QCOMPARE(PropertySnapshot::take(&widget, QWidget::staticMetaObject).changedSince(before), QStringList());
 }
 

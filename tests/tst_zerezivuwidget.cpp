@@ -32,6 +32,7 @@ private Q_SLOTS:
     void rangesAreTheControls();
     void backColorEmptiesBackPicture();
     void fontRoundTrips();
+    void widgetFontIsTheControlsFont();
     void sizeHintFollowsLayout();
     void valueChangedEmitted();
     void resetSquarePressRaisesResetThenMouseDown();
@@ -110,7 +111,7 @@ void TestZerEzivuWidget::rangesAreTheControls()
 void TestZerEzivuWidget::backColorEmptiesBackPicture()
 {
     ZerEzivuWidget widget;
-    QImage picture(8, 8, QImage::Format_RGB32);
+    QPixmap picture(8, 8);
     picture.fill(Qt::green);
     widget.setBackPicture(picture);
     QCOMPARE(widget.backPicture().size(), QSize(8, 8));
@@ -132,6 +133,28 @@ void TestZerEzivuWidget::fontRoundTrips()
     QCOMPARE(result.pointSizeF(), 14.0);
     QVERIFY(result.bold());
     QVERIFY(result.italic());
+}
+
+void TestZerEzivuWidget::widgetFontIsTheControlsFont()
+{
+    QWidget parent;
+    auto *widget = new ZerEzivuWidget(&parent);
+    const QString originalFamily = widget->controlFont().family();
+    QVERIFY(originalFamily != QStringLiteral("DejaVu Serif"));
+
+    // A font the parent hands down leaves the control's Font alone.
+    parent.setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+    QCOMPARE(widget->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(widget->controlFont().family(), originalFamily);
+
+    // A font set on the widget itself, as uic's code does for Font, is it.
+    QFont own(QStringLiteral("DejaVu Sans Mono"), 12);
+    own.setBold(true);
+    widget->setFont(own);
+    const QFont result = widget->controlFont();
+    QCOMPARE(result.family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(result.pointSizeF(), 12.0);
+    QVERIFY(result.bold());
 }
 
 void TestZerEzivuWidget::sizeHintFollowsLayout()

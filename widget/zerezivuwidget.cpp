@@ -41,14 +41,14 @@ private:
     ZerEzivuWidgetPrivate *m_d;
 };
 
-zol::PicturePtr toPicture(const QImage &image)
+zol::PicturePtr toPicture(const QPixmap &pixmap)
 {
-    return image.isNull() ? zol::Picture::createEmpty() : zol::Picture::fromImage(image);
+    return pixmap.isNull() ? zol::Picture::createEmpty() : zol::Picture::fromImage(pixmap.toImage());
 }
 
-QImage toImage(const zol::PicturePtr &picture)
+QPixmap toPixmap(const zol::PicturePtr &picture)
 {
-    return zol::hasPicture(picture) ? picture->image() : QImage();
+    return zol::hasPicture(picture) ? QPixmap::fromImage(picture->image()) : QPixmap();
 }
 
 zol::FontDescription toDescription(const QFont &font)
@@ -216,8 +216,8 @@ void ZerEzivuWidget::setAutoRedraw(bool autoRedraw)
     d->control.setAutoRedraw(autoRedraw);
     d->settle();
 }
-QImage ZerEzivuWidget::mouseIcon() const { return toImage(d->control.mouseIcon()); }
-void ZerEzivuWidget::setMouseIcon(const QImage &icon)
+QPixmap ZerEzivuWidget::mouseIcon() const { return toPixmap(d->control.mouseIcon()); }
+void ZerEzivuWidget::setMouseIcon(const QPixmap &icon)
 {
     (void)d->control.setMouseIcon(toPicture(icon));
     d->settle();
@@ -301,8 +301,8 @@ void ZerEzivuWidget::setWheelColor(quint32 color)
     d->control.setWheelColor(color);
     d->settle();
 }
-QImage ZerEzivuWidget::wheelPicture() const { return toImage(d->control.wheelPicture()); }
-void ZerEzivuWidget::setWheelPicture(const QImage &picture)
+QPixmap ZerEzivuWidget::wheelPicture() const { return toPixmap(d->control.wheelPicture()); }
+void ZerEzivuWidget::setWheelPicture(const QPixmap &picture)
 {
     d->control.setWheelPicture(toPicture(picture));
     d->settle();
@@ -348,7 +348,11 @@ QFont ZerEzivuWidget::controlFont() const
 
 void ZerEzivuWidget::setControlFont(const QFont &font)
 {
-    (void)d->control.setFont(zol::Font::create(toDescription(font)));
+    const zol::FontDescription description = toDescription(font);
+    const zol::FontPtr current = d->control.font();
+    if (current && current->description() == description)
+        return;
+    (void)d->control.setFont(zol::Font::create(description));
     d->settle();
 }
 
@@ -394,8 +398,8 @@ void ZerEzivuWidget::setDigitStyle(int style)
     d->control.setDigitStyle(style);
     d->settle();
 }
-QImage ZerEzivuWidget::backPicture() const { return toImage(d->control.backPicture()); }
-void ZerEzivuWidget::setBackPicture(const QImage &picture)
+QPixmap ZerEzivuWidget::backPicture() const { return toPixmap(d->control.backPicture()); }
+void ZerEzivuWidget::setBackPicture(const QPixmap &picture)
 {
     d->control.setBackPicture(toPicture(picture));
     d->settle();
@@ -412,8 +416,8 @@ void ZerEzivuWidget::setResetEnabled(bool enabled)
     d->control.setResetEnabled(enabled);
     d->settle();
 }
-QImage ZerEzivuWidget::resetPicture() const { return toImage(d->control.resetPicture()); }
-void ZerEzivuWidget::setResetPicture(const QImage &picture)
+QPixmap ZerEzivuWidget::resetPicture() const { return toPixmap(d->control.resetPicture()); }
+void ZerEzivuWidget::setResetPicture(const QPixmap &picture)
 {
     d->control.setResetPicture(toPicture(picture));
     d->settle();
@@ -451,5 +455,10 @@ void ZerEzivuWidget::changeEvent(QEvent *event)
     // QWidget's enabled flag is the control's Enabled property.
     if (event->type() == QEvent::EnabledChange && d->control.isEnabled() != isEnabled())
         (void)d->control.setEnabled(isEnabled());
+    // Code that uic writes for a form sets the Font property through
+    // QWidget::setFont, so a font set on this widget itself is the
+    // control's Font. A font only inherited from the parent is not.
+    if (event->type() == QEvent::FontChange && testAttribute(Qt::WA_SetFont))
+        setControlFont(font());
     QWidget::changeEvent(event);
 }

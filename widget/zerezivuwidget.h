@@ -3,7 +3,7 @@
 #include "zerezivu_widget_export.h"
 
 #include <QFont>
-#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
@@ -16,13 +16,16 @@ class ZerEzivuWidgetPrivate;
 // own setter: values out of range are ignored and side effects are the same.
 //
 // The control's Enabled property is QWidget's own `enabled`: turning the
-// widget off turns the control off. Colours are the control's 32-bit colour
-// values (0x00BBGGRR, or a system colour with the high bit set).
+// widget off turns the control off. A font set on the widget with
+// QWidget::setFont becomes the control's Font, as code generated from a form
+// file expects. Pictures are pixmaps, which Qt Designer stores in form files
+// by path. Colours are the control's 32-bit colour values (0x00BBGGRR, or a
+// system colour with the high bit set).
 class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(bool AutoRedraw READ autoRedraw WRITE setAutoRedraw)
-    Q_PROPERTY(QImage MouseIcon READ mouseIcon WRITE setMouseIcon)
+    Q_PROPERTY(QPixmap MouseIcon READ mouseIcon WRITE setMouseIcon)
     Q_PROPERTY(int MousePointer READ mousePointer WRITE setMousePointer)
     Q_PROPERTY(int BorderWidth READ borderWidth WRITE setBorderWidth)
     Q_PROPERTY(quint32 BorderColor READ borderColor WRITE setBorderColor)
@@ -35,7 +38,7 @@ class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
     Q_PROPERTY(int DigitNum READ digitNum WRITE setDigitNum)
     Q_PROPERTY(quint32 DigitColor READ digitColor WRITE setDigitColor)
     Q_PROPERTY(quint32 WheelColor READ wheelColor WRITE setWheelColor)
-    Q_PROPERTY(QImage WheelPicture READ wheelPicture WRITE setWheelPicture)
+    Q_PROPERTY(QPixmap WheelPicture READ wheelPicture WRITE setWheelPicture)
     Q_PROPERTY(int WheelLibrary READ wheelLibrary WRITE setWheelLibrary)
     Q_PROPERTY(int DigitHeight READ digitHeight WRITE setDigitHeight)
     Q_PROPERTY(int Decimals READ decimals WRITE setDecimals)
@@ -49,10 +52,10 @@ class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
     Q_PROPERTY(bool DecayEnabled READ decayEnabled WRITE setDecayEnabled)
     Q_PROPERTY(int DecayRate READ decayRate WRITE setDecayRate)
     Q_PROPERTY(int DigitStyle READ digitStyle WRITE setDigitStyle)
-    Q_PROPERTY(QImage BackPicture READ backPicture WRITE setBackPicture)
+    Q_PROPERTY(QPixmap BackPicture READ backPicture WRITE setBackPicture)
     Q_PROPERTY(quint32 BackColor READ backColor WRITE setBackColor)
     Q_PROPERTY(bool ResetEnabled READ resetEnabled WRITE setResetEnabled)
-    Q_PROPERTY(QImage ResetPicture READ resetPicture WRITE setResetPicture)
+    Q_PROPERTY(QPixmap ResetPicture READ resetPicture WRITE setResetPicture)
     Q_PROPERTY(quint32 ResetColor READ resetColor WRITE setResetColor)
     Q_PROPERTY(int hWnd READ hWnd)
 
@@ -62,8 +65,8 @@ public:
 
     bool autoRedraw() const;
     void setAutoRedraw(bool autoRedraw);
-    QImage mouseIcon() const;
-    void setMouseIcon(const QImage &icon);
+    QPixmap mouseIcon() const;
+    void setMouseIcon(const QPixmap &icon);
     int mousePointer() const;
     void setMousePointer(int code);
     int borderWidth() const;
@@ -89,8 +92,8 @@ public:
     quint32 wheelColor() const;
     void setWheelColor(quint32 color);
     // An empty image is no picture.
-    QImage wheelPicture() const;
-    void setWheelPicture(const QImage &picture);
+    QPixmap wheelPicture() const;
+    void setWheelPicture(const QPixmap &picture);
     int wheelLibrary() const;
     void setWheelLibrary(int preset);
     int digitHeight() const;
@@ -117,14 +120,14 @@ public:
     void setDecayRate(int milliseconds);
     int digitStyle() const;
     void setDigitStyle(int style);
-    QImage backPicture() const;
-    void setBackPicture(const QImage &picture);
+    QPixmap backPicture() const;
+    void setBackPicture(const QPixmap &picture);
     quint32 backColor() const;
     void setBackColor(quint32 color);
     bool resetEnabled() const;
     void setResetEnabled(bool enabled);
-    QImage resetPicture() const;
-    void setResetPicture(const QImage &picture);
+    QPixmap resetPicture() const;
+    void setResetPicture(const QPixmap &picture);
     quint32 resetColor() const;
     void setResetColor(quint32 color);
     int hWnd() const;

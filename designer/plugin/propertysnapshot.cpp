@@ -1,7 +1,22 @@
 #include "propertysnapshot.h"
 
+#include <QImage>
 #include <QMetaProperty>
 #include <QObject>
+#include <QPixmap>
+
+namespace {
+
+// Pixmaps have no equality of their own, and a getter that builds a new one
+// each time would always look changed: compare what they show.
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType().id() == QMetaType::QPixmap && b.metaType().id() == QMetaType::QPixmap)
+        return a.value<QPixmap>().toImage() == b.value<QPixmap>().toImage();
+    return a == b;
+}
+
+} // namespace
 
 PropertySnapshot PropertySnapshot::take(const QObject *object, const QMetaObject &base)
 {
@@ -22,7 +37,7 @@ QStringList PropertySnapshot::changedSince(const PropertySnapshot &before) const
 {
     QStringList changed;
     for (const QString &name : m_names) {
-        if (m_values.value(name) != before.m_values.value(name))
+        if (!sameValue(m_values.value(name), before.m_values.value(name)))
             changed.append(name);
     }
     return changed;
@@ -32,4 +47,9 @@ void PropertySnapshot::restore(QObject *object) const
 {
     for (const QString &name : m_names)
         object->setProperty(name.toLatin1().constData(), m_values.value(name));
+}
+
+bool PropertySnapshot::isPicture(const QString &name) const
+{
+    return m_values.value(name).metaType().id() == QMetaType::QPixmap;
 }

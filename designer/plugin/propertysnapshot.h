@@ -23,6 +23,9 @@ public:
     QStringList changedSince(const PropertySnapshot &before) const;
     // Writes every value back to the object.
     void restore(QObject *object) const;
+    // Whether the property holds a picture, which form files store only as
+    // a path.
+    bool isPicture(const QString &name) const;
 
 private:
     QStringList m_names;

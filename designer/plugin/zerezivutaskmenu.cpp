@@ -1,5 +1,6 @@
 #include "zerezivutaskmenu.h"
 
+#include "dialogservice.h"
 #include "propertydialog.h"
 #include "propertysnapshot.h"
 #include "zerezivuwidget.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QDesignerFormWindowCursorInterface>
 #include <QDesignerFormWindowInterface>
+#include <QPixmap>
 
 ZerEzivuTaskMenu::ZerEzivuTaskMenu(ZerEzivuWidget *widget, QObject *parent)
     : QObject(parent)
@@ -31,7 +33,7 @@ void ZerEzivuTaskMenu::editPropertyPages()
     if (!m_widget)
         return;
     const PropertySnapshot after = PropertySnapshot::take(m_widget, QWidget::staticMetaObject);
-    const QStringList changed = after.changedSince(before);
+    QStringList changed = after.changedSince(before);
     QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(m_widget);
     if (changed.isEmpty() || !form)
         return;
@@ -39,8 +41,31 @@ void ZerEzivuTaskMenu::editPropertyPages()
     // let the cursor set the new ones, so that the form records the edit
     // (and marks itself modified) and one undo takes it all back.
     before.restore(m_widget);
-    form->beginCommand(QStringLiteral("编辑属性页"));
-    for (const QString &name : changed)
-        form->cursor()->setWidgetProperty(m_widget, name, after.value(name));
-    form->endCommand();
+    // A form file keeps a picture as the path of a file or resource, and the
+    // pages load pictures without one: such a picture would show now and be
+    // gone from the saved form. It stays undone, and the user is told where
+    // to choose it instead. A picture that went empty did so as a side
+    // effect (a new back colour drops the back picture), which the writes
+    // below repeat.
+    QStringList pictures;
+    for (const QString &name : std::as_const(changed)) {
+        if (after.isPicture(name) && !after.value(name).value<QPixmap>().isNull())
+            pictures.append(name);
+    }
+    changed.removeIf([&after](const QString &name) { return after.isPicture(name); });
+    if (!changed.isEmpty()) {
+        form->beginCommand(QStringLiteral("编辑属性页"));
+        for (const QString &name : std::as_const(changed))
+            form->cursor()->setWidgetProperty(m_widget, name, after.value(name));
+        form->endCommand();
+    }
+    if (!pictures.isEmpty()) {
+        zol::MessageRequest request;
+        request.title = QStringLiteral("ZerEzivu");
+        request.icon = zol::MessageIcon::Information;
+        request.text = QStringLiteral("表单文件只保存图片的路径。请在 Qt Designer 的属性编辑器中选择图片："
+                                      "%1。")
+                           .arg(pictures.join(QStringLiteral("、")));
+        (void)zol::DialogService::instance().message(request);
+    }
 }

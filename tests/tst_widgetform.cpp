@@ -1,0 +1,48 @@
+// A form made in Qt Designer and compiled by uic: the code uic writes for
+// ZerEzivuWidget's properties reaches the control, Font and pictures included.
+
+#include "ui_odometerform.h"
+#include "zerezivuwidget.h"
+
+#include <QtTest>
+
+class TestWidgetForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formSetsTheControlsProperties();
+};
+
+void TestWidgetForm::formSetsTheControlsProperties()
+{
+    QWidget form;
+    Ui::OdometerForm ui;
+    ui.setupUi(&form);
+    ZerEzivuWidget *odometer = ui.odometer;
+
+    QCOMPARE(odometer->digitNum(), 11);
+    QCOMPARE(odometer->digitColor(), quint32(0x000000FF));
+    QCOMPARE(odometer->decimals(), 2);
+    QCOMPARE(odometer->value(), 3.25);
+    QVERIFY(odometer->resetEnabled());
+    QCOMPARE(odometer->displayedText(), QStringLiteral("3.25"));
+
+    // uic sets Font with QWidget::setFont.
+    const QFont font = odometer->controlFont();
+    QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(font.pointSizeF(), 14.0);
+    QVERIFY(font.bold());
+
+    // The picture comes from the form's resource file.
+    const QImage back = odometer->backPicture().toImage();
+    QCOMPARE(back.size(), QSize(16, 16));
+    QCOMPARE(back.pixelColor(8, 8), QColor(0, 192, 0));
+
+    // The control sized itself for eleven cells and the reset square.
+    QCOMPARE(odometer->size(), odometer->sizeHint());
+    QCOMPARE(odometer->pos(), QPoint(20, 20));
+}
+
+QTEST_MAIN(TestWidgetForm)
+#include "tst_widgetform.moc"
