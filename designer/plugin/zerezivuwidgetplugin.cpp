@@ -14,11 +14,19 @@ namespace {
 
 constexpr int IconSize = 32;
 
-// The widget's default look shrunk to an icon, so the widget box shows what
-// a form will get.
+// Two digits shown as "12": about square, so the wheels stay readable
+// at icon size.
+constexpr int IconDigits = 2;
+constexpr double IconValue = 12;
+
+// The widget's default look, cut down to two wheels and shrunk to an icon,
+// so the widget box shows what a form will get.
 QIcon renderIcon()
 {
     ZerEzivuWidget widget;
+    widget.setDigitNum(IconDigits);
+    widget.setDecimals(0);
+    widget.setValue(IconValue);
     widget.resize(widget.sizeHint());
     const QPixmap look = widget.grab();
     QPixmap icon(IconSize, IconSize);
