@@ -2,17 +2,14 @@
 // factories behind them.
 
 #include "aboutdialog.h"
-#include "aboutpage.h"
-#include "backgroundpage.h"
 #include "classfactory.h"
 #include "componentregistry.h"
 #include "componentserver.h"
-#include "generalpage.h"
-#include "librarypage.h"
 #include "propertypage.h"
 #include "zerezivu.h"
 #include "zerezivuids.h"
 #include "zerezivumembers.h"
+#include "zerezivupages.h"
 
 #include <QString>
 
@@ -29,12 +26,6 @@ constexpr const char *TypeLibraryHelpString = "ZOL Zerezivu ActiveX Control 3.0"
 constexpr const char *TypeLibraryHelpFile = "C:\\Program Files\\ZOL\\Bin\\Zerezivu.hlp";
 constexpr const char *ServerVersion = "3.00";
 
-template<typename Page>
-std::unique_ptr<zol::PropertyPage> makePage(QWidget *parent)
-{
-    return std::make_unique<Page>(parent);
-}
-
 class ControlFactory : public zol::ClassFactory
 {
 public:
@@ -45,29 +36,23 @@ public:
 class PageFactory : public zol::ClassFactory
 {
 public:
-    using Maker = std::unique_ptr<zol::PropertyPage> (*)(QWidget *parent);
-
-    PageFactory(const QUuid &id, const char *name, Maker make)
-        : m_id(id)
-        , m_name(name)
-        , m_make(make)
+    explicit PageFactory(const PageEntry &page)
+        : m_page(page)
     { }
-    QUuid classId() const override { return m_id; }
-    const char *name() const { return m_name; }
-    std::unique_ptr<zol::PropertyPage> createPage(QWidget *parent) override { return m_make(parent); }
+    QUuid classId() const override { return m_page.classId; }
+    const char *name() const { return m_page.name; }
+    std::unique_ptr<zol::PropertyPage> createPage(QWidget *parent) override { return m_page.make(parent); }
 
 private:
-    QUuid m_id;
-    const char *m_name;
-    Maker m_make;
+    const PageEntry &m_page;
 };
 
 ControlFactory controlFactory;
-std::array<PageFactory, 4> pageFactories { {
-    { AboutPageClassId, PageNames[0], &makePage<AboutPage> },
-    { LibraryPageClassId, PageNames[1], &makePage<LibraryPage> },
-    { GeneralPageClassId, PageNames[2], &makePage<GeneralPage> },
-    { BackgroundPageClassId, PageNames[3], &makePage<BackgroundPage> },
+std::array<PageFactory, PageCount> pageFactories { {
+    PageFactory(propertyPages()[0]),
+    PageFactory(propertyPages()[1]),
+    PageFactory(propertyPages()[2]),
+    PageFactory(propertyPages()[3]),
 } };
 
 zol::ServerDescription serverDescription()

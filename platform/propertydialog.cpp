@@ -63,8 +63,8 @@ PropertyDialog::PropertyDialog(const QList<HostedControl *> &selection, QWidget 
         selection.isEmpty() || !selection.first() ? QString() : selection.first()->name(), parent)
 { }
 
-PropertyDialog::PropertyDialog(
-    const QList<ControlObject *> &controls, const QUuid &classId, const QString &controlName, QWidget *parent)
+PropertyDialog::PropertyDialog(const QList<ControlObject *> &controls, const QUuid &classId,
+    const QString &controlName, QWidget *parent, const PageMaker &makePage)
     : QDialog(parent)
     , m_tabs(new QTabWidget(this))
 {
@@ -89,7 +89,7 @@ PropertyDialog::PropertyDialog(
 
     if (!controls.isEmpty()) {
         for (const QString &name : controls.first()->propertyPages())
-            addPage(name, controls, classId);
+            addPage(name, controls, classId, makePage);
     }
     updateApplyButton();
 }
@@ -103,12 +103,14 @@ PropertyDialog::~PropertyDialog()
         page->pageEnded();
 }
 
-void PropertyDialog::addPage(
-    const QString &name, const QList<ControlObject *> &controls, const QUuid &classId)
+void PropertyDialog::addPage(const QString &name, const QList<ControlObject *> &controls,
+    const QUuid &classId, const PageMaker &makePage)
 {
     PropertyPage *page = nullptr;
     if (name == QLatin1String(StandardFontPage)) {
         page = new FontPage;
+    } else if (std::unique_ptr<PropertyPage> made = makePage ? makePage(name) : nullptr) {
+        page = made.release();
     } else if (const auto pageId = pageClassId(classId, name)) {
         Result<std::unique_ptr<PropertyPage>> created = ComponentLoader::createPage(*pageId);
         if (created)
@@ -169,10 +171,10 @@ int PropertyDialog::run(const QList<HostedControl *> &selection, QWidget *parent
     return DialogService::instance().execModal(dialog);
 }
 
-int PropertyDialog::run(
-    const QList<ControlObject *> &controls, const QUuid &classId, const QString &controlName, QWidget *parent)
+int PropertyDialog::run(const QList<ControlObject *> &controls, const QUuid &classId,
+    const QString &controlName, QWidget *parent, const PageMaker &makePage)
 {
-    PropertyDialog dialog(controls, classId, controlName, parent);
+    PropertyDialog dialog(controls, classId, controlName, parent, makePage);
     return DialogService::instance().execModal(dialog);
 }
 

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QUuid>
 
+#include <functional>
+#include <memory>
+
 class QPushButton;
 class QTabWidget;
 
@@ -25,18 +28,23 @@ public:
     // Name of the standard font page in a control's page list.
     static constexpr const char *StandardFontPage = "StandardFont";
 
+    // Makes the named page, or returns nullptr to leave it to the registry.
+    using PageMaker = std::function<std::unique_ptr<PropertyPage>(const QString &name)>;
+
     explicit PropertyDialog(const QList<HostedControl *> &selection, QWidget *parent = nullptr);
     // For controls that live outside a host container, such as a widget in
     // Qt Designer: the class identifier finds the pages the control names.
+    // A program that links the control's code passes `makePage` so that its
+    // own pages are used and nothing needs registering.
     PropertyDialog(const QList<ControlObject *> &controls, const QUuid &classId, const QString &controlName,
-        QWidget *parent = nullptr);
+        QWidget *parent = nullptr, const PageMaker &makePage = {});
     ~PropertyDialog() override;
 
     // Builds the dialog for the selection and runs it modally through the
     // dialog service; returns the dialog's result.
     static int run(const QList<HostedControl *> &selection, QWidget *parent = nullptr);
     static int run(const QList<ControlObject *> &controls, const QUuid &classId, const QString &controlName,
-        QWidget *parent = nullptr);
+        QWidget *parent = nullptr, const PageMaker &makePage = {});
 
     QList<PropertyPage *> pages() const { return m_pages; }
     PropertyPage *page(const QString &name) const;
@@ -46,7 +54,8 @@ public:
     void done(int result) override;
 
 private:
-    void addPage(const QString &name, const QList<ControlObject *> &controls, const QUuid &classId);
+    void addPage(const QString &name, const QList<ControlObject *> &controls, const QUuid &classId,
+        const PageMaker &makePage);
     void updateApplyButton();
 
     QTabWidget *m_tabs;

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void widgetBoxOffersTheWidget();
+    void pagesNeedNoRegistration();
     void taskMenuEditIsOneUndoableCommand_data();
     void taskMenuEditIsOneUndoableCommand();
     void dialogWithoutEditsLeavesTheFormAlone();
@@ -104,9 +106,9 @@ private:
 
 void TestDesignerForm::initTestCase()
 {
+    // An empty component registry: the plugin makes the property pages from
+    // the code the widget library links, so nothing needs registering.
     m_environment = std::make_unique<test::IsolatedEnvironment>();
-    QString error;
-    QVERIFY2(m_environment->registerControlLibrary(&error), qPrintable(error));
 
     // Designer looks for custom widget plugins in the "designer" folder of
     // every library path.
@@ -209,6 +211,25 @@ void TestDesignerForm::widgetBoxOffersTheWidget()
     QVERIFY(digitNum >= 0);
     QVERIFY(sheet->isVisible(digitNum));
     QCOMPARE(sheet->property(digitNum).toInt(), 10);
+}
+
+void TestDesignerForm::pagesNeedNoRegistration()
+{
+    // Every page is the control's own, with nothing registered.
+    QAction *action = editAction(formWidget());
+    QVERIFY(action);
+    QStringList captions;
+    m_dialogs->answer(ScriptedDialogService::ModalScript([&captions](QDialog &dialog) -> int {
+        if (auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("pages"))) {
+            for (int i = 0; i < tabs->count(); ++i)
+                captions.append(tabs->tabText(i));
+        }
+        return QDialog::Rejected;
+    }));
+    action->trigger();
+    QCOMPARE(captions,
+        (QStringList { QStringLiteral("Brantor Vell"), QStringLiteral("库"), QStringLiteral("通用"),
+            QStringLiteral("背景"), QStringLiteral("字体") }));
 }
 
 void TestDesignerForm::taskMenuEditIsOneUndoableCommand_data()

@@ -1,6 +1,8 @@
 #include "zerezivuwidgetcontrol.h"
 
+#include "propertypage.h"
 #include "zerezivuids.h"
+#include "zerezivupages.h"
 #include "zerezivuwidget.h"
 #include "zerezivuwidget_p.h"
 
@@ -10,3 +12,8 @@ zol::ControlObject *ZerEzivuWidgetControl::control(ZerEzivuWidget *widget)
 }
 
 QUuid ZerEzivuWidgetControl::classId() { return zerezivu::ControlClassId; }
+
+std::unique_ptr<zol::PropertyPage> ZerEzivuWidgetControl::createPage(const QString &name)
+{
+    return zerezivu::createPropertyPage(name);
+}

@@ -2,13 +2,17 @@
 
 #include "zerezivu_widget_export.h"
 
+#include <QString>
 #include <QUuid>
+
+#include <memory>
 
 class ZerEzivuWidget;
 
 namespace zol {
 class ControlObject;
-}
+class PropertyPage;
+} // namespace zol
 
 // The control behind a widget, for in-tree tools that run the control's own
 // property dialog on it (the Qt Designer plugin). Not installed, so that the
@@ -19,4 +23,8 @@ public:
     static zol::ControlObject *control(ZerEzivuWidget *widget);
     // The class the control's property pages are registered under.
     static QUuid classId();
+    // The named property page of the control, made from the code linked into
+    // this library, so that no registration is needed; nullptr for a name
+    // the control does not have.
+    static std::unique_ptr<zol::PropertyPage> createPage(const QString &name);
 };

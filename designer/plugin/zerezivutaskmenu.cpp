@@ -2,6 +2,7 @@
 
 #include "dialogservice.h"
 #include "propertydialog.h"
+#include "propertypage.h"
 #include "propertysnapshot.h"
 #include "zerezivuwidget.h"
 #include "zerezivuwidgetcontrol.h"
@@ -29,7 +30,7 @@ void ZerEzivuTaskMenu::editPropertyPages()
         return;
     const PropertySnapshot before = PropertySnapshot::take(m_widget, QWidget::staticMetaObject);
     zol::PropertyDialog::run({ ZerEzivuWidgetControl::control(m_widget) }, ZerEzivuWidgetControl::classId(),
-        m_widget->objectName(), m_widget->window());
+        m_widget->objectName(), m_widget->window(), &ZerEzivuWidgetControl::createPage);
     if (!m_widget)
         return;
     const PropertySnapshot after = PropertySnapshot::take(m_widget, QWidget::staticMetaObject);
