@@ -32,3 +32,15 @@ run("run" ${appBuild}/app)
 if(NOT lastOutput MATCHES "The odometer shows 123.4")
     message(FATAL_ERROR "the odometer did not come to rest at 123.4:\n${lastOutput}")
 endif()
+
+# The Qt Designer plugin, when the build made one, loads from where it was
+# installed.
+file(GLOB_RECURSE designerPlugin ${prefix}/libzerezivudesigner.so)
+if(designerPlugin)
+    run("load Designer plugin" ${appBuild}/plugincheck ${designerPlugin})
+    if(NOT lastOutput MATCHES "Loaded ZerEzivuWidgetPlugin")
+        message(FATAL_ERROR "the installed Designer plugin did not load:\n${lastOutput}")
+    endif()
+else()
+    message(STATUS "no Designer plugin was built")
+endif()
