@@ -33,6 +33,7 @@ private Q_SLOTS:
     void backColorEmptiesBackPicture();
     void fontRoundTrips();
     void widgetFontIsTheControlsFont();
+    void formsSetOverridingPropertiesFirst();
     void sizeHintFollowsLayout();
     void valueChangedEmitted();
     void resetSquarePressRaisesResetThenMouseDown();
@@ -141,20 +142,73 @@ void TestZerEzivuWidget::widgetFontIsTheControlsFont()
     auto *widget = new ZerEzivuWidget(&parent);
     const QString originalFamily = widget->controlFont().family();
     QVERIFY(originalFamily != QStringLiteral("DejaVu Serif"));
+    QCOMPARE(widget->font().family(), originalFamily);
 
-    // A font the parent hands down leaves the control's Font alone.
-    parent.setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
-    QCOMPARE(widget->font().family(), QStringLiteral("DejaVu Serif"));
+    // A font the parent hands down, even one that sets what the control's
+    // font leaves open, reaches neither.
+    QFont parentFont(QStringLiteral("DejaVu Serif"), 20);
+    parentFont.setUnderline(true);
+    parent.setFont(parentFont);
+    QCOMPARE(widget->font().family(), originalFamily);
     QCOMPARE(widget->controlFont().family(), originalFamily);
+    QVERIFY(!widget->controlFont().underline());
 
     // A font set on the widget itself, as uic's code does for Font, is it.
     QFont own(QStringLiteral("DejaVu Sans Mono"), 12);
     own.setBold(true);
     widget->setFont(own);
-    const QFont result = widget->controlFont();
+    QFont result = widget->controlFont();
     QCOMPARE(result.family(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(result.pointSizeF(), 12.0);
     QVERIFY(result.bold());
+
+    // Font set on the control later becomes the widget's font, and a
+    // parent's font still cannot take it back.
+    QFont later(QStringLiteral("DejaVu Serif"), 10);
+    widget->setControlFont(later);
+    QCOMPARE(widget->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(widget->font().pointSizeF(), 10.0);
+    parentFont.setStrikeOut(true);
+    parent.setFont(parentFont);
+    result = widget->controlFont();
+    QCOMPARE(result.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(result.pointSizeF(), 10.0);
+    QVERIFY(!result.underline());
+    QVERIFY(!result.strikeOut());
+
+    // A style sheet's font, in pixels, arrives in points.
+    widget->setStyleSheet(QStringLiteral("font-family: \"DejaVu Sans Mono\"; font-size: 20px;"));
+    widget->ensurePolished();
+    result = widget->controlFont();
+    QCOMPARE(result.family(), QStringLiteral("DejaVu Sans Mono"));
+    QVERIFY(result.pointSizeF() > 10.0);
+}
+
+void TestZerEzivuWidget::formsSetOverridingPropertiesFirst()
+{
+    // Form files set properties in declaration order: a property whose
+    // setter replaces or drops another must come before it.
+    const QMetaObject &meta = ZerEzivuWidget::staticMetaObject;
+    const auto index = [&meta](const char *name) { return meta.indexOfProperty(name); };
+    QVERIFY(index("WheelLibrary") < index("WheelColor"));
+    QVERIFY(index("WheelColor") < index("WheelPicture"));
+    QVERIFY(index("BackColor") < index("BackPicture"));
+
+    // Replayed in that order, a wheel colour and a back picture both stay.
+    ZerEzivuWidget widget;
+    QPixmap picture(4, 4);
+    picture.fill(Qt::green);
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i) {
+        const QByteArray name = meta.property(i).name();
+        if (name == "WheelColor" || name == "BackColor")
+            widget.setProperty(name.constData(), Red);
+        else if (name == "WheelPicture" || name == "BackPicture")
+            widget.setProperty(name.constData(), picture);
+    }
+    QCOMPARE(widget.wheelColor(), Red);
+    QVERIFY(!widget.wheelPicture().isNull());
+    QCOMPARE(widget.backColor(), Red);
+    QVERIFY(!widget.backPicture().isNull());
 }
 
 void TestZerEzivuWidget::sizeHintFollowsLayout()

@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QFontInfo>
+#include <QScopedValueRollback>
 
 #include <limits>
 
@@ -55,7 +57,10 @@ zol::FontDescription toDescription(const QFont &font)
 {
     zol::FontDescription description;
     description.name = font.family();
-    description.size = font.pointSizeF() > 0 ? font.pointSizeF() : description.size;
+    // A font sized in pixels (a style sheet's "20px") has no point size of
+    // its own; the matched font's is the one the user sees.
+    const double pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    description.size = pointSize > 0 ? pointSize : description.size;
     // Qt's weights use the same 100 to 900 scale as the control's.
     description.weight = qint16(font.weight());
     description.italic = font.italic();
@@ -151,11 +156,22 @@ void ZerEzivuWidgetPrivate::forwardEvent(zol::DispId eventId, zol::ArgumentList 
 
 void ZerEzivuWidgetPrivate::changeReported(const QString &property)
 {
+    // The property pages set Font through the control.
+    if (property == QLatin1String("Font"))
+        syncWidgetFont();
     if (property == QLatin1String("Value")) {
         Q_EMIT q->valueChanged(control.value());
         // A jump shows the new number at once; a roll announces it when it ends.
         announceDisplayedText();
     }
+}
+
+void ZerEzivuWidgetPrivate::syncWidgetFont()
+{
+    if (syncingFont)
+        return;
+    const QScopedValueRollback<bool> guard(syncingFont, true);
+    q->setFont(q->controlFont());
 }
 
 void ZerEzivuWidgetPrivate::announceDisplayedText()
@@ -204,6 +220,7 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     // as a container does.
     d->control.initNew();
     d->control.sizeChanged();
+    d->syncWidgetFont();
     d->announcedText = displayedNumber(d->control);
     d->siteResized();
 }
@@ -353,6 +370,7 @@ void ZerEzivuWidget::setControlFont(const QFont &font)
     if (current && current->description() == description)
         return;
     (void)d->control.setFont(zol::Font::create(description));
+    d->syncWidgetFont();
     d->settle();
 }
 
@@ -455,10 +473,11 @@ void ZerEzivuWidget::changeEvent(QEvent *event)
     // QWidget's enabled flag is the control's Enabled property.
     if (event->type() == QEvent::EnabledChange && d->control.isEnabled() != isEnabled())
         (void)d->control.setEnabled(isEnabled());
-    // Code that uic writes for a form sets the Font property through
-    // QWidget::setFont, so a font set on this widget itself is the
-    // control's Font. A font only inherited from the parent is not.
-    if (event->type() == QEvent::FontChange && testAttribute(Qt::WA_SetFont))
+    // The widget's font is the control's Font: code that uic writes sets
+    // Font through QWidget::setFont, and a style sheet's font applies too.
+    // The widget holds the control's font as its own, so a parent's font
+    // does not come through.
+    if (event->type() == QEvent::FontChange && !d->syncingFont)
         setControlFont(font());
     QWidget::changeEvent(event);
 }

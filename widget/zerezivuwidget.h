@@ -16,11 +16,11 @@ class ZerEzivuWidgetPrivate;
 // own setter: values out of range are ignored and side effects are the same.
 //
 // The control's Enabled property is QWidget's own `enabled`: turning the
-// widget off turns the control off. A font set on the widget with
-// QWidget::setFont becomes the control's Font, as code generated from a form
-// file expects. Pictures are pixmaps, which Qt Designer stores in form files
-// by path. Colours are the control's 32-bit colour values (0x00BBGGRR, or a
-// system colour with the high bit set).
+// widget off turns the control off. QWidget's font is the control's Font:
+// setting either sets both (code generated from a form file sets Font with
+// QWidget::setFont), and a parent's font does not reach the control. Pictures are pixmaps, which Qt Designer
+// stores in form files by path. Colours are the control's 32-bit colour values (0x00BBGGRR, or a system
+// colour with the high bit set).
 class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
 {
     Q_OBJECT
@@ -37,9 +37,13 @@ class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
     Q_PROPERTY(quint32 BorderShadow READ borderShadow WRITE setBorderShadow)
     Q_PROPERTY(int DigitNum READ digitNum WRITE setDigitNum)
     Q_PROPERTY(quint32 DigitColor READ digitColor WRITE setDigitColor)
+    // Form files and uic's code set properties in this order, so a property
+    // whose setter overrides another comes first: a wheel preset replaces
+    // the wheel colour and picture, and a wheel or back colour drops the
+    // picture.
+    Q_PROPERTY(int WheelLibrary READ wheelLibrary WRITE setWheelLibrary)
     Q_PROPERTY(quint32 WheelColor READ wheelColor WRITE setWheelColor)
     Q_PROPERTY(QPixmap WheelPicture READ wheelPicture WRITE setWheelPicture)
-    Q_PROPERTY(int WheelLibrary READ wheelLibrary WRITE setWheelLibrary)
     Q_PROPERTY(int DigitHeight READ digitHeight WRITE setDigitHeight)
     Q_PROPERTY(int Decimals READ decimals WRITE setDecimals)
     Q_PROPERTY(double Value READ value WRITE setValue NOTIFY valueChanged)
@@ -52,8 +56,8 @@ class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
     Q_PROPERTY(bool DecayEnabled READ decayEnabled WRITE setDecayEnabled)
     Q_PROPERTY(int DecayRate READ decayRate WRITE setDecayRate)
     Q_PROPERTY(int DigitStyle READ digitStyle WRITE setDigitStyle)
-    Q_PROPERTY(QPixmap BackPicture READ backPicture WRITE setBackPicture)
     Q_PROPERTY(quint32 BackColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(QPixmap BackPicture READ backPicture WRITE setBackPicture)
     Q_PROPERTY(bool ResetEnabled READ resetEnabled WRITE setResetEnabled)
     Q_PROPERTY(QPixmap ResetPicture READ resetPicture WRITE setResetPicture)
     Q_PROPERTY(quint32 ResetColor READ resetColor WRITE setResetColor)
@@ -91,7 +95,7 @@ public:
     void setDigitColor(quint32 color);
     quint32 wheelColor() const;
     void setWheelColor(quint32 color);
-    // An empty image is no picture.
+    // A null pixmap is no picture.
     QPixmap wheelPicture() const;
     void setWheelPicture(const QPixmap &picture);
     int wheelLibrary() const;

@@ -25,6 +25,9 @@ public:
     // events, so the widget takes the control's size here, and a number that
     // now shows differently is announced.
     void settle();
+    // Gives the widget the control's Font as its own, so that the two never
+    // drift apart and a parent's font cannot reach the control.
+    void syncWidgetFont();
 
     ZerEzivuWidget *const q;
     zol::Site *const site;
@@ -32,4 +35,7 @@ public:
     QObject *resizeFilter = nullptr;
     zerezivu::ZerEzivu control;
     QString announcedText;
+    // Set while the widget takes the control's font, so that the font
+    // change this causes is not taken back to the control.
+    bool syncingFont = false;
 };
