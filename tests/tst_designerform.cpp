@@ -26,7 +26,9 @@
 #include <QExtensionManager>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest>
@@ -44,6 +46,7 @@ const QString FormXml = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
   <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>200</height></rect></property>
   <widget class="ZerEzivuWidget" name="odometer">
    <property name="geometry"><rect><x>10</x><y>10</y><width>217</width><height>48</height></rect></property>
+   %1
   </widget>
  </widget>
  <customwidgets>
@@ -55,6 +58,15 @@ const QString FormXml = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
  </customwidgets>
 </ui>
 )");
+
+// Whether a saved form sets the property to the value, however Designer
+// indents it.
+bool formSets(const QString &contents, const QString &property, const QString &valueXml)
+{
+    const QRegularExpression pattern(
+        QStringLiteral("<property name=\"%1\">\\s*%2").arg(property, QRegularExpression::escape(valueXml)));
+    return pattern.match(contents).hasMatch();
+}
 
 // What the user does in the property dialog: one more digit and the red
 // wheels, then the given button. The pages write to the control as the user
@@ -90,8 +102,12 @@ private Q_SLOTS:
     void taskMenuEditIsOneUndoableCommand();
     void dialogWithoutEditsLeavesTheFormAlone();
     void pictureFromThePagesIsUndoneAndExplained();
+    void editKeepsTheFormsPicture();
+    void backColorDropsTheFormsPicture();
 
 private:
+    void loadForm(const QString &odometerProperties);
+    void loadFormWithBackPicture();
     ZerEzivuWidget *formWidget() const;
     QAction *editAction(QWidget *widget) const;
 
@@ -115,6 +131,10 @@ void TestDesignerForm::initTestCase()
     const QString plugin = qEnvironmentVariable("ZEREZIVU_DESIGNER_PLUGIN");
     QVERIFY2(!plugin.isEmpty(), "ZEREZIVU_DESIGNER_PLUGIN is not set");
     QCoreApplication::addLibraryPath(QFileInfo(plugin).absoluteDir().absolutePath() + QStringLiteral("/.."));
+
+    // Designer keeps window and editor settings; the test's own go to a
+    // test location, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
 
     // The same start-up as Designer's workbench.
     m_core = QDesignerComponents::createFormEditor(nullptr);
@@ -141,9 +161,15 @@ void TestDesignerForm::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogService>();
     m_scoped = std::make_unique<ScopedDialogService>(*m_dialogs);
+    loadForm(QString());
+}
+
+void TestDesignerForm::loadForm(const QString &odometerProperties)
+{
+    delete m_form;
     m_form = m_core->formWindowManager()->createFormWindow(nullptr);
     QVERIFY(m_form);
-    QByteArray xml = FormXml.toUtf8();
+    QByteArray xml = FormXml.arg(odometerProperties).toUtf8();
     QBuffer buffer(&xml);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QString error;
@@ -151,6 +177,19 @@ void TestDesignerForm::init()
     m_core->formWindowManager()->setActiveFormWindow(m_form);
     m_form->setDirty(false);
     QVERIFY(formWidget());
+}
+
+void TestDesignerForm::loadFormWithBackPicture()
+{
+    // A picture chosen in Designer's property editor, which the form names
+    // by its file.
+    const QString file = m_environment->path() + QStringLiteral("/back.png");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(file));
+    loadForm(QStringLiteral("<property name=\"BackPicture\"><pixmap>%1</pixmap></property>").arg(file));
+    QVERIFY(!formWidget()->backPicture().isNull());
+    QVERIFY(m_form->contents().contains(QStringLiteral("back.png")));
 }
 
 void TestDesignerForm::cleanup()
@@ -263,16 +302,21 @@ void TestDesignerForm::taskMenuEditIsOneUndoableCommand()
     QVERIFY(sheet->isChanged(sheet->indexOf(QStringLiteral("DigitNum"))));
     QVERIFY(sheet->isChanged(sheet->indexOf(QStringLiteral("WheelLibrary"))));
     const QString contents = m_form->contents();
-    QVERIFY(contents.contains(QStringLiteral("<property name=\"DigitNum\">\n    <number>11</number>")));
-    QVERIFY(contents.contains(QStringLiteral("<property name=\"WheelLibrary\">\n    <number>3</number>")));
+    QVERIFY(formSets(contents, QStringLiteral("DigitNum"), QStringLiteral("<number>11</number>")));
+    QVERIFY(formSets(contents, QStringLiteral("WheelLibrary"), QStringLiteral("<number>3</number>")));
+    // The preset's wheel picture follows from WheelLibrary: nothing to explain.
+    QVERIFY(!widget->wheelPicture().isNull());
+    QVERIFY(m_dialogs->messages().isEmpty());
 
     // One undo takes the whole edit back; redo puts it all again.
     history->undo();
     QCOMPARE(widget->digitNum(), 10);
     QCOMPARE(widget->wheelLibrary(), wheelsBefore);
+    QVERIFY(widget->wheelPicture().isNull());
     history->redo();
     QCOMPARE(widget->digitNum(), 11);
     QCOMPARE(widget->wheelLibrary(), RedWheels);
+    QVERIFY(!widget->wheelPicture().isNull());
 }
 
 void TestDesignerForm::dialogWithoutEditsLeavesTheFormAlone()
@@ -333,6 +377,61 @@ void TestDesignerForm::pictureFromThePagesIsUndoneAndExplained()
     QCOMPARE(messages.first().icon, MessageIcon::Information);
     QVERIFY(messages.first().text.contains(QStringLiteral("BackPicture")));
     QVERIFY(messages.first().text.contains(QStringLiteral("属性编辑器")));
+}
+
+void TestDesignerForm::editKeepsTheFormsPicture()
+{
+    loadFormWithBackPicture();
+    ZerEzivuWidget *widget = formWidget();
+    m_dialogs->answer(editDigitsAndWheels(QDialog::Accepted));
+    QAction *action = editAction(widget);
+    QVERIFY(action);
+    action->trigger();
+
+    QCOMPARE(widget->digitNum(), 11);
+    QVERIFY(!widget->backPicture().isNull());
+    QVERIFY(m_form->contents().contains(QStringLiteral("back.png")));
+    QVERIFY(m_dialogs->messages().isEmpty());
+}
+
+void TestDesignerForm::backColorDropsTheFormsPicture()
+{
+    loadFormWithBackPicture();
+    ZerEzivuWidget *widget = formWidget();
+    const quint32 colorBefore = widget->backColor();
+    QUndoStack *history = m_form->commandHistory();
+    const int commandsBefore = history->count();
+
+    // A new back colour on the Background page, which drops the back picture.
+    m_dialogs->answer(ScriptedDialogService::ModalScript([](QDialog &dialog) -> int {
+        auto *backColor = dialog.findChild<QPushButton *>(QStringLiteral("cmdBackColor"));
+        if (!backColor)
+            return QDialog::Rejected;
+        backColor->click();
+        dialog.accept();
+        return dialog.result();
+    }));
+    m_dialogs->answer(std::optional<QColor>(QColor(Qt::red)));
+    QAction *action = editAction(widget);
+    QVERIFY(action);
+    action->trigger();
+
+    // The form drops it too, so the saved form shows what the canvas shows.
+    QCOMPARE(widget->backColor(), quint32(0x000000FF));
+    QVERIFY(widget->backPicture().isNull());
+    QCOMPARE(history->count(), commandsBefore + 1);
+    QVERIFY(formSets(m_form->contents(), QStringLiteral("BackColor"), QStringLiteral("<UInt>255</UInt>")));
+    QVERIFY(!m_form->contents().contains(QStringLiteral("back.png")));
+    QVERIFY(m_dialogs->messages().isEmpty());
+
+    // One undo brings back the colour and the picture, in the form as well.
+    history->undo();
+    QCOMPARE(widget->backColor(), colorBefore);
+    QVERIFY(!widget->backPicture().isNull());
+    QVERIFY(m_form->contents().contains(QStringLiteral("back.png")));
+    history->redo();
+    QVERIFY(widget->backPicture().isNull());
+    QVERIFY(!m_form->contents().contains(QStringLiteral("back.png")));
 }
 
 QTEST_MAIN(TestDesignerForm)

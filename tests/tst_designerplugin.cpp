@@ -28,6 +28,7 @@ private Q_SLOTS:
     void createsTheWidget();
     void propertyDialogRunsOnTheWidgetsControl();
     void snapshotFindsChangedProperties();
+    void snapshotRestoresSideEffectsExactly();
 
 private:
     QPluginLoader m_loader;
@@ -150,11 +151,37 @@ void TestDesignerPlugin::snapshotFindsChangedProperties()
     QVERIFY(after.isPicture(QStringLiteral("BackPicture")));
     QVERIFY(!after.isPicture(QStringLiteral("DigitNum")));
 
-    before.restore(&widget);
+    before.restore(&widget, after.changedSince(before));
     QCOMPARE(widget.digitNum(), 10);
     QCOMPARE(widget.decimals(), before.value(QStringLiteral("Decimals")).toInt());
     QVERIFY(widget.backPicture().isNull());
     QCOMPARE(PropertySnapshot::take(&widget, QWidget::staticMetaObject).changedSince(before), QStringList());
+}
+
+void TestDesignerPlugin::snapshotRestoresSideEffectsExactly()
+{
+    // A back picture, then changes whose setters touch other properties: a
+    // wheel preset replaces the wheel picture, a back colour drops the back
+    // picture.
+    ZerEzivuWidget widget;
+    QPixmap picture(4, 4);
+    picture.fill(Qt::green);
+    widget.setBackPicture(picture);
+    const PropertySnapshot before = PropertySnapshot::take(&widget, QWidget::staticMetaObject);
+    widget.setWheelLibrary(3);
+    widget.setBackColor(0x000000FF);
+    widget.setDigitNum(6);
+    const QStringList changed
+        = PropertySnapshot::take(&widget, QWidget::staticMetaObject).changedSince(before);
+    QVERIFY(changed.contains(QStringLiteral("WheelPicture")));
+    QVERIFY(changed.contains(QStringLiteral("BackPicture")));
+
+    // Restoring in declaration order undoes the side effects too.
+    before.restore(&widget, changed);
+    QCOMPARE(PropertySnapshot::take(&widget, QWidget::staticMetaObject).changedSince(before), QStringList());
+    QCOMPARE(widget.wheelLibrary(), 0);
+    QVERIFY(widget.wheelPicture().isNull());
+    QCOMPARE(widget.backPicture().toImage(), picture.toImage());
 }
 
 QTEST_MAIN(TestDesignerPlugin)

@@ -33,23 +33,35 @@ PropertySnapshot PropertySnapshot::take(const QObject *object, const QMetaObject
     return snapshot;
 }
 
+bool PropertySnapshot::isSameAs(const PropertySnapshot &other, const QString &name) const
+{
+    return sameValue(m_values.value(name), other.m_values.value(name));
+}
+
 QStringList PropertySnapshot::changedSince(const PropertySnapshot &before) const
 {
     QStringList changed;
     for (const QString &name : m_names) {
-        if (!sameValue(m_values.value(name), before.m_values.value(name)))
+        if (!isSameAs(before, name))
             changed.append(name);
     }
     return changed;
 }
 
-void PropertySnapshot::restore(QObject *object) const
+void PropertySnapshot::restore(QObject *object, const QStringList &names) const
 {
-    for (const QString &name : m_names)
-        object->setProperty(name.toLatin1().constData(), m_values.value(name));
+    for (const QString &name : m_names) {
+        if (names.contains(name))
+            object->setProperty(name.toLatin1().constData(), m_values.value(name));
+    }
 }
 
 bool PropertySnapshot::isPicture(const QString &name) const
 {
     return m_values.value(name).metaType().id() == QMetaType::QPixmap;
+}
+
+bool PropertySnapshot::isEmptyPicture(const QString &name) const
+{
+    return isPicture(name) && m_values.value(name).value<QPixmap>().isNull();
 }

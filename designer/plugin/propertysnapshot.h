@@ -18,14 +18,20 @@ public:
     // a widget's own, without QWidget's, which the dialog never touches.
     static PropertySnapshot take(const QObject *object, const QMetaObject &base);
 
+    QStringList names() const { return m_names; }
     QVariant value(const QString &name) const { return m_values.value(name); }
+    // Whether the property has the same value in `other`; pixmaps compare
+    // by what they show.
+    bool isSameAs(const PropertySnapshot &other, const QString &name) const;
     // Names whose values differ from `before`, in declaration order.
     QStringList changedSince(const PropertySnapshot &before) const;
-    // Writes every value back to the object.
-    void restore(QObject *object) const;
+    // Writes the named values back to the object in declaration order, the
+    // order in which the object's setters expect them.
+    void restore(QObject *object, const QStringList &names) const;
     // Whether the property holds a picture, which form files store only as
-    // a path.
+    // a path, and whether that picture is empty.
     bool isPicture(const QString &name) const;
+    bool isEmptyPicture(const QString &name) const;
 
 private:
     QStringList m_names;

@@ -4,18 +4,39 @@
 #include "propertydialog.h"
 #include "propertypage.h"
 #include "propertysnapshot.h"
+#include "restorepropertiescommand.h"
 #include "zerezivuwidget.h"
 #include "zerezivuwidgetcontrol.h"
 
 #include <QAction>
+#include <QDesignerFormEditorInterface>
 #include <QDesignerFormWindowCursorInterface>
 #include <QDesignerFormWindowInterface>
-#include <QPixmap>
+#include <QDesignerPropertySheetExtension>
+#include <QExtensionManager>
+#include <QUndoStack>
+
+namespace {
+
+const QString EditActionText = QStringLiteral("编辑属性页...");
+// The name of the edit on the form's undo stack ("Undo 编辑属性页").
+const QString EditCommandText = QStringLiteral("编辑属性页");
+
+bool formNamesPicture(QDesignerFormWindowInterface *form, QWidget *widget, const QString &name)
+{
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(form->core()->extensionManager(), widget);
+    if (!sheet)
+        return false;
+    const int index = sheet->indexOf(name);
+    return index >= 0 && sheet->isChanged(index);
+}
+
+} // namespace
 
 ZerEzivuTaskMenu::ZerEzivuTaskMenu(ZerEzivuWidget *widget, QObject *parent)
     : QObject(parent)
     , m_widget(widget)
-    , m_editAction(new QAction(QStringLiteral("编辑属性页..."), this))
+    , m_editAction(new QAction(EditActionText, this))
 {
     connect(m_editAction, &QAction::triggered, this, &ZerEzivuTaskMenu::editPropertyPages);
 }
@@ -29,44 +50,78 @@ void ZerEzivuTaskMenu::editPropertyPages()
     if (!m_widget)
         return;
     const PropertySnapshot before = PropertySnapshot::take(m_widget, QWidget::staticMetaObject);
+    // The pages are made from the control code the widget links, so the
+    // dialog needs nothing registered.
     zol::PropertyDialog::run({ ZerEzivuWidgetControl::control(m_widget) }, ZerEzivuWidgetControl::classId(),
         m_widget->objectName(), m_widget->window(), &ZerEzivuWidgetControl::createPage);
     if (!m_widget)
         return;
     const PropertySnapshot after = PropertySnapshot::take(m_widget, QWidget::staticMetaObject);
-    QStringList changed = after.changedSince(before);
+    const QStringList changed = after.changedSince(before);
     QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(m_widget);
     if (changed.isEmpty() || !form)
         return;
+    writeToForm(form, before, after, changed);
+}
+
+void ZerEzivuTaskMenu::writeToForm(QDesignerFormWindowInterface *form, const PropertySnapshot &before,
+    const PropertySnapshot &after, const QStringList &changed)
+{
     // The pages wrote to the control directly. Put the old values back and
     // let the cursor set the new ones, so that the form records the edit
     // (and marks itself modified) and one undo takes it all back.
-    before.restore(m_widget);
-    // A form file keeps a picture as the path of a file or resource, and the
-    // pages load pictures without one: such a picture would show now and be
-    // gone from the saved form. It stays undone, and the user is told where
-    // to choose it instead. A picture that went empty did so as a side
-    // effect (a new back colour drops the back picture), which the writes
-    // below repeat.
-    QStringList pictures;
-    for (const QString &name : std::as_const(changed)) {
-        if (after.isPicture(name) && !after.value(name).value<QPixmap>().isNull())
-            pictures.append(name);
+    before.restore(m_widget, changed);
+    bool commandOpen = false;
+    const auto openCommand = [&] {
+        if (commandOpen)
+            return;
+        form->beginCommand(EditCommandText);
+        form->commandHistory()->push(new RestorePropertiesCommand(m_widget, before, changed));
+        commandOpen = true;
+    };
+
+    // Pictures are left out: a form file keeps a picture as the path of a
+    // file or resource, which the pages do not give. Setting the other
+    // properties brings back any picture that follows from them, such as a
+    // wheel preset's.
+    for (const QString &name : changed) {
+        if (after.isPicture(name))
+            continue;
+        openCommand();
+        form->cursor()->setWidgetProperty(m_widget, name, after.value(name));
     }
-    changed.removeIf([&after](const QString &name) { return after.isPicture(name); });
-    if (!changed.isEmpty()) {
-        form->beginCommand(QStringLiteral("编辑属性页"));
-        for (const QString &name : std::as_const(changed))
-            form->cursor()->setWidgetProperty(m_widget, name, after.value(name));
+
+    // What the form now shows against what the dialog left.
+    const PropertySnapshot replayed = PropertySnapshot::take(m_widget, QWidget::staticMetaObject);
+    QStringList cleared;
+    QStringList notKept;
+    for (const QString &name : after.names()) {
+        if (!after.isPicture(name))
+            continue;
+        if (!after.isSameAs(replayed, name)) {
+            // A picture loaded in the dialog cannot be named in the form; a
+            // picture the dialog removed is removed from the form too.
+            (after.isEmptyPicture(name) ? cleared : notKept).append(name);
+        } else if (replayed.isEmptyPicture(name) && formNamesPicture(form, m_widget, name)) {
+            // A side effect (a new back colour) dropped a picture the form
+            // still names; without this the saved form would bring it back.
+            cleared.append(name);
+        }
+    }
+    for (const QString &name : std::as_const(cleared)) {
+        openCommand();
+        form->cursor()->resetWidgetProperty(m_widget, name);
+    }
+    if (commandOpen)
         form->endCommand();
-    }
-    if (!pictures.isEmpty()) {
+
+    if (!notKept.isEmpty()) {
         zol::MessageRequest request;
         request.title = QStringLiteral("ZerEzivu");
         request.icon = zol::MessageIcon::Information;
-        request.text = QStringLiteral("表单文件只保存图片的路径。请在 Qt Designer 的属性编辑器中选择图片："
-                                      "%1。")
-                           .arg(pictures.join(QStringLiteral("、")));
+        request.text = QStringLiteral("表单文件只保存图片的路径，对话框中载入的图片没有保留。"
+                                      "请在 Qt Designer 的属性编辑器中选择图片：%1。")
+                           .arg(notKept.join(QStringLiteral("、")));
         (void)zol::DialogService::instance().message(request);
     }
 }

@@ -3,7 +3,9 @@
 #include <QDesignerTaskMenuExtension>
 #include <QPointer>
 
+class PropertySnapshot;
 class QAction;
+class QDesignerFormWindowInterface;
 class ZerEzivuWidget;
 
 // The "编辑属性页..." entry of a ZerEzivuWidget's task menu: runs the control's
@@ -22,6 +24,9 @@ public:
 
 private:
     void editPropertyPages();
+    // Hands the dialog's changes to the form as one undoable command.
+    void writeToForm(QDesignerFormWindowInterface *form, const PropertySnapshot &before,
+        const PropertySnapshot &after, const QStringList &changed);
 
     QPointer<ZerEzivuWidget> m_widget;
     QAction *m_editAction;
