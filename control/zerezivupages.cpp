@@ -7,9 +7,13 @@
 #include "zerezivuids.h"
 #include "zerezivumembers.h"
 
+#include <iterator>
+
 namespace zerezivu {
 
 namespace {
+
+static_assert(std::size(PageNames) == PageCount, "every page the control names has an entry");
 
 template<typename Page>
 std::unique_ptr<zol::PropertyPage> makePage(QWidget *parent)

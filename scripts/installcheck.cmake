@@ -34,12 +34,18 @@ if(NOT lastOutput MATCHES "The odometer shows 123.4")
 endif()
 
 # The Qt Designer plugin, when the build made one, loads from where it was
-# installed.
-file(GLOB_RECURSE designerPlugin ${prefix}/libzerezivudesigner.so)
-if(designerPlugin)
+# installed and finds the installed widget library through its run path.
+if(DEFINED DESIGNER_PLUGIN_DIR)
+    set(designerPlugin ${prefix}/${DESIGNER_PLUGIN_DIR}/libzerezivudesigner.so)
+    if(NOT EXISTS ${designerPlugin})
+        message(FATAL_ERROR "the Designer plugin was not installed as ${designerPlugin}")
+    endif()
     run("load Designer plugin" ${appBuild}/plugincheck ${designerPlugin})
     if(NOT lastOutput MATCHES "Loaded ZerEzivuWidgetPlugin")
         message(FATAL_ERROR "the installed Designer plugin did not load:\n${lastOutput}")
+    endif()
+    if(NOT lastOutput MATCHES "Widget library ${prefix}/")
+        message(FATAL_ERROR "the Designer plugin did not use the installed widget library:\n${lastOutput}")
     endif()
 else()
     message(STATUS "no Designer plugin was built")

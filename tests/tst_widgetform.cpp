@@ -2,9 +2,9 @@
 // ZerEzivuWidget's properties reaches the control, Font and pictures included.
 
 #include "ui_odometerform.h"
-#include "zerezivuwidget.h"
 
 #include <QtTest>
+#include <zerezivu/zerezivuwidget.h>
 
 class TestWidgetForm : public QObject
 {
@@ -34,7 +34,9 @@ void TestWidgetForm::formSetsTheControlsProperties()
     QCOMPARE(font.pointSizeF(), 14.0);
     QVERIFY(font.bold());
 
-    // The picture comes from the form's resource file.
+    // The picture comes from the form's resource file, and the back colour
+    // set before it did not drop it.
+    QCOMPARE(odometer->backColor(), quint32(0x00FF0000));
     const QImage back = odometer->backPicture().toImage();
     QCOMPARE(back.size(), QSize(16, 16));
     QCOMPARE(back.pixelColor(8, 8), QColor(0, 192, 0));
