@@ -18,14 +18,11 @@ namespace {
 
 constexpr int windowMargin = 24;
 constexpr int sectionSpacing = 14;
-constexpr int lineSpacing = 4;
 constexpr int productColumns = 2;
 constexpr int productColumnSpacing = 36;
 constexpr int productRowSpacing = 10;
 constexpr int titlePointSize = 18;
-constexpr int headingPointSize = 11;
 
-const QColor pageColor(Qt::white);
 const QColor nameColor(0x1a, 0x3c, 0x6e);
 const QColor descriptionColor(0x55, 0x55, 0x55);
 const QColor linkColor(0, 0, 255);
@@ -64,11 +61,7 @@ CatalogWindow::CatalogWindow(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(componentPackName());
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, pageColor);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    usePaperLook(this);
 
     auto *title = textLabel(this, componentPackName(), QStringLiteral("lblTitle"));
     title->setFont(scaledFont(this, titlePointSize, true));
@@ -126,18 +119,7 @@ QWidget *CatalogWindow::createProductGrid()
 
 QWidget *CatalogWindow::createContactSection()
 {
-    auto *section = new QWidget(this);
-    auto *layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(lineSpacing);
-
-    auto *maker = textLabel(section, makerName(), QStringLiteral("lblMaker"));
-    maker->setFont(scaledFont(this, headingPointSize, true));
-    layout->addWidget(maker);
-
-    int index = 0;
-    for (const QString &line : contactLines())
-        layout->addWidget(textLabel(section, line, QStringLiteral("lblContact%1").arg(index++)));
+    QWidget *section = spinview::createContactSection(this, contactLines());
 
     const QUrl address = homePage();
     auto *webRow = new QHBoxLayout;
@@ -153,7 +135,7 @@ QWidget *CatalogWindow::createContactSection()
     m_webSite->installEventFilter(this);
     webRow->addWidget(m_webSite);
     webRow->addStretch();
-    layout->addLayout(webRow);
+    static_cast<QVBoxLayout *>(section->layout())->addLayout(webRow);
     return section;
 }
 

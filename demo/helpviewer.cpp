@@ -58,9 +58,8 @@ HelpViewer *HelpViewer::open(const QString &helpFile)
     return viewer;
 }
 
-bool HelpViewer::load(const QString &helpFile)
+void HelpViewer::load(const QString &helpFile)
 {
-    m_helpFile = helpFile;
     const QFileInfo info(helpFile);
     m_loaded = info.isFile() && info.isReadable();
     if (m_loaded) {
@@ -73,7 +72,6 @@ bool HelpViewer::load(const QString &helpFile)
                             .arg(QDir::toNativeSeparators(info.absoluteFilePath()).toHtmlEscaped()));
     }
     m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->minimum());
-    return m_loaded;
 }
 
 void HelpViewer::followLink(const QUrl &link)

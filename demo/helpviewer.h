@@ -21,18 +21,14 @@ public:
     // Creates a viewer, loads helpFile at its top and shows it.
     static HelpViewer *open(const QString &helpFile);
 
-    // Loads helpFile and shows it from the top; whether the file was found.
-    bool load(const QString &helpFile);
-
-    QString helpFile() const { return m_helpFile; }
-    // Whether the last load found the file.
-    bool isLoaded() const { return m_loaded; }
+    // Loads helpFile and shows it from the top, or a note that it is missing.
+    void load(const QString &helpFile);
 
 private:
     void followLink(const QUrl &link);
 
     QTextBrowser *m_text = nullptr;
-    QString m_helpFile;
+    // Whether the last load found the file.
     bool m_loaded = false;
 };
 

@@ -7,6 +7,7 @@
 #include "helpviewer.h"
 #include "hostcontainer.h"
 #include "hostedcontrol.h"
+#include "orderpricing.h"
 #include "orderwindow.h"
 #include "pricelistwindow.h"
 #include "products.h"
@@ -21,15 +22,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
-
-#include <cmath>
 
 namespace spinview {
 
@@ -43,7 +40,6 @@ const QString helpFileName = QStringLiteral("zerezivu.hlp");
 // The window's outer size is 8625 x 7740 twips; a fixed single border and a
 // caption take 6 x 32 pixels of it at 96 dpi.
 const QSize outerTwips(8625, 7740);
-const QSize frameAllowance(6, 32);
 
 constexpr int spinnerMinimum = 1;
 constexpr int spinnerMaximum = 10;
@@ -84,12 +80,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_container = std::make_unique<zol::HostContainer>(m_client);
     buildMenus();
     buildControls();
-    setFixedSize(twipsToPixels(this, outerTwips) - frameAllowance);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(), frameSize());
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    setFixedSize(fixedWindowClientSize(this, outerTwips));
+    centreOnPrimaryScreen(this);
     qApp->installEventFilter(this);
 }
 
@@ -113,7 +105,6 @@ void MainWindow::buildControls()
         if (zol::Dispatch *dispatch = dispatchOf(QStringLiteral("ZerEzivu2")))
             (void)dispatch->invoke(DispIds::Reset, zol::InvokeKind::Method, {});
     });
-    m_resetButton = reset;
 
     auto *caption = new QLabel(QStringLiteral("滚动分步："), m_client);
     caption->setObjectName(QStringLiteral("Label3"));
@@ -216,9 +207,7 @@ void MainWindow::start()
             m_stepLabel->setText(QString::number(step.value().toInt32().value()));
     }
     // The number at the start of the label's text, rounded into 16 bits.
-    const QRegularExpressionMatch number
-        = QRegularExpression(QStringLiteral("^\\s*[-+]?\\d*\\.?\\d+")).match(m_stepLabel->text());
-    const double value = number.hasMatch() ? QLocale::c().toDouble(number.captured().trimmed()) : 0.0;
+    const double value = orderpricing::leadingNumber(m_stepLabel->text());
     const zol::Result<qint16> spinner = zol::Variant::fromDouble(value).toInt16();
     if (spinner)
         setSpinnerValue(spinner.value());

@@ -70,7 +70,6 @@ private:
     QWidget *m_client = nullptr;
     QLabel *m_stepLabel = nullptr;
     QScrollBar *m_spinner = nullptr;
-    QPushButton *m_resetButton = nullptr;
     QList<zol::Timer *> m_timers;
     QPointer<QWidget> m_priceList;
     QPointer<QWidget> m_order;

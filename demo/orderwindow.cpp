@@ -8,6 +8,7 @@
 #include "ruledpanel.h"
 #include "systemcolor.h"
 #include "twips.h"
+#include "windowtext.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -27,7 +28,6 @@ namespace {
 // The window's outer size is 8295 x 7230 twips; a fixed single border and a
 // caption take 6 x 32 pixels of it at 96 dpi, as for the main window.
 const QSize outerTwips(8295, 7230);
-const QSize frameAllowance(6, 32);
 // The product page reaches 7395 twips down the client area (its panel is
 // 6705 high at 690), which is more than the outer height above leaves; the
 // window grows so that both pages, the totals included, show whole.
@@ -147,9 +147,7 @@ QFont timesFont(double pointSize)
 QLabel *addLabel(QWidget *parent, const QString &text, const QString &name, const QRect &twips,
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = textLabel(parent, text, name);
     label->setAlignment(alignment);
     label->setGeometry(twipsToPixels(parent, twips));
     return label;
@@ -223,14 +221,10 @@ OrderWindow::OrderWindow(QWidget *parent)
     m_productPage = buildProductPage();
     m_productPage->hide();
 
-    QSize client = twipsToPixels(this, outerTwips) - frameAllowance;
+    QSize client = fixedWindowClientSize(this, outerTwips);
     client.setHeight(std::max(client.height(), twipsToPixelsY(this, pagesBottomTwips)));
     setFixedSize(client);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(), frameSize());
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    centreOnPrimaryScreen(this);
 }
 
 void OrderWindow::buildStrip()
@@ -401,9 +395,7 @@ void OrderWindow::buildProductRow(RuledPanel *page, int row)
     connect(quantity, &QLineEdit::textChanged, this, [this, row] { quantityChanged(row); });
     m_quantities.append(quantity);
 
-    auto *amount = new QLabel(page);
-    amount->setObjectName(QStringLiteral("lblAmount%1").arg(number));
-    amount->setTextFormat(Qt::PlainText);
+    QLabel *amount = textLabel(page, QString(), QStringLiteral("lblAmount%1").arg(number));
     amount->setAlignment(Qt::AlignCenter);
     m_amounts.append(amount);
     showAmount(row, QStringLiteral("0"));

@@ -27,8 +27,6 @@ constexpr int nameColumnMinimumWidth = 210;
 constexpr int priceColumnMinimumWidth = 90;
 constexpr int discountColumnMinimumWidth = 80;
 
-const QColor pageColor(Qt::white);
-
 // The tables are grids of labels without spacing; each cell draws its own
 // right and bottom rule and the frame draws the outer box, so every line is
 // one pixel wide. Properties on the cells select their look.
@@ -52,28 +50,29 @@ QGridLayout *createTableGrid(QFrame *frame)
     return grid;
 }
 
-struct CellLook
-{
-    bool head = false;
-    bool shade = false;
-    bool lastColumn = false;
-    bool lastRow = false;
-};
-
-QLabel *cell(QGridLayout *grid, int row, int column, const QString &text, const QString &name,
-    Qt::Alignment alignment, const CellLook &look)
+QLabel *cell(
+    QGridLayout *grid, int row, int column, const QString &text, const QString &name, Qt::Alignment alignment)
 {
     auto *label = textLabel(grid->parentWidget(), text, name);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setProperty("head", look.head);
-    label->setProperty("shade", look.shade);
-    label->setProperty("lastColumn", look.lastColumn);
-    label->setProperty("lastRow", look.lastRow);
     grid->addWidget(label, row, column);
     return label;
 }
 
-void finishTable(QFrame *frame) { frame->setStyleSheet(tableStyle.arg(frame->objectName())); }
+// Row 0 is the heading; every other data row is shaded so the eye can follow a row.
+void finishTable(QFrame *frame, QGridLayout *grid)
+{
+    for (int index = 0; index < grid->count(); ++index) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        QWidget *label = grid->itemAt(index)->widget();
+        label->setProperty("head", row == 0);
+        label->setProperty("shade", row > 0 && row % 2 == 0);
+        label->setProperty("lastColumn", column == grid->columnCount() - 1);
+        label->setProperty("lastRow", row == grid->rowCount() - 1);
+    }
+    frame->setStyleSheet(tableStyle.arg(frame->objectName()));
+}
 
 } // namespace
 
@@ -85,11 +84,7 @@ PriceListWindow::PriceListWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Brantor Vell 价格列表"));
 
     // White like paper, since the window's image is what gets printed.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, pageColor);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    usePaperLook(this);
 
     auto *title
         = textLabel(this, QStringLiteral("%1 价格列表").arg(componentPackName()), QStringLiteral("lblTitle"));
@@ -139,35 +134,28 @@ QWidget *PriceListWindow::createProductTable()
     QGridLayout *grid = createTableGrid(frame);
 
     enum Column { NumberColumn, NameColumn, VersionColumn, PriceColumn };
-    const CellLook head { true, false, false, false };
-    cell(grid, 0, NumberColumn, QStringLiteral("序号"), QStringLiteral("hdrNumber"), Qt::AlignHCenter, head);
-    cell(grid, 0, NameColumn, QStringLiteral("控件名称"), QStringLiteral("hdrName"), Qt::AlignLeft, head);
-    cell(
-        grid, 0, VersionColumn, QStringLiteral("版本"), QStringLiteral("hdrVersion"), Qt::AlignHCenter, head);
-    cell(grid, 0, PriceColumn, QStringLiteral("单价（元）"), QStringLiteral("hdrPrice"), Qt::AlignRight,
-        { true, false, true, false });
+    cell(grid, 0, NumberColumn, QStringLiteral("序号"), QStringLiteral("hdrNumber"), Qt::AlignHCenter);
+    cell(grid, 0, NameColumn, QStringLiteral("控件名称"), QStringLiteral("hdrName"), Qt::AlignLeft);
+    cell(grid, 0, VersionColumn, QStringLiteral("版本"), QStringLiteral("hdrVersion"), Qt::AlignHCenter);
+    cell(grid, 0, PriceColumn, QStringLiteral("单价（元）"), QStringLiteral("hdrPrice"), Qt::AlignRight);
 
     const QList<Product> &list = products();
     for (int index = 0; index < list.size(); ++index) {
         const Product &product = list.at(index);
         const int row = index + 1;
-        // Every other row is shaded so the eye can follow a row to its price.
-        CellLook look { false, index % 2 == 1, false, index == list.size() - 1 };
         cell(grid, row, NumberColumn, QString::number(row), QStringLiteral("lblNumber%1").arg(index),
-            Qt::AlignHCenter, look);
-        cell(
-            grid, row, NameColumn, product.name, QStringLiteral("lblName%1").arg(index), Qt::AlignLeft, look);
+            Qt::AlignHCenter);
+        cell(grid, row, NameColumn, product.name, QStringLiteral("lblName%1").arg(index), Qt::AlignLeft);
         cell(grid, row, VersionColumn, product.version, QStringLiteral("lblVersion%1").arg(index),
-            Qt::AlignHCenter, look);
-        look.lastColumn = true;
+            Qt::AlignHCenter);
         // The pack's price is that of its first set; the note under the table gives the rest.
         const QString price = orderpricing::formatAmount(product.unitPrice)
             + (product.pricing == Pricing::PerSet ? QStringLiteral(" *") : QString());
-        cell(grid, row, PriceColumn, price, QStringLiteral("lblPrice%1").arg(index), Qt::AlignRight, look);
+        cell(grid, row, PriceColumn, price, QStringLiteral("lblPrice%1").arg(index), Qt::AlignRight);
     }
     grid->setColumnMinimumWidth(NameColumn, nameColumnMinimumWidth);
     grid->setColumnMinimumWidth(PriceColumn, priceColumnMinimumWidth);
-    finishTable(frame);
+    finishTable(frame, grid);
     return frame;
 }
 
@@ -178,24 +166,22 @@ QWidget *PriceListWindow::createDiscountTable()
     QGridLayout *grid = createTableGrid(frame);
 
     enum Column { QuantityColumn, DiscountColumn };
-    cell(grid, 0, QuantityColumn, QStringLiteral("同一控件"), QStringLiteral("hdrQuantity"), Qt::AlignHCenter,
-        { true, false, false, false });
-    cell(grid, 0, DiscountColumn, QStringLiteral("每份价格"), QStringLiteral("hdrDiscount"), Qt::AlignHCenter,
-        { true, false, true, false });
+    cell(
+        grid, 0, QuantityColumn, QStringLiteral("同一控件"), QStringLiteral("hdrQuantity"), Qt::AlignHCenter);
+    cell(
+        grid, 0, DiscountColumn, QStringLiteral("每份价格"), QStringLiteral("hdrDiscount"), Qt::AlignHCenter);
 
     const QList<DiscountBand> &bands = discountBands();
     for (int index = 0; index < bands.size(); ++index) {
         const DiscountBand &band = bands.at(index);
-        CellLook look { false, index % 2 == 1, false, index == bands.size() - 1 };
         cell(grid, index + 1, QuantityColumn, unitRangeText(band), QStringLiteral("lblQuantity%1").arg(index),
-            Qt::AlignHCenter, look);
-        look.lastColumn = true;
+            Qt::AlignHCenter);
         cell(grid, index + 1, DiscountColumn, bandPriceText(band), QStringLiteral("lblDiscount%1").arg(index),
-            Qt::AlignHCenter, look);
+            Qt::AlignHCenter);
     }
     grid->setColumnMinimumWidth(QuantityColumn, discountColumnMinimumWidth);
     grid->setColumnMinimumWidth(DiscountColumn, discountColumnMinimumWidth);
-    finishTable(frame);
+    finishTable(frame, grid);
     return frame;
 }
 
@@ -220,21 +206,9 @@ QWidget *PriceListWindow::createDiscountSection()
 
 QWidget *PriceListWindow::createContactSection()
 {
-    auto *section = new QWidget(this);
-    auto *layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(lineSpacing);
-
-    auto *maker = textLabel(section, makerName(), QStringLiteral("lblMaker"));
-    maker->setFont(scaledFont(this, headingPointSize, true));
-    layout->addWidget(maker);
-
-    int index = 0;
     QStringList lines = contactLines();
     lines.append(QStringLiteral("网址：%1").arg(homePage().toString()));
-    for (const QString &line : std::as_const(lines))
-        layout->addWidget(textLabel(section, line, QStringLiteral("lblContact%1").arg(index++)));
-    return section;
+    return spinview::createContactSection(this, lines);
 }
 
 } // namespace spinview

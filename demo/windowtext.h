@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QWidget;
@@ -15,5 +16,12 @@ QLabel *textLabel(QWidget *parent, const QString &text, const QString &name);
 
 // The widget's font at another point size and weight.
 QFont scaledFont(const QWidget *widget, int pointSize, bool bold);
+
+// Black text on white, filled: the look of the sales windows.
+void usePaperLook(QWidget *window);
+
+// The maker's name as a heading ("lblMaker") over one label per line
+// ("lblContact0", ...), stacked in a section of the window.
+QWidget *createContactSection(QWidget *window, const QStringList &lines);
 
 } // namespace spinview
