@@ -11,8 +11,8 @@
 #include "recordwriter.h"
 #include "scripteddialogservice.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -162,14 +162,15 @@ void BM_AppendEntry(benchmark::State &state)
     zol::ScopedDialogService installed(dialogs);
     LibraryFile library(path);
     const ConfigRecord added = entry(-2);
+    const qint64 sizeBefore = QFileInfo(path).size();
     resetPeakRss();
     for (auto _ : state) {
         if (library.appendEntry(added) != LibraryOutcome::Done)
             state.SkipWithError("append failed");
     }
-    // The library is used again: take the added entries away.
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        library.removeEntry(state.range(0));
+    // The library is used again: appends only add bytes at the end, so
+    // cutting it back to its old size takes the added entries away.
+    QFile::resize(path, sizeBefore);
     setCounters(state, path);
 }
 

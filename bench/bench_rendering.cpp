@@ -27,7 +27,8 @@ struct Odometer
     Odometer()
     {
         qputenv("ZOL_REGISTRY", registryDir.filePath(QStringLiteral("components.ini")).toLocal8Bit());
-        const zol::Status registered = zol::ComponentLoader::registerLibrary(QString::fromLocal8Bit(ZOL_CONTROL_LIBRARY));
+        const zol::Status registered
+            = zol::ComponentLoader::registerLibrary(QString::fromLocal8Bit(ZOL_CONTROL_LIBRARY));
         if (!registered) {
             std::fprintf(stderr, "%s\n", qPrintable(registered.error().toString()));
             std::abort();

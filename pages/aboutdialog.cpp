@@ -59,8 +59,6 @@ AboutDialog::AboutDialog()
     }
 }
 
-AboutDialog *AboutDialog::instance() { return sharedDialog().data(); }
-
 bool AboutDialog::isLoaded() { return !sharedDialog().isNull(); }
 
 void AboutDialog::unload()

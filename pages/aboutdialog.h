@@ -17,7 +17,6 @@ public:
     // Closes and releases the shared dialog when one is loaded.
     static void unload();
     static bool isLoaded();
-    static AboutDialog *instance();
 
 private:
     AboutDialog();

@@ -3,10 +3,8 @@
 #include "systemcolor.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace zerezivu {
 

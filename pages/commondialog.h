@@ -19,8 +19,6 @@ public:
     static constexpr qint32 ReadOnlyFlag = 0x1;
     static constexpr qint32 OverwritePromptFlag = 0x2;
     static constexpr qint32 FileMustExistFlag = 0x1000;
-    static constexpr qint32 ColorFlags = 0x81; // start on the given colour, solid colours only
-    static constexpr qint32 FontFlags = 0x143; // screen and printer fonts, start on the record, effects
     // Longest path the file buffer holds, in code-page bytes, not counting its NUL.
     static constexpr int FileBufferLength = 1024;
     static constexpr int CustomColorCount = 16;

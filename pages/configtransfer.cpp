@@ -14,10 +14,6 @@ using zol::DispId;
 using zol::Result;
 using zol::Variant;
 
-std::int16_t toFlag(bool value) { return value ? LibraryFormat::FlagTrue : LibraryFormat::FlagFalse; }
-
-bool fromFlag(std::int16_t flag) { return flag != LibraryFormat::FlagFalse; }
-
 QString memberName(zol::Dispatch &control, DispId id)
 {
     const std::optional<zol::MemberDescription> member = control.member(id);
@@ -38,7 +34,7 @@ public:
     void flag(DispId id, std::int16_t &field)
     {
         if (const auto value = read(id, &Variant::toBool))
-            field = toFlag(*value);
+            field = zol::toOleBool(*value);
     }
     void int16(DispId id, std::int16_t &field)
     {
@@ -65,21 +61,17 @@ public:
         const auto font = read(DispIds::Font, &Variant::toFont);
         if (!font)
             return;
-        if (!*font) {
-            failed.append(memberName(m_control, DispIds::Font));
-            return;
-        }
         const zol::Font &object = **font;
-        field.bold = toFlag(object.bold());
-        field.italic = toFlag(object.italic());
+        field.bold = zol::toOleBool(object.bold());
+        field.italic = zol::toOleBool(object.italic());
         field.name = RecordText::encode(object.name());
         // Whole points, halves to even, as the automation conversion does.
         if (const Result<qint16> size = Variant::fromDouble(object.size()).toInt16())
             field.size = size.value();
         else
             failed.append(QStringLiteral("Font.Size"));
-        field.strikethrough = toFlag(object.strikethrough());
-        field.underline = toFlag(object.underline());
+        field.strikethrough = zol::toOleBool(object.strikethrough());
+        field.underline = zol::toOleBool(object.underline());
         field.weight = object.weight();
     }
 
@@ -114,28 +106,31 @@ public:
 
     QStringList failed;
 
-    void flag(DispId id, std::int16_t value) { put(id, Variant::fromBool(fromFlag(value))); }
-    void int16(DispId id, std::int16_t value) { put(id, Variant::fromInt16(value)); }
-    void int32(DispId id, std::int32_t value) { put(id, Variant::fromInt32(value)); }
-    void color(DispId id, std::uint32_t value) { put(id, Variant::fromColor(value)); }
-    void real(DispId id, double value) { put(id, Variant::fromDouble(value)); }
+    void flag(DispId id, const char *, std::int16_t value)
+    {
+        put(id, Variant::fromBool(zol::fromOleBool(value)));
+    }
+    void int16(DispId id, const char *, std::int16_t value) { put(id, Variant::fromInt16(value)); }
+    void int32(DispId id, const char *, std::int32_t value) { put(id, Variant::fromInt32(value)); }
+    void color(DispId id, const char *, std::uint32_t value) { put(id, Variant::fromColor(value)); }
+    void real(DispId id, const char *, double value) { put(id, Variant::fromDouble(value)); }
     void font(const ConfigFont &value)
     {
         const Result<Variant> property = m_control.invoke(DispIds::Font, zol::InvokeKind::PropertyGet, {});
         const Result<zol::FontPtr> font
             = property ? property.value().toFont() : Result<zol::FontPtr>(property.error());
-        if (!font || !font.value()) {
+        if (!font) {
             failed.append(memberName(m_control, DispIds::Font));
             return;
         }
         // The control's own font object, changed in place.
         zol::Font &object = *font.value();
-        object.setBold(fromFlag(value.bold));
-        object.setItalic(fromFlag(value.italic));
+        object.setBold(zol::fromOleBool(value.bold));
+        object.setItalic(zol::fromOleBool(value.italic));
         object.setName(RecordText::decode(value.name));
         object.setSize(double(value.size));
-        object.setStrikethrough(fromFlag(value.strikethrough));
-        object.setUnderline(fromFlag(value.underline));
+        object.setStrikethrough(zol::fromOleBool(value.strikethrough));
+        object.setUnderline(zol::fromOleBool(value.underline));
         object.setWeight(value.weight);
     }
     void call(DispId id)
@@ -196,47 +191,10 @@ QStringList applyConfig(const ConfigRecord &record, zol::Dispatch &control)
 {
     Apply apply(control);
     // No redraw for each of the settings that follow.
-    apply.flag(DispIds::AutoRedraw, LibraryFormat::FlagFalse);
-
-    apply.color(DispIds::BackColor, record.backColor);
-    apply.flag(DispIds::Enabled, record.enabled);
-    apply.int16(DispIds::MousePointer, record.mousePointer);
-
-    apply.int32(DispIds::BorderWidth, record.borderWidth);
-    apply.color(DispIds::BorderColor, record.borderColor);
-    apply.color(DispIds::BorderLight, record.borderLight);
-    apply.color(DispIds::BorderShadow, record.borderShadow);
-    apply.int32(DispIds::InLineStyle, record.inLineStyle);
-    apply.int32(DispIds::OutLineStyle, record.outLineStyle);
-    apply.int32(DispIds::OutLineWidth, record.outLineWidth);
-    apply.int32(DispIds::InLineWidth, record.inLineWidth);
-
-    apply.font(record.font);
-
-    apply.int32(DispIds::DigitNum, record.digitNum);
-    apply.int32(DispIds::DigitWidth, record.digitWidth);
-    apply.int32(DispIds::DigitHeight, record.digitHeight);
-    apply.int32(DispIds::DigitSeparation, record.digitSeparation);
-    apply.int32(DispIds::DigitShape, record.digitShape);
-    apply.int32(DispIds::DigitStyle, record.digitStyle);
-    apply.color(DispIds::DigitColor, record.digitColor);
-    apply.int32(DispIds::Decimals, record.decimals);
-
-    apply.flag(DispIds::DecayEnabled, record.decayEnabled);
-    apply.int32(DispIds::DecayRate, record.decayRate);
-    apply.int32(DispIds::DecayStep, record.decayStep);
-
-    apply.flag(DispIds::ResetEnabled, record.resetEnabled);
-    apply.color(DispIds::ResetColor, record.resetColor);
-
-    apply.int32(DispIds::WheelLibrary, record.wheelLibrary);
-    apply.color(DispIds::WheelColor, record.wheelColor);
-    apply.int32(DispIds::WheelStep, record.wheelStep);
-
-    apply.real(DispIds::Value, record.value);
-
-    apply.flag(DispIds::AutoRedraw, record.autoRedraw);
-    if (!fromFlag(record.autoRedraw))
+    apply.flag(DispIds::AutoRedraw, "AutoRedraw", LibraryFormat::FlagFalse);
+    forEachProperty(record, apply);
+    apply.flag(DispIds::AutoRedraw, "AutoRedraw", record.autoRedraw);
+    if (!zol::fromOleBool(record.autoRedraw))
         apply.call(DispIds::Refresh);
     return apply.failed;
 }

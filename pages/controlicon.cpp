@@ -1,6 +1,5 @@
 #include "controlicon.h"
 
-#include <QBitmap>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>

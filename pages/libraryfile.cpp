@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,15 +131,40 @@ LibraryOutcome readProblem(const QString &path, Status status, int error)
     return LibraryOutcome::BadFormat;
 }
 
+// Reads the whole file from its header to its end: Done when it is of the format.
+LibraryOutcome checkWhole(std::FILE *file, const QString &path)
+{
+    RecordReader reader(file);
+    Status status = reader.readHeader();
+    while (status == Status::Ok)
+        status = reader.skip();
+    if (status == Status::End)
+        return LibraryOutcome::Done;
+    return readProblem(path, status, reader.error());
+}
+
+// Opens path to read and checks its header. Done with the reader at the
+// first record; Missing, without a message, when there is no file.
+LibraryOutcome openToRead(const QString &path, FilePtr &file, std::optional<RecordReader> &reader)
+{
+    file = openFile(path, "rb");
+    if (!file) {
+        if (errno == ENOENT)
+            return LibraryOutcome::Missing;
+        readFailedMessage(path, errno);
+        return LibraryOutcome::Failed;
+    }
+    reader.emplace(file.get());
+    if (const Status header = reader->readHeader(); header != Status::Ok)
+        return readProblem(path, header, reader->error());
+    return LibraryOutcome::Done;
+}
+
 } // namespace
 
 LibraryFile::LibraryFile(const QString &libraryPath)
-    : LibraryFile(libraryPath, LibraryLocation::temporaryPathFor(libraryPath))
-{ }
-
-LibraryFile::LibraryFile(const QString &libraryPath, const QString &temporaryPath)
     : m_libraryPath(libraryPath)
-    , m_temporaryPath(temporaryPath)
+    , m_temporaryPath(LibraryLocation::temporaryPathFor(libraryPath))
 { }
 
 bool LibraryFile::isLibrary(const QString &path) const
@@ -173,27 +199,16 @@ bool LibraryFile::refuseOversized(const ConfigRecord &record)
 LibraryListing LibraryFile::readLibrary(const QString &path)
 {
     LibraryListing listing;
-    const FilePtr file = openFile(path, "rb");
-    if (!file) {
-        if (errno == ENOENT) {
-            listing.outcome = LibraryOutcome::Missing;
-            return listing;
-        }
-        readFailedMessage(path, errno);
-        listing.outcome = LibraryOutcome::Failed;
+    FilePtr file;
+    std::optional<RecordReader> reader;
+    if (listing.outcome = openToRead(path, file, reader); listing.outcome != LibraryOutcome::Done)
         return listing;
-    }
-    RecordReader reader(file.get());
-    if (const Status header = reader.readHeader(); header != Status::Ok) {
-        listing.outcome = readProblem(path, header, reader.error());
-        return listing;
-    }
     for (;;) {
-        const Status status = reader.next(m_working);
+        const Status status = reader->next(m_working);
         if (status == Status::End)
             return listing;
         if (status != Status::Ok) {
-            listing.outcome = readProblem(path, status, reader.error());
+            listing.outcome = readProblem(path, status, reader->error());
             return listing;
         }
         listing.descriptions.append(RecordText::decode(m_working.description));
@@ -202,25 +217,19 @@ LibraryListing LibraryFile::readLibrary(const QString &path)
 
 LibraryOutcome LibraryFile::readEntry(const QString &path, qsizetype index)
 {
-    const FilePtr file = openFile(path, "rb");
-    if (!file) {
-        if (errno == ENOENT)
-            return LibraryOutcome::Missing;
-        readFailedMessage(path, errno);
-        return LibraryOutcome::Failed;
-    }
-    RecordReader reader(file.get());
-    if (const Status header = reader.readHeader(); header != Status::Ok)
-        return readProblem(path, header, reader.error());
+    FilePtr file;
+    std::optional<RecordReader> reader;
+    if (const LibraryOutcome opened = openToRead(path, file, reader); opened != LibraryOutcome::Done)
+        return opened;
     if (index < 0)
         return LibraryOutcome::NoSuchEntry;
     // The records before index pass by; only the one at index is decoded.
     for (qsizetype position = 0; position <= index; ++position) {
-        const Status status = position < index ? reader.skip() : reader.next(m_working);
+        const Status status = position < index ? reader->skip() : reader->next(m_working);
         if (status == Status::End)
             return LibraryOutcome::NoSuchEntry;
         if (status != Status::Ok)
-            return readProblem(path, status, reader.error());
+            return readProblem(path, status, reader->error());
     }
     return LibraryOutcome::Done;
 }
@@ -261,16 +270,7 @@ LibraryOutcome LibraryFile::writeConfigFile(const QString &path, const ConfigRec
     return toLibrary ? LibraryOutcome::Created : LibraryOutcome::Done;
 }
 
-LibraryOutcome LibraryFile::checkLibrary(std::FILE *library)
-{
-    RecordReader reader(library);
-    Status status = reader.readHeader();
-    while (status == Status::Ok)
-        status = reader.skip();
-    if (status == Status::End)
-        return LibraryOutcome::Done;
-    return readProblem(m_libraryPath, status, reader.error());
-}
+LibraryOutcome LibraryFile::checkLibrary(std::FILE *library) { return checkWhole(library, m_libraryPath); }
 
 LibraryOutcome LibraryFile::appendTo(std::FILE *library, const ConfigRecord &record, bool sync)
 {
@@ -406,14 +406,10 @@ LibraryListing LibraryFile::importLibrary(const QString &path)
     }
     // The whole source is checked first, so that a file that is not of the
     // format is refused before anything of it is imported.
-    RecordReader reader(source.get());
-    Status status = reader.readHeader();
-    while (status == Status::Ok)
-        status = reader.skip();
-    if (status != Status::End) {
-        imported.outcome = readProblem(path, status, reader.error());
+    if (imported.outcome = checkWhole(source.get(), path); imported.outcome != LibraryOutcome::Done)
         return imported;
-    }
+    RecordReader reader(source.get());
+    Status status = Status::Ok;
     if (std::fseek(source.get(), long(LibraryFormat::HeaderSize), SEEK_SET) != 0) {
         readFailedMessage(path, errno);
         imported.outcome = LibraryOutcome::Failed;

@@ -47,7 +47,6 @@ public:
     // The library at libraryPath, rewritten through
     // LibraryLocation::temporaryPathFor(libraryPath).
     explicit LibraryFile(const QString &libraryPath);
-    LibraryFile(const QString &libraryPath, const QString &temporaryPath);
 
     const QString &libraryPath() const { return m_libraryPath; }
     const QString &temporaryPath() const { return m_temporaryPath; }

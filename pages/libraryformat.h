@@ -18,10 +18,8 @@ inline constexpr std::string_view Header = "Brantor Vell Zerezivu ActiveX Config
 inline constexpr std::size_t HeaderSize = 80;
 static_assert(Header.size() == HeaderSize);
 
-// Library files and their temporary file.
+// The library file's name.
 inline constexpr std::string_view LibraryFileName = "Zerezivu.zol";
-inline constexpr std::string_view TemporaryFileName = "~Zerezivu.tmp";
-inline constexpr std::string_view Extension = "zol";
 
 // Sizes of the encodings; all little-endian, no padding.
 inline constexpr std::size_t FlagSize = 2;

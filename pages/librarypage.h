@@ -7,7 +7,6 @@
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace zerezivu {
 

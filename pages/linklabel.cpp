@@ -36,7 +36,6 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
-    Q_EMIT clicked();
     // The browser runs on its own; whether it started is not our concern.
     (void)zol::BrowserService::instance().open(m_address);
 }

@@ -13,11 +13,6 @@ class LinkLabel : public QLabel
 public:
     LinkLabel(const QUrl &address, QWidget *parent = nullptr);
 
-    QUrl address() const { return m_address; }
-
-Q_SIGNALS:
-    void clicked();
-
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 

@@ -2,7 +2,6 @@
 
 #include "font.h"
 
-#include <QByteArray>
 #include <QtGlobal>
 
 #include <array>

@@ -139,9 +139,10 @@ std::optional<LibraryFormat::TextField> RecordCodec::oversizedText(const ConfigR
 
 bool RecordCodec::encode(const ConfigRecord &record, std::string &bytes)
 {
-    if (oversizedText(record))
+    const TextMeasure texts = measure(record);
+    if (texts.oversized)
         return false;
-    bytes.reserve(bytes.size() + encodedSize(record));
+    bytes.reserve(bytes.size() + LibraryFormat::MinimumRecordSize + texts.textBytes);
     Encoder encoder(bytes);
     LibraryFormat::forEachField(record, encoder);
     return true;

@@ -30,9 +30,8 @@ ReplacementFile::ReplacementFile(std::string targetPath, std::string temporaryPa
 
 ReplacementFile::~ReplacementFile() { discard(); }
 
-bool ReplacementFile::fail(Step step, int error)
+bool ReplacementFile::fail(int error)
 {
-    m_failedStep = step;
     m_error = error != 0 ? error : EIO;
     discard();
     return false;
@@ -45,7 +44,7 @@ bool ReplacementFile::open()
     const int fd
         = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, newFileMode);
     if (fd < 0)
-        return fail(Step::Create, errno);
+        return fail(errno);
     struct stat target
     {
     };
@@ -56,7 +55,7 @@ bool ReplacementFile::open()
         const int error = errno;
         ::close(fd);
         ::unlink(m_temporaryPath.c_str());
-        return fail(Step::Create, error);
+        return fail(error);
     }
     std::setvbuf(m_stream, nullptr, _IOFBF, streamBufferSize);
     return true;
@@ -65,23 +64,23 @@ bool ReplacementFile::open()
 bool ReplacementFile::commit()
 {
     if (!m_stream)
-        return fail(Step::Create, EBADF);
+        return fail(EBADF);
     errno = 0;
     if (std::fflush(m_stream) != 0 || std::ferror(m_stream))
-        return fail(Step::Write, errno);
+        return fail(errno);
     if (::fsync(::fileno(m_stream)) != 0)
-        return fail(Step::Write, errno);
+        return fail(errno);
     std::FILE *stream = m_stream;
     m_stream = nullptr;
     if (std::fclose(stream) != 0) {
         const int error = errno;
         ::unlink(m_temporaryPath.c_str());
-        return fail(Step::Write, error);
+        return fail(error);
     }
     if (::rename(m_temporaryPath.c_str(), m_targetPath.c_str()) != 0) {
         const int error = errno;
         ::unlink(m_temporaryPath.c_str());
-        return fail(Step::Rename, error);
+        return fail(error);
     }
     // Make the rename itself durable; a folder that cannot be synced still
     // holds the new file.

@@ -11,8 +11,6 @@ namespace zerezivu {
 class ReplacementFile
 {
 public:
-    enum class Step { None, Create, Write, Rename };
-
     ReplacementFile(std::string targetPath, std::string temporaryPath);
     // Discards the temporary file unless committed.
     ~ReplacementFile();
@@ -30,17 +28,15 @@ public:
     bool commit();
     void discard();
 
-    // What failed, and its errno.
-    Step failedStep() const { return m_failedStep; }
+    // The errno of what failed.
     int error() const { return m_error; }
 
 private:
-    bool fail(Step step, int error);
+    bool fail(int error);
 
     std::string m_targetPath;
     std::string m_temporaryPath;
     std::FILE *m_stream = nullptr;
-    Step m_failedStep = Step::None;
     int m_error = 0;
 };
 

@@ -176,16 +176,9 @@ ControlCommand::ControlCommand(Output out, Output err, bool interactive)
     : m_out(std::move(out))
     , m_err(std::move(err))
     , m_dialogs(interactive)
-{
-    zol::DialogService::install(&m_dialogs);
-}
+{ }
 
-ControlCommand::~ControlCommand()
-{
-    // Controls end (and close their dialogs) while the service still exists.
-    m_container.reset();
-    zol::DialogService::install(nullptr);
-}
+ControlCommand::~ControlCommand() = default;
 
 QString ControlCommand::usage()
 {
@@ -338,8 +331,7 @@ Status ControlCommand::put(const QString &assignment)
     const Result<Variant> value = parseValue(member, assignment.mid(equals + 1));
     if (!value)
         return value.error();
-    const auto kind = member.putByReference ? zol::InvokeKind::PropertyPutRef : zol::InvokeKind::PropertyPut;
-    const Result<Variant> result = dispatch->invoke(*id, kind, { value.value() });
+    const Status result = dispatch->putProperty(name, value.value());
     if (!result)
         return badInput(QStringLiteral("setting %1 failed: %2")
                             .arg(QLatin1String(member.name), result.error().toString()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogservice.h"
 #include "dispatch.h"
 #include "result.h"
 #include "tooldialogservice.h"
@@ -52,6 +53,8 @@ private:
     Output m_out;
     Output m_err;
     ToolDialogService m_dialogs;
+    zol::ScopedDialogService m_installed { m_dialogs };
+    // Declared after the service: controls end (and close their dialogs) while it is installed.
     std::unique_ptr<zol::HostContainer> m_container;
     zol::HostedControl *m_control = nullptr;
     QString m_framesDir;

@@ -44,49 +44,43 @@ std::optional<qsizetype> parseIndex(const QString &text)
     return qsizetype(index);
 }
 
-bool flag(std::int16_t value) { return value != 0; }
+// The record's properties as a property store of the control.
+class StoreWriter
+{
+public:
+    zol::PropertyStore store;
+
+    void flag(zol::DispId, const char *name, std::int16_t value)
+    {
+        set(name, Variant::fromBool(zol::fromOleBool(value)));
+    }
+    void int16(zol::DispId, const char *name, std::int16_t value) { set(name, Variant::fromInt16(value)); }
+    void int32(zol::DispId, const char *name, std::int32_t value) { set(name, Variant::fromInt32(value)); }
+    void color(zol::DispId, const char *name, std::uint32_t value) { set(name, Variant::fromColor(value)); }
+    void real(zol::DispId, const char *name, double value) { set(name, Variant::fromDouble(value)); }
+    void font(const zerezivu::ConfigFont &value)
+    {
+        zol::FontDescription font;
+        font.name = RecordText::decode(value.name);
+        font.size = double(value.size);
+        font.weight = value.weight;
+        font.italic = zol::fromOleBool(value.italic);
+        font.underline = zol::fromOleBool(value.underline);
+        font.strikethrough = zol::fromOleBool(value.strikethrough);
+        set("Font", Variant::fromFont(zol::Font::create(font)));
+    }
+
+private:
+    void set(const char *name, const Variant &value) { store.set(QLatin1String(name), value); }
+};
 
 // The record as a property store of the control plus its three texts.
 QJsonObject recordToJson(const ConfigRecord &r)
 {
-    zol::PropertyStore store;
-    store.set(QStringLiteral("AutoRedraw"), Variant::fromBool(flag(r.autoRedraw)));
-    store.set(QStringLiteral("BackColor"), Variant::fromColor(r.backColor));
-    store.set(QStringLiteral("Enabled"), Variant::fromBool(flag(r.enabled)));
-    store.set(QStringLiteral("MousePointer"), Variant::fromInt16(r.mousePointer));
-    store.set(QStringLiteral("BorderWidth"), Variant::fromInt32(r.borderWidth));
-    store.set(QStringLiteral("BorderColor"), Variant::fromColor(r.borderColor));
-    store.set(QStringLiteral("BorderLight"), Variant::fromColor(r.borderLight));
-    store.set(QStringLiteral("BorderShadow"), Variant::fromColor(r.borderShadow));
-    store.set(QStringLiteral("InLineStyle"), Variant::fromInt32(r.inLineStyle));
-    store.set(QStringLiteral("OutLineStyle"), Variant::fromInt32(r.outLineStyle));
-    store.set(QStringLiteral("OutLineWidth"), Variant::fromInt32(r.outLineWidth));
-    store.set(QStringLiteral("InLineWidth"), Variant::fromInt32(r.inLineWidth));
-    store.set(QStringLiteral("Decimals"), Variant::fromInt32(r.decimals));
-    store.set(QStringLiteral("DecayEnabled"), Variant::fromBool(flag(r.decayEnabled)));
-    store.set(QStringLiteral("DecayRate"), Variant::fromInt32(r.decayRate));
-    store.set(QStringLiteral("DecayStep"), Variant::fromInt32(r.decayStep));
-    store.set(QStringLiteral("DigitColor"), Variant::fromColor(r.digitColor));
-    store.set(QStringLiteral("DigitHeight"), Variant::fromInt32(r.digitHeight));
-    store.set(QStringLiteral("DigitNum"), Variant::fromInt32(r.digitNum));
-    store.set(QStringLiteral("DigitWidth"), Variant::fromInt32(r.digitWidth));
-    store.set(QStringLiteral("DigitSeparation"), Variant::fromInt32(r.digitSeparation));
-    store.set(QStringLiteral("DigitShape"), Variant::fromInt32(r.digitShape));
-    store.set(QStringLiteral("DigitStyle"), Variant::fromInt32(r.digitStyle));
-    zol::FontDescription font;
-    font.name = RecordText::decode(r.font.name);
-    font.size = double(r.font.size);
-    font.weight = r.font.weight;
-    font.italic = flag(r.font.italic);
-    font.underline = flag(r.font.underline);
-    font.strikethrough = flag(r.font.strikethrough);
-    store.set(QStringLiteral("Font"), Variant::fromFont(zol::Font::create(font)));
-    store.set(QStringLiteral("Value"), Variant::fromDouble(r.value));
-    store.set(QStringLiteral("WheelLibrary"), Variant::fromInt32(r.wheelLibrary));
-    store.set(QStringLiteral("WheelColor"), Variant::fromColor(r.wheelColor));
-    store.set(QStringLiteral("WheelStep"), Variant::fromInt32(r.wheelStep));
-    store.set(QStringLiteral("ResetColor"), Variant::fromColor(r.resetColor));
-    store.set(QStringLiteral("ResetEnabled"), Variant::fromBool(flag(r.resetEnabled)));
+    StoreWriter writer;
+    writer.flag(zerezivu::DispIds::AutoRedraw, "AutoRedraw", r.autoRedraw);
+    zerezivu::forEachProperty(r, writer);
+    const zol::PropertyStore &store = writer.store;
 
     QJsonObject object = store.toJson();
     object.insert(descriptionKey, RecordText::decode(r.description));
@@ -137,12 +131,7 @@ LibraryCommand::LibraryCommand(Output out, Output err)
     , m_err(std::move(err))
 { }
 
-LibraryCommand::~LibraryCommand()
-{
-    m_container.reset();
-    if (m_dialogs)
-        zol::DialogService::install(nullptr);
-}
+LibraryCommand::~LibraryCommand() = default;
 
 QString LibraryCommand::usage()
 {
@@ -216,7 +205,7 @@ int LibraryCommand::run(const QStringList &options)
     }
 
     m_dialogs = std::make_unique<Dialogs>(m_err, arguments.create);
-    zol::DialogService::install(m_dialogs.get());
+    m_installed.emplace(*m_dialogs);
 
     struct Subcommand
     {

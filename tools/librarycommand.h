@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogservice.h"
 #include "libraryfile.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zol {
 class HostContainer;
@@ -61,5 +63,7 @@ private:
     Output m_err;
     class Dialogs;
     std::unique_ptr<Dialogs> m_dialogs;
+    std::optional<zol::ScopedDialogService> m_installed;
+    // Declared last: controls end while the dialog service is installed.
     std::unique_ptr<zol::HostContainer> m_container;
 };
