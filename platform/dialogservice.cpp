@@ -171,26 +171,6 @@ std::optional<T> ScriptedDialogService::takeAnswer()
     return answer;
 }
 
-QList<MessageRequest> ScriptedDialogService::messages() const
-{
-    QList<MessageRequest> result;
-    for (const Request &request : m_requests) {
-        if (const auto *message = std::get_if<MessageRequest>(&request))
-            result.append(*message);
-    }
-    return result;
-}
-
-QList<FileDialogRequest> ScriptedDialogService::fileRequests() const
-{
-    QList<FileDialogRequest> result;
-    for (const Request &request : m_requests) {
-        if (const auto *file = std::get_if<FileDialogRequest>(&request))
-            result.append(*file);
-    }
-    return result;
-}
-
 QStringList ScriptedDialogService::modalForms() const
 {
     QStringList result;

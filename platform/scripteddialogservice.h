@@ -25,8 +25,10 @@ public:
     void answer(Answer answer) { m_answers.append(std::move(answer)); }
     const QList<Request> &requests() const { return m_requests; }
     // Requests of one kind, in order.
-    QList<MessageRequest> messages() const;
-    QList<FileDialogRequest> fileRequests() const;
+    QList<MessageRequest> messages() const { return requestsOf<MessageRequest>(); }
+    QList<FileDialogRequest> fileRequests() const { return requestsOf<FileDialogRequest>(); }
+    QList<ColorRequest> colorRequests() const { return requestsOf<ColorRequest>(); }
+    QList<FontRequest> fontRequests() const { return requestsOf<FontRequest>(); }
     // Class names of the modal forms that were run.
     QStringList modalForms() const;
     int pendingAnswers() const { return int(m_answers.size()); }
@@ -41,6 +43,16 @@ public:
 private:
     template<typename T>
     std::optional<T> takeAnswer();
+    template<typename T>
+    QList<T> requestsOf() const
+    {
+        QList<T> result;
+        for (const Request &request : m_requests) {
+            if (const auto *wanted = std::get_if<T>(&request))
+                result.append(*wanted);
+        }
+        return result;
+    }
 
     QList<Answer> m_answers;
     QList<Request> m_requests;

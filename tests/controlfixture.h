@@ -30,7 +30,8 @@ public:
     const QImage &image();
 
     Variant get(const QString &name);
-    // Puts through the dispatch interface; fails the calling test on a dispatch error.
+    // Puts through the dispatch interface and returns the status; PUT below
+    // fails the calling test when the put is refused.
     Status put(const QString &name, const Variant &value);
     Status call(const QString &name);
     PropertyStore save();
@@ -48,3 +49,14 @@ private:
 };
 
 } // namespace zol::test
+
+// Fails the calling test when the fixture could not create its control.
+#define REQUIRE_FIXTURE(fixture) QVERIFY2((fixture).isValid(), qPrintable((fixture).error()))
+
+// Puts a property that must be accepted; fails the calling test otherwise.
+#define PUT(fixture, property, value)                                                                        \
+    do {                                                                                                     \
+        const zol::Status status_ = (fixture).put(property, value);                                          \
+        QVERIFY2(                                                                                            \
+            status_.ok(), qPrintable(QStringLiteral("%1: %2").arg(property, status_.error().toString())));   \
+    } while (false)

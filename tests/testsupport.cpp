@@ -2,9 +2,26 @@
 
 #include "componentloader.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace zol::test {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
 
 IsolatedEnvironment::IsolatedEnvironment()
     : m_oldRegistry(qgetenv("ZOL_REGISTRY"))
@@ -28,6 +45,11 @@ QString IsolatedEnvironment::registryPath() const
 QString IsolatedEnvironment::controlLibraryPath()
 {
     return qEnvironmentVariable("ZOL_TEST_CONTROL_LIBRARY");
+}
+
+QString IsolatedEnvironment::platformLibraryPath()
+{
+    return QFileInfo(controlLibraryPath()).dir().filePath(QStringLiteral("libzolplatform.so"));
 }
 
 bool IsolatedEnvironment::registerControlLibrary(QString *error) const

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace zol::test {
+
+// The file's bytes; empty when it cannot be read.
+QByteArray readFile(const QString &path);
+// Replaces the file's content; whether every byte was written.
+bool writeFile(const QString &path, const QByteArray &bytes);
 
 // Points the component registry and the library folder at a temporary
 // folder for the life of the object, so no test touches the user's files.
@@ -20,6 +26,9 @@ public:
     // Registers the control library that this build made; false on failure.
     bool registerControlLibrary(QString *error = nullptr) const;
     static QString controlLibraryPath();
+    // The platform library beside the control library: a library without
+    // entry points.
+    static QString platformLibraryPath();
 
 private:
     QTemporaryDir m_dir;

@@ -41,26 +41,6 @@ qint32 show(CommonDialog &dialog, Show which)
     return which == Show::Open ? dialog.showOpen() : dialog.showSave();
 }
 
-QList<ColorRequest> colorRequests(const ScriptedDialogService &service)
-{
-    QList<ColorRequest> requests;
-    for (const auto &request : service.requests()) {
-        if (const auto *color = std::get_if<ColorRequest>(&request))
-            requests.append(*color);
-    }
-    return requests;
-}
-
-QList<FontRequest> fontRequests(const ScriptedDialogService &service)
-{
-    QList<FontRequest> requests;
-    for (const auto &request : service.requests()) {
-        if (const auto *font = std::get_if<FontRequest>(&request))
-            requests.append(*font);
-    }
-    return requests;
-}
-
 FontDescription font(const QString &name, double size, qint16 weight = FontDescription::NormalWeight,
     bool italic = false, bool underline = false, bool strikethrough = false)
 {
@@ -322,7 +302,7 @@ void TestCommonDialog::colorDialogStartsOnColor()
     CommonDialog dialog;
     dialog.setColor(color);
     QCOMPARE(dialog.showColor(), 0);
-    const QList<ColorRequest> requests = colorRequests(service);
+    const QList<ColorRequest> requests = service.colorRequests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].initial, initial);
     QCOMPARE(requests[0].customColors, QList<QColor>(16, QColor(Qt::black)));
@@ -345,7 +325,7 @@ void TestCommonDialog::colorDialogResult()
     // The next dialog starts on the chosen colour, again with sixteen black
     // custom colours; cancelling it keeps the chosen colour.
     QCOMPARE(dialog.showColor(), 0);
-    const QList<ColorRequest> requests = colorRequests(service);
+    const QList<ColorRequest> requests = service.colorRequests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests[1].initial, QColor(200, 100, 50));
     QCOMPARE(requests[1].customColors, QList<QColor>(16, QColor(Qt::black)));
@@ -513,7 +493,7 @@ void TestCommonDialog::showFont()
     // Cancel: 0 and the font as it was.
     QCOMPARE(dialog.showFont(), 0);
     QCOMPARE(dialogFont->description(), font(QStringLiteral("Times New Roman"), 14));
-    QList<FontRequest> requests = fontRequests(service);
+    QList<FontRequest> requests = service.fontRequests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].initial.name, QStringLiteral("Times New Roman"));
     QVERIFY(!requests[0].initial.bold());
@@ -535,7 +515,7 @@ void TestCommonDialog::showFont()
 
     // The next dialog starts on the bold italic font.
     QCOMPARE(dialog.showFont(), 0);
-    requests = fontRequests(service);
+    requests = service.fontRequests();
     QCOMPARE(requests.size(), 3);
     QCOMPARE(requests[2].initial.name, QStringLiteral("DejaVu Serif"));
     QVERIFY(requests[2].initial.bold());

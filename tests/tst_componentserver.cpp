@@ -40,13 +40,9 @@ const QUuid unknownClassId = QUuid::fromString(QLatin1String("{0BADC1A5-1111-422
 const QUuid foreignClassId = QUuid::fromString(QLatin1String("{F0E1D2C3-B4A5-4968-8776-655443322110}"));
 const QUuid foreignTypeLibraryId = QUuid::fromString(QLatin1String("{F0E1D2C3-0000-4000-8000-000000000001}"));
 
-QString controlLibrary() { return IsolatedEnvironment::controlLibraryPath(); }
+QString controlLibrary() { return zol::test::IsolatedEnvironment::controlLibraryPath(); }
 
-// The platform library lies beside the control library; it has no entry points.
-QString platformLibrary()
-{
-    return QFileInfo(controlLibrary()).dir().filePath(QStringLiteral("libzolplatform.so"));
-}
+QString platformLibrary() { return zol::test::IsolatedEnvironment::platformLibraryPath(); }
 
 // A registration of one class in the given library file, as another
 // component library's entry point would write it.
@@ -425,7 +421,7 @@ void TestComponentServer::dispatchErrors()
     QFETCH(int, expectedError);
 
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     const Variant before = fixture.get(QStringLiteral("hWnd"));
 
     ArgumentList arguments;
@@ -454,7 +450,7 @@ void TestComponentServer::propertyNamesInAnyCase()
 {
     QFETCH(QString, name);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
 
     const Result<Variant> initial = fixture.dispatch().getProperty(name);
     QVERIFY2(initial.ok(), errorText(initial).constData());

@@ -237,15 +237,6 @@ Timer *timerOf(ControlFixture &fixture)
 
 } // namespace
 
-#define REQUIRE_FIXTURE(fixture) QVERIFY2((fixture).isValid(), qPrintable((fixture).error()))
-
-#define PUT(fixture, property, value)                                                                        \
-    do {                                                                                                     \
-        const Status status_ = (fixture).put(property, value);                                               \
-        QVERIFY2(                                                                                            \
-            status_.ok(), qPrintable(QStringLiteral("%1: %2").arg(property, status_.error().toString())));   \
-    } while (false)
-
 class ControlPropertiesTest : public QObject
 {
     Q_OBJECT

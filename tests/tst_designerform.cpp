@@ -112,6 +112,7 @@ private:
     QAction *editAction(QWidget *widget) const;
 
     std::unique_ptr<test::IsolatedEnvironment> m_environment;
+    QString m_backPicturePath;
     QDesignerFormEditorInterface *m_core = nullptr;
     std::unique_ptr<QWidget> m_tools; // the widget box, property editor and object inspector
     QDesignerIntegration *m_integration = nullptr;
@@ -125,6 +126,11 @@ void TestDesignerForm::initTestCase()
     // An empty component registry: the plugin makes the property pages from
     // the code the widget library links, so nothing needs registering.
     m_environment = std::make_unique<test::IsolatedEnvironment>();
+    // A small green picture file, for the back picture.
+    m_backPicturePath = m_environment->path() + QStringLiteral("/back.png");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(m_backPicturePath));
 
     // Designer looks for custom widget plugins in the "designer" folder of
     // every library path.
@@ -183,11 +189,8 @@ void TestDesignerForm::loadFormWithBackPicture()
 {
     // A picture chosen in Designer's property editor, which the form names
     // by its file.
-    const QString file = m_environment->path() + QStringLiteral("/back.png");
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::green);
-    QVERIFY(picture.save(file));
-    loadForm(QStringLiteral("<property name=\"BackPicture\"><pixmap>%1</pixmap></property>").arg(file));
+    loadForm(QStringLiteral("<property name=\"BackPicture\"><pixmap>%1</pixmap></property>")
+                 .arg(m_backPicturePath));
     QVERIFY(!formWidget()->backPicture().isNull());
     QVERIFY(m_form->contents().contains(QStringLiteral("back.png")));
 }
@@ -342,10 +345,6 @@ void TestDesignerForm::dialogWithoutEditsLeavesTheFormAlone()
 void TestDesignerForm::pictureFromThePagesIsUndoneAndExplained()
 {
     ZerEzivuWidget *widget = formWidget();
-    const QString file = m_environment->path() + QStringLiteral("/back.png");
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::green);
-    QVERIFY(picture.save(file));
     QUndoStack *history = m_form->commandHistory();
     const int commandsBefore = history->count();
 
@@ -360,7 +359,7 @@ void TestDesignerForm::pictureFromThePagesIsUndoneAndExplained()
         dialog.accept();
         return dialog.result();
     }));
-    m_dialogs->answer(std::optional<QString>(file));
+    m_dialogs->answer(std::optional<QString>(m_backPicturePath));
     QAction *action = editAction(widget);
     QVERIFY(action);
     action->trigger();

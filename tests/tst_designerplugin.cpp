@@ -103,7 +103,7 @@ void TestDesignerPlugin::propertyDialogRunsOnTheWidgetsControl()
     const QStringList names = control->propertyPages();
 
     ScriptedDialogService dialogs;
-    DialogService::install(&dialogs);
+    const ScopedDialogService installed(dialogs);
     QStringList shownPages;
     QString title;
     dialogs.answer(ScriptedDialogService::ModalScript([&](QDialog &dialog) {
@@ -115,7 +115,6 @@ void TestDesignerPlugin::propertyDialogRunsOnTheWidgetsControl()
     }));
     const int result
         = PropertyDialog::run({ control }, ZerEzivuWidgetControl::classId(), widget.objectName(), nullptr);
-    DialogService::install(nullptr);
 
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(dialogs.modalForms(), QStringList { QStringLiteral("PropertyDialog") });

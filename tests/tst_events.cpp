@@ -94,9 +94,9 @@ void TestEvents::resetSquarePresses()
     QFETCH(int, button);
     QFETCH(bool, resets);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("ResetEnabled"), Variant::fromBool(true));
-    fixture.put(QStringLiteral("Value"), Variant::fromDouble(42));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("ResetEnabled"), Variant::fromBool(true));
+    PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(42));
     fixture.log.clear();
     press(&fixture.site(), at, Qt::MouseButton(button));
     const QStringList expectedLog = resets
@@ -109,8 +109,8 @@ void TestEvents::resetSquarePresses()
 void TestEvents::pressWithoutResetSquare()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("Value"), Variant::fromDouble(42));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(42));
     fixture.log.clear();
     press(&fixture.site(), QPointF(10, 10));
     QCOMPARE(fixture.log, QStringList { QStringLiteral("event MouseDown") });
@@ -120,7 +120,7 @@ void TestEvents::pressWithoutResetSquare()
 void TestEvents::eventArguments()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     QList<std::pair<QString, ArgumentList>> raised;
     QObject::connect(
         &fixture.container(), &HostContainer::eventRaised, &fixture.container(),
@@ -158,7 +158,7 @@ void TestEvents::eventArguments()
 void TestEvents::handlersChangeArgumentsByReference()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     qint16 seenBySecond = -1;
     QObject::connect(
         &fixture.container(), &HostContainer::eventRaised, &fixture.container(),
@@ -188,10 +188,10 @@ void TestEvents::handlersChangeArgumentsByReference()
 void TestEvents::resetDuringRoll()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     const QImage zeros = fixture.image().copy();
-    fixture.put(QStringLiteral("DecayEnabled"), Variant::fromBool(true));
-    fixture.put(QStringLiteral("Value"), Variant::fromDouble(50));
+    PUT(fixture, QStringLiteral("DecayEnabled"), Variant::fromBool(true));
+    PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(50));
     fixture.hosted().deliverTimerTicks();
     fixture.hosted().deliverTimerTicks();
     QVERIFY(fixture.image() != zeros);
@@ -202,7 +202,7 @@ void TestEvents::resetDuringRoll()
     QCOMPARE(fixture.image(), zeros);
     QVERIFY(!fixture.site().timers().first()->isEnabled());
     // The next value is taken and rolls up from 0.
-    fixture.put(QStringLiteral("Value"), Variant::fromDouble(1));
+    PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(1));
     QCOMPARE(fixture.get(QStringLiteral("Value")).toDouble().value(), 1.0);
     QVERIFY(fixture.site().timers().first()->isEnabled());
 }
@@ -210,9 +210,9 @@ void TestEvents::resetDuringRoll()
 void TestEvents::resetAndRefreshRepaintWithAutoRedrawOff()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("AutoRedraw"), Variant::fromBool(false));
-    fixture.put(QStringLiteral("Value"), Variant::fromDouble(5));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("AutoRedraw"), Variant::fromBool(false));
+    PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(5));
     fixture.log.clear();
     int shows = fixture.shows;
     QVERIFY(fixture.call(QStringLiteral("Refresh")));
@@ -227,7 +227,7 @@ void TestEvents::resetAndRefreshRepaintWithAutoRedrawOff()
 void TestEvents::showAboutRunsFreshDialogEachTime()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     ScriptedDialogService dialogs;
     ScopedDialogService scoped(dialogs);
     QList<QPointer<QDialog>> shown;
@@ -250,7 +250,7 @@ void TestEvents::showAboutRunsFreshDialogEachTime()
 void TestEvents::showAboutWhileOpenReopens()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     ScriptedDialogService dialogs;
     ScopedDialogService scoped(dialogs);
     QPointer<QDialog> first;
@@ -274,7 +274,7 @@ void TestEvents::showAboutWhileOpenReopens()
 void TestEvents::okAndEnterCloseTheDialog()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     ScriptedDialogService dialogs;
     ScopedDialogService scoped(dialogs);
     bool okAccepted = false;
@@ -318,7 +318,7 @@ void TestEvents::okAndEnterCloseTheDialog()
 void TestEvents::endOfLifeClosesTheDialog()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     auto other = fixture.container().createControl(zerezivu::ControlClassId, QStringLiteral("Other"));
     QVERIFY(other);
     fixture.container().firstPlacement(other.value());
@@ -338,7 +338,7 @@ void TestEvents::endOfLifeClosesTheDialog()
 void TestEvents::linkOpensHomePage()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     RecordingBrowser browser;
     browser.startable = false; // a browser that cannot start is ignored
     BrowserService::install(&browser);
@@ -376,7 +376,7 @@ void TestEvents::linkOpensHomePage()
 void TestEvents::aboutPage()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     auto page = ComponentLoader::createPage(zerezivu::AboutPageClassId);
     QVERIFY(page);
     PropertyPage &about = *page.value();

@@ -123,7 +123,7 @@ private Q_SLOTS:
 void TestLibraryConfig::captureReadsEveryField()
 {
     zol::test::ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     const ConfigRecord expected = sample();
     QVERIFY(zerezivu::applyConfig(expected, fixture.dispatch()).isEmpty());
 
@@ -158,7 +158,7 @@ void TestLibraryConfig::captureRoundsFontSize()
     QFETCH(qint16, stored);
 
     zol::test::ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     zol::FontDescription font;
     font.name = QStringLiteral("DejaVu Sans");
     font.size = points;
@@ -172,7 +172,7 @@ void TestLibraryConfig::captureRoundsFontSize()
 void TestLibraryConfig::applySetsEveryProperty()
 {
     zol::test::ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     const ConfigRecord r = sample();
     QVERIFY(zerezivu::applyConfig(r, fixture.dispatch()).isEmpty());
 
@@ -235,7 +235,7 @@ void TestLibraryConfig::applyOrder()
     QFETCH(bool, refresh);
 
     zol::test::ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     RecordingDispatch control(fixture.dispatch());
     ConfigRecord record = sample();
     record.autoRedraw = autoRedraw;
@@ -260,7 +260,7 @@ void TestLibraryConfig::applyOrder()
 void TestLibraryConfig::applyChangesFontInPlace()
 {
     zol::test::ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     const zol::FontPtr before = fixture.get(QStringLiteral("Font")).toFont().valueOr(nullptr);
     QVERIFY(before);
     QVERIFY(zerezivu::applyConfig(sample(), fixture.dispatch()).isEmpty());
@@ -278,7 +278,7 @@ void TestLibraryConfig::applyChangesFontInPlace()
 void TestLibraryConfig::applyEmptiesPictures()
 {
     zol::test::ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     for (const char *name : { "BackPicture", "ResetPicture", "WheelPicture" })
         QVERIFY(fixture.put(QLatin1String(name), Variant::fromPicture(somePicture())));
     QVERIFY(zerezivu::applyConfig(sample(), fixture.dispatch()).isEmpty());
@@ -291,7 +291,7 @@ void TestLibraryConfig::applyEmptiesPictures()
 void TestLibraryConfig::applySkipsWhatTheSettersRefuse()
 {
     zol::test::ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     ConfigRecord record = sample();
     record.digitNum = 0; // outside 1..100: the setter ignores it
     record.mousePointer = 42; // no such pointer: the setter reports an error
@@ -308,7 +308,7 @@ void TestLibraryConfig::captureOfAppliedRecordGivesItBack()
 {
     // A configuration moves whole from one control to another.
     zol::test::ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     QVERIFY(zerezivu::applyConfig(sample(), fixture.dispatch()).isEmpty());
     ConfigRecord first;
     QVERIFY(zerezivu::captureConfig(fixture.dispatch(), first).isEmpty());

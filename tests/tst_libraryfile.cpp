@@ -30,6 +30,8 @@ using zerezivu::LibraryLocation;
 using zerezivu::LibraryOutcome;
 using zerezivu::RecordCodec;
 using zerezivu::RecordText;
+using zol::test::readFile;
+using zol::test::writeFile;
 
 namespace {
 
@@ -142,20 +144,6 @@ QByteArray libraryOf(const QStringList &descriptions)
     for (const QString &description : descriptions)
         bytes += encoded(entry(description));
     return bytes;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QString formatMessage(const QString &path) { return QStringLiteral("不能识别文件格式！ ") + path; }

@@ -64,7 +64,7 @@ private:
 void TestLibraryPage::init()
 {
     m_fixture = std::make_unique<ControlFixture>();
-    QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->error()));
+    REQUIRE_FIXTURE(*m_fixture);
     m_dialogs = std::make_unique<ScriptedDialogService>();
     m_scoped = std::make_unique<ScopedDialogService>(*m_dialogs);
 }
@@ -121,7 +121,7 @@ void TestLibraryPage::addNeedsDescription()
 void TestLibraryPage::addCreatesLibraryOnYes()
 {
     const Page page = open({ &m_fixture->hosted() });
-    m_fixture->put(QStringLiteral("DigitNum"), Variant::fromInt32(7));
+    PUT(*m_fixture, QStringLiteral("DigitNum"), Variant::fromInt32(7));
     page.description->setText(QStringLiteral("七位红色"));
     page.notes->setPlainText(QStringLiteral("备注文字"));
     m_dialogs->answer(MessageResult::Yes); // create the missing library
@@ -156,10 +156,7 @@ void TestLibraryPage::modifyAsksBeforeCheckingDescription()
     }
     m_dialogs->clear();
     const Page page = open({ &m_fixture->hosted() });
-    const QByteArray before = [this] {
-        QFile file(libraryPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray before = zol::test::readFile(libraryPath());
     m_dialogs->answer(MessageResult::Yes);
     page.click("cmdModify");
     QCOMPARE(m_dialogs->messages().size(), 2);
@@ -200,8 +197,8 @@ void TestLibraryPage::doubleClickAppliesToFirstControlOnly()
     QVERIFY(second);
     m_fixture->container().firstPlacement(second.value());
     // Save a configuration of seven red wheels.
-    m_fixture->put(QStringLiteral("DigitNum"), Variant::fromInt32(7));
-    m_fixture->put(QStringLiteral("WheelLibrary"), Variant::fromInt32(3));
+    PUT(*m_fixture, QStringLiteral("DigitNum"), Variant::fromInt32(7));
+    PUT(*m_fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(3));
     {
         const Page page = open({ &m_fixture->hosted(), second.value() });
         page.description->setText(QStringLiteral("seven"));
@@ -210,11 +207,11 @@ void TestLibraryPage::doubleClickAppliesToFirstControlOnly()
         page.click("cmdAdd");
     }
     // Change the first control, give it a background picture, then apply the entry.
-    m_fixture->put(QStringLiteral("WheelLibrary"), Variant::fromInt32(0));
-    m_fixture->put(QStringLiteral("DigitNum"), Variant::fromInt32(4));
+    PUT(*m_fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(0));
+    PUT(*m_fixture, QStringLiteral("DigitNum"), Variant::fromInt32(4));
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(Qt::green);
-    m_fixture->put(QStringLiteral("BackPicture"), Variant::fromPicture(Picture::fromImage(picture)));
+    PUT(*m_fixture, QStringLiteral("BackPicture"), Variant::fromPicture(Picture::fromImage(picture)));
     const Page page = open({ &m_fixture->hosted(), second.value() });
     page.list->setCurrentRow(0);
     emit page.list->itemDoubleClicked(page.list->item(0));

@@ -89,16 +89,6 @@ const zerezivu::CommonDialog *commonDialogOf(PropertyPage *page)
     return static_cast<zerezivu::LiveEditPage *>(page)->commonDialog();
 }
 
-QList<ColorRequest> colorRequests(const ScriptedDialogService &service)
-{
-    QList<ColorRequest> requests;
-    for (const auto &request : service.requests()) {
-        if (const auto *color = std::get_if<ColorRequest>(&request))
-            requests.append(*color);
-    }
-    return requests;
-}
-
 bool anyPageChanged(const PropertyDialog &dialog)
 {
     for (PropertyPage *page : dialog.pages()) {
@@ -176,7 +166,7 @@ QString TestPropertyPages::pngPath()
 void TestPropertyPages::tabsInOrder()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -209,7 +199,7 @@ void TestPropertyPages::tabsInOrder()
 void TestPropertyPages::openingFillsWithoutMarkingChanged()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     const auto put
         = [&fixture](const char *name, const Variant &value) { fixture.put(QLatin1String(name), value); };
     put("DigitNum", Variant::fromInt32(12));
@@ -290,8 +280,8 @@ void TestPropertyPages::openingFillsWithoutMarkingChanged()
     // A new selection fills the page anew, again without marking it changed.
     PropertyPage *general = dialog.page(QStringLiteral("pageDigit"));
     general->setChanged(false);
-    fixture.put(QStringLiteral("DigitNum"), Variant::fromInt32(20));
-    fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(0));
+    PUT(fixture, QStringLiteral("DigitNum"), Variant::fromInt32(20));
+    PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(0));
     general->setSelection({ fixture.hosted().control() });
     QCOMPARE(label("lblDigitNum"), QStringLiteral("20"));
     QCOMPARE(entry("cobWheelLibrary"), QStringLiteral("0-自定义"));
@@ -302,8 +292,8 @@ void TestPropertyPages::openingFillsWithoutMarkingChanged()
 void TestPropertyPages::upperArrowRaisesAtOnceAndApplyOnlyRefreshes()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("DigitHeight"), Variant::fromInt32(40));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("DigitHeight"), Variant::fromInt32(40));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -373,8 +363,8 @@ void TestPropertyPages::spinRanges()
     QFETCH(bool, bottomTaken);
     QFETCH(QString, pageName);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(property, Variant::fromInt32(5));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, property, Variant::fromInt32(5));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -404,8 +394,8 @@ void TestPropertyPages::spinRanges()
 void TestPropertyPages::typingIntoWheelStep()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("WheelStep"), Variant::fromInt32(5));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("WheelStep"), Variant::fromInt32(5));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -461,9 +451,9 @@ void TestPropertyPages::numberBoxTakesLeadingNumber()
     QFETCH(QString, text);
     QFETCH(int, value);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     for (const char *name : { "DecayRate", "DecayStep", "WheelStep" })
-        fixture.put(QLatin1String(name), Variant::fromInt32(50));
+        PUT(fixture, QLatin1String(name), Variant::fromInt32(50));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -498,9 +488,9 @@ void TestPropertyPages::numberOutOfRangeShowsErrorNumber()
     QFETCH(QString, property);
     QFETCH(QString, text);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     for (const char *name : { "DecayRate", "DecayStep", "WheelStep" })
-        fixture.put(QLatin1String(name), Variant::fromInt32(50));
+        PUT(fixture, QLatin1String(name), Variant::fromInt32(50));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -535,8 +525,8 @@ void TestPropertyPages::checkBoxes()
     QFETCH(QString, box);
     QFETCH(QString, property);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(property, Variant::fromBool(false));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, property, Variant::fromBool(false));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -592,8 +582,8 @@ void TestPropertyPages::lists()
     QFETCH(int, value);
     QFETCH(QStringList, entries);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(property, Variant::fromInt32(start));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, property, Variant::fromInt32(start));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -636,8 +626,8 @@ void TestPropertyPages::colorButtons()
     QFETCH(QString, property);
     QFETCH(QString, pageName);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(property, Variant::fromColor(rgbColor(12, 34, 56)));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, property, Variant::fromColor(rgbColor(12, 34, 56)));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -659,12 +649,12 @@ void TestPropertyPages::colorButtons()
     QVERIFY(page->isChanged());
 
     // Each dialog started on the button's colour of the moment.
-    const QList<ColorRequest> requests = colorRequests(service);
+    const QList<ColorRequest> requests = service.colorRequests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests[0].initial, QColor(12, 34, 56));
     QCOMPARE(requests[1].initial, QColor(12, 34, 56));
     colorButton->click();
-    QCOMPARE(colorRequests(service).last().initial, QColor(200, 150, 100));
+    QCOMPARE(service.colorRequests().last().initial, QColor(200, 150, 100));
 }
 
 void TestPropertyPages::wheelColorWithBuiltInWheel_data()
@@ -682,9 +672,9 @@ void TestPropertyPages::wheelColorWithBuiltInWheel()
     QFETCH(int, library);
     QFETCH(bool, taken);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(library == 0 ? 1 : 0));
-    fixture.put(QStringLiteral("WheelColor"), Variant::fromColor(rgbColor(0, 0, 255)));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(library == 0 ? 1 : 0));
+    PUT(fixture, QStringLiteral("WheelColor"), Variant::fromColor(rgbColor(0, 0, 255)));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -750,10 +740,10 @@ void TestPropertyPages::pictureButtons()
     QFETCH(PictureAnswer, answer);
     QVERIFY(m_files.isValid());
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     QImage earlier(3, 2, QImage::Format_RGB32);
     earlier.fill(Qt::red);
-    fixture.put(property, Variant::fromPicture(Picture::fromImage(earlier)));
+    PUT(fixture, property, Variant::fromPicture(Picture::fromImage(earlier)));
     const PicturePtr before = pictureValue(fixture, property);
     const OleColor backColor = colorValue(fixture, QStringLiteral("BackColor"));
     ScriptedDialogService service;
@@ -820,8 +810,8 @@ void TestPropertyPages::backPictureThenBackColor()
 {
     QVERIFY(m_files.isValid());
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("BackColor"), Variant::fromColor(rgbColor(1, 2, 3)));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("BackColor"), Variant::fromColor(rgbColor(1, 2, 3)));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -853,9 +843,9 @@ void TestPropertyPages::okAppliesAndCancelDoesNot()
     QFETCH(QString, closeButton);
     QFETCH(bool, applies);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("DigitHeight"), Variant::fromInt32(40));
-    fixture.put(QStringLiteral("OutLineWidth"), Variant::fromInt32(1));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("DigitHeight"), Variant::fromInt32(40));
+    PUT(fixture, QStringLiteral("OutLineWidth"), Variant::fromInt32(1));
     ScriptedDialogService service;
     ScopedDialogService scoped(service);
     PropertyDialog dialog({ &fixture.hosted() });
@@ -894,13 +884,13 @@ void TestPropertyPages::okAppliesAndCancelDoesNot()
 void TestPropertyPages::onlyFirstSelectedControlChanges()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     const Result<HostedControl *> created
         = fixture.container().createControl(zerezivu::ControlClassId, QStringLiteral("Odometer2"));
     QVERIFY(created);
     HostedControl *second = created.value();
     fixture.container().firstPlacement(second);
-    fixture.put(QStringLiteral("DigitNum"), Variant::fromInt32(12));
+    PUT(fixture, QStringLiteral("DigitNum"), Variant::fromInt32(12));
     QVERIFY(second->dispatch()->putProperty(QStringLiteral("DigitNum"), Variant::fromInt32(7)));
     const QJsonObject secondBefore = fixture.container().save(second).toJson();
 
@@ -949,12 +939,12 @@ void TestPropertyPages::fontPageAppliesOnApply()
     QFETCH(QString, picked);
     QFETCH(QString, applied);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     if (!face.isEmpty()) {
         FontDescription start;
         start.name = face;
         start.size = 12;
-        fixture.put(QStringLiteral("Font"), Variant::fromFont(Font::create(start)));
+        PUT(fixture, QStringLiteral("Font"), Variant::fromFont(Font::create(start)));
     }
     const FontDescription original = fixture.get(QStringLiteral("Font")).toFont().value()->description();
     ScriptedDialogService service;

@@ -67,7 +67,7 @@ private Q_SLOTS:
 void TestRendering::defaultOdometer()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     const QImage &image = fixture.image();
     QCOMPARE(image.size(), QSize(217, 48));
     // Cell i starts at x = 4 + 21 i, y = 4; sample just inside its top-left corner.
@@ -85,17 +85,17 @@ void TestRendering::frameBands()
     // Outer line 3 (raised: light on the top and left), border 1, inner line
     // 5 (sunken), separation 2: each band exactly its width on every side.
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("AutoRedraw"), Variant::fromBool(false));
-    fixture.put(QStringLiteral("DigitSeparation"), Variant::fromInt32(2));
-    fixture.put(QStringLiteral("OutLineWidth"), Variant::fromInt32(3));
-    fixture.put(QStringLiteral("InLineWidth"), Variant::fromInt32(5));
-    fixture.put(QStringLiteral("BorderLight"), Variant::fromColor(redValue));
-    fixture.put(QStringLiteral("BorderShadow"), Variant::fromColor(greenValue));
-    fixture.put(QStringLiteral("BorderColor"), Variant::fromColor(blueValue));
-    fixture.put(QStringLiteral("OutLineStyle"), Variant::fromInt32(1));
-    fixture.put(QStringLiteral("InLineStyle"), Variant::fromInt32(2));
-    fixture.put(QStringLiteral("AutoRedraw"), Variant::fromBool(true));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("AutoRedraw"), Variant::fromBool(false));
+    PUT(fixture, QStringLiteral("DigitSeparation"), Variant::fromInt32(2));
+    PUT(fixture, QStringLiteral("OutLineWidth"), Variant::fromInt32(3));
+    PUT(fixture, QStringLiteral("InLineWidth"), Variant::fromInt32(5));
+    PUT(fixture, QStringLiteral("BorderLight"), Variant::fromColor(redValue));
+    PUT(fixture, QStringLiteral("BorderShadow"), Variant::fromColor(greenValue));
+    PUT(fixture, QStringLiteral("BorderColor"), Variant::fromColor(blueValue));
+    PUT(fixture, QStringLiteral("OutLineStyle"), Variant::fromInt32(1));
+    PUT(fixture, QStringLiteral("InLineStyle"), Variant::fromInt32(2));
+    PUT(fixture, QStringLiteral("AutoRedraw"), Variant::fromBool(true));
     const QImage &image = fixture.image();
     QCOMPARE(image.size(), QSize(240, 62));
 
@@ -114,7 +114,7 @@ void TestRendering::frameBands()
 void TestRendering::defaultFrameIsSunken()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     const QImage &image = fixture.image();
     const QRgb shadow = resolveColor(SystemColor::ButtonShadow).rgb() & 0xFFFFFF;
     const QRgb face = resolveColor(SystemColor::ButtonFace).rgb() & 0xFFFFFF;
@@ -127,8 +127,8 @@ void TestRendering::defaultFrameIsSunken()
 void TestRendering::ellipseCellsLeaveCorners()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("DigitShape"), Variant::fromInt32(1));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("DigitShape"), Variant::fromInt32(1));
     const QImage &image = fixture.image();
     // Cell 0 covers (4, 4) to (23, 43); its corners lie outside the ellipse.
     QCOMPARE(name(pixel(image, 4, 4)), name(black));
@@ -136,7 +136,7 @@ void TestRendering::ellipseCellsLeaveCorners()
     QCOMPARE(name(pixel(image, 6, 24)), name(blue));
     QCOMPARE(name(pixel(image, 14, 5)), name(blue));
 
-    fixture.put(QStringLiteral("DigitShape"), Variant::fromInt32(2));
+    PUT(fixture, QStringLiteral("DigitShape"), Variant::fromInt32(2));
     QCOMPARE(name(pixel(image, 4, 4)), name(black));
     QCOMPARE(name(pixel(image, 4, 24)), name(blue));
     QCOMPARE(name(pixel(image, 14, 4)), name(blue));
@@ -145,12 +145,12 @@ void TestRendering::ellipseCellsLeaveCorners()
 void TestRendering::wheelPictureFillsCells()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     QImage stripes(1, 2, QImage::Format_RGB32);
     stripes.setPixel(0, 0, red);
     stripes.setPixel(0, 1, green);
-    fixture.put(QStringLiteral("DigitShape"), Variant::fromInt32(1));
-    fixture.put(QStringLiteral("WheelPicture"), Variant::fromPicture(Picture::fromImage(stripes)));
+    PUT(fixture, QStringLiteral("DigitShape"), Variant::fromInt32(1));
+    PUT(fixture, QStringLiteral("WheelPicture"), Variant::fromPicture(Picture::fromImage(stripes)));
     const QImage &image = fixture.image();
     // Stretched over the cell's rectangle, shown only inside the ellipse;
     // the decimal cell looks like the others.
@@ -163,8 +163,8 @@ void TestRendering::wheelPictureFillsCells()
 void TestRendering::resetSquare()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("ResetEnabled"), Variant::fromBool(true));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("ResetEnabled"), Variant::fromBool(true));
     const QImage &image = fixture.image();
     QCOMPARE(image.size(), QSize(258, 48));
     // The square covers (4, 4) to (43, 43); the first cell follows a separation later.
@@ -177,7 +177,7 @@ void TestRendering::resetSquare()
 void TestRendering::zeroDigitsDrawNothing()
 {
     ControlFixture fixture(ControlFixture::Start::Nothing);
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    REQUIRE_FIXTURE(fixture);
     PropertyStore store;
     // 100 x 40 pixels, in HIMETRIC.
     store.set(HostContainer::ExtentXKey, Variant::fromInt32(2646));
@@ -197,12 +197,12 @@ void TestRendering::zeroDigitsDrawNothing()
 void TestRendering::tallFontIsCutAtCellEdges()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("Decimals"), Variant::fromInt32(0));
-    fixture.put(QStringLiteral("Value"), Variant::fromDouble(8888888888.0));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("Decimals"), Variant::fromInt32(0));
+    PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(8888888888.0));
     FontDescription tall;
     tall.size = 60;
-    fixture.put(QStringLiteral("Font"), Variant::fromFont(Font::create(tall)));
+    PUT(fixture, QStringLiteral("Font"), Variant::fromFont(Font::create(tall)));
     const QImage &image = fixture.image();
     int inside = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -221,15 +221,15 @@ void TestRendering::tallFontIsCutAtCellEdges()
 void TestRendering::hugeMetricsStayBounded()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("AutoRedraw"), Variant::fromBool(false));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("AutoRedraw"), Variant::fromBool(false));
     for (const char *metric : { "DigitWidth", "DigitHeight", "BorderWidth", "InLineWidth", "OutLineWidth" })
-        fixture.put(QLatin1String(metric), Variant::fromInt32(1000));
-    fixture.put(QStringLiteral("DigitNum"), Variant::fromInt32(100));
-    fixture.put(QStringLiteral("DigitSeparation"), Variant::fromInt32(100));
-    fixture.put(QStringLiteral("Decimals"), Variant::fromInt32(100));
-    fixture.put(QStringLiteral("Value"), Variant::fromDouble(1e300));
-    fixture.put(QStringLiteral("AutoRedraw"), Variant::fromBool(true));
+        PUT(fixture, QLatin1String(metric), Variant::fromInt32(1000));
+    PUT(fixture, QStringLiteral("DigitNum"), Variant::fromInt32(100));
+    PUT(fixture, QStringLiteral("DigitSeparation"), Variant::fromInt32(100));
+    PUT(fixture, QStringLiteral("Decimals"), Variant::fromInt32(100));
+    PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(1e300));
+    PUT(fixture, QStringLiteral("AutoRedraw"), Variant::fromBool(true));
     // 2 * 3000 + 100 * 1000 + 101 * 100 wide, 2 * 3000 + 1000 + 200 high.
     QCOMPARE(fixture.site().extentPixels(), QSize(116100, 7200));
     const QImage &image = fixture.image();

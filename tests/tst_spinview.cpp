@@ -18,6 +18,25 @@ using spinview::MainWindow;
 
 namespace {
 
+// The visible top-level window of that name, if any.
+QWidget *visibleTopLevel(const QString &name)
+{
+    QWidget *found = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible())
+            found = widget;
+    }
+    return found;
+}
+
+int visibleTopLevelCount(const QString &name)
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += widget->objectName() == name && widget->isVisible() ? 1 : 0;
+    return count;
+}
+
 double valueOf(MainWindow &window, const QString &name)
 {
     return window.odometer(name)->dispatch()->getProperty(u"Value").value().toDouble().value();
@@ -182,11 +201,7 @@ void TestSpinview::closingClosesTheOtherWindows()
     m_window->showCatalog();
     QList<QPointer<QWidget>> others;
     for (const char *name : { "List", "Order", "Library" }) {
-        QWidget *found = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String(name) && widget->isVisible())
-                found = widget;
-        }
+        QWidget *found = visibleTopLevel(QLatin1String(name));
         QVERIFY2(found, name);
         others.append(found);
     }
@@ -201,37 +216,24 @@ void TestSpinview::helpKeyOpensHelp()
     m_window->start();
     m_window->sendHelpKey();
     QCoreApplication::sendPostedEvents();
-    QWidget *help = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("HelpViewer") && widget->isVisible())
-            help = widget;
-    }
+    QWidget *help = visibleTopLevel(QStringLiteral("HelpViewer"));
     QVERIFY(help);
     help->close();
 }
 
 void TestSpinview::menuWindowsAreSingleInstances()
 {
-    const auto visibleNamed = [](const QString &name) {
-        int count = 0;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            count += widget->objectName() == name && widget->isVisible() ? 1 : 0;
-        return count;
-    };
     m_window->showPriceList();
     m_window->showPriceList();
-    QCOMPARE(visibleNamed(QStringLiteral("List")), 1);
-    QWidget *first = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("List") && widget->isVisible())
-            first = widget;
-    }
+    QCOMPARE(visibleTopLevelCount(QStringLiteral("List")), 1);
+    QWidget *first = visibleTopLevel(QStringLiteral("List"));
+    QVERIFY(first);
     QPointer<QWidget> closed = first;
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
     m_window->showPriceList();
-    QCOMPARE(visibleNamed(QStringLiteral("List")), 1);
+    QCOMPARE(visibleTopLevelCount(QStringLiteral("List")), 1);
 }
 
 void TestSpinview::unregisteredControlFailsClearly()

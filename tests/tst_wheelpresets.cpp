@@ -64,8 +64,8 @@ void TestWheelPresets::bitmaps()
     QFETCH(QSize, size);
     QFETCH(QList<Row>, rows);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(preset));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(preset));
     const PicturePtr picture = pictureOf(fixture, QStringLiteral("WheelPicture"));
     QVERIFY(hasPicture(picture));
     QCOMPARE(picture->image().size(), size);
@@ -101,12 +101,12 @@ void TestWheelPresets::bitmaps()
 void TestWheelPresets::presetBlocksWheelColourAndPicture()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(3));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(3));
     const PicturePtr preset = pictureOf(fixture, QStringLiteral("WheelPicture"));
     const QImage shown = fixture.image().copy();
-    fixture.put(QStringLiteral("WheelColor"), Variant::fromColor(0x0000FF00));
-    fixture.put(QStringLiteral("WheelPicture"), Variant::fromPicture(nullptr));
+    PUT(fixture, QStringLiteral("WheelColor"), Variant::fromColor(0x0000FF00));
+    PUT(fixture, QStringLiteral("WheelPicture"), Variant::fromPicture(nullptr));
     QCOMPARE(fixture.get(QStringLiteral("WheelColor")).toColor().value(), OleColor(0x00FF0000));
     QCOMPARE(pictureOf(fixture, QStringLiteral("WheelPicture")), preset);
     QCOMPARE(fixture.image(), shown);
@@ -115,14 +115,14 @@ void TestWheelPresets::presetBlocksWheelColourAndPicture()
 void TestWheelPresets::presetPictureStaysAfterChoosingCustom()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(3));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(3));
     const PicturePtr preset = pictureOf(fixture, QStringLiteral("WheelPicture"));
-    fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(0));
+    PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(0));
     QCOMPARE(pictureOf(fixture, QStringLiteral("WheelPicture")), preset);
     // Saved now as the control's own wheel picture.
     QVERIFY(hasPicture(fixture.save().value(QStringLiteral("WheelPicture")).toPicture().valueOr(nullptr)));
-    fixture.put(QStringLiteral("WheelColor"), Variant::fromColor(0x0000FF00));
+    PUT(fixture, QStringLiteral("WheelColor"), Variant::fromColor(0x0000FF00));
     QVERIFY(!hasPicture(pictureOf(fixture, QStringLiteral("WheelPicture"))));
     QCOMPARE(rgbAt(fixture.image(), 5, 5), QRgb(0x00FF00));
 }
@@ -138,10 +138,10 @@ void TestWheelPresets::outOfRangeIgnored()
 {
     QFETCH(int, value);
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(2));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(2));
     const int shows = fixture.shows;
-    fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(value));
+    PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(value));
     QCOMPARE(fixture.get(QStringLiteral("WheelLibrary")).toInt32().value(), 2);
     QCOMPARE(fixture.shows, shows);
 }
@@ -151,14 +151,14 @@ void TestWheelPresets::savedPresetComesBackFromItsNumber()
     PropertyStore saved;
     {
         ControlFixture fixture;
-        QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-        fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(2));
+        REQUIRE_FIXTURE(fixture);
+        PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(2));
         saved = fixture.save();
     }
     QVERIFY(!saved.contains(QStringLiteral("WheelPicture")));
     QCOMPARE(saved.value(QStringLiteral("WheelLibrary")).toInt32().value(), 2);
     ControlFixture restored(ControlFixture::Start::Nothing);
-    QVERIFY2(restored.isValid(), qPrintable(restored.error()));
+    REQUIRE_FIXTURE(restored);
     restored.container().restore(&restored.hosted(), saved);
     const PicturePtr picture = pictureOf(restored, QStringLiteral("WheelPicture"));
     QVERIFY(hasPicture(picture));
@@ -168,8 +168,8 @@ void TestWheelPresets::savedPresetComesBackFromItsNumber()
 void TestWheelPresets::decimalCellLooksAlikeUnderPreset()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(2));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(2));
     const QImage &image = fixture.image();
     // Same wheel face in the first and the last (decimal) cell, away from the numeral.
     for (int y = 4; y < 44; y += 5)
@@ -179,10 +179,10 @@ void TestWheelPresets::decimalCellLooksAlikeUnderPreset()
 void TestWheelPresets::presetShowsAtNextRepaintWithAutoRedrawOff()
 {
     ControlFixture fixture;
-    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
-    fixture.put(QStringLiteral("AutoRedraw"), Variant::fromBool(false));
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("AutoRedraw"), Variant::fromBool(false));
     const QImage before = fixture.image().copy();
-    fixture.put(QStringLiteral("WheelLibrary"), Variant::fromInt32(4));
+    PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(4));
     QCOMPARE(fixture.image(), before);
     fixture.call(QStringLiteral("Refresh"));
     QVERIFY(fixture.image() != before);

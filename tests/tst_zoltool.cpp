@@ -1,6 +1,8 @@
 // The command-line tools as their users run them: zolregsvr registers the
 // control library in a temporary registry, zoltool control drives it.
 
+#include "testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,13 +34,9 @@ QStringList lines(const QByteArray &bytes)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-QString controlLibrary() { return qEnvironmentVariable("ZOL_TEST_CONTROL_LIBRARY"); }
+QString controlLibrary() { return zol::test::IsolatedEnvironment::controlLibraryPath(); }
 
-// The platform library beside the control library: a library without entry points.
-QString platformLibrary()
-{
-    return QFileInfo(controlLibrary()).dir().filePath(QStringLiteral("libzolplatform.so"));
-}
+QString platformLibrary() { return zol::test::IsolatedEnvironment::platformLibraryPath(); }
 
 // %LIB and %PLATFORM in arguments stand for the library paths.
 QStringList expand(QStringList arguments)
@@ -158,8 +156,7 @@ Run TestZolTool::run(const QString &program, const QStringList &arguments, const
 
 bool TestZolTool::writeFile(const QString &name, const QByteArray &content) const
 {
-    QFile out(file(name));
-    return out.open(QIODevice::WriteOnly) && out.write(content) == content.size();
+    return zol::test::writeFile(file(name), content);
 }
 
 void TestZolTool::registration_data()

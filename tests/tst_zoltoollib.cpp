@@ -18,6 +18,8 @@
 using zerezivu::LibraryFile;
 using zerezivu::LibraryOutcome;
 using zerezivu::RecordText;
+using zol::test::readFile;
+using zol::test::writeFile;
 
 namespace {
 
@@ -47,20 +49,6 @@ Run zoltool(const QStringList &arguments)
     run.out = lines(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
     return run;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -96,7 +84,7 @@ private:
 void TestZolToolLib::init()
 {
     m_fixture = std::make_unique<zol::test::ControlFixture>();
-    QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->error()));
+    REQUIRE_FIXTURE(*m_fixture);
     m_dir = qEnvironmentVariable("ZOL_LIBRARY_DIR");
     QVERIFY(!m_dir.isEmpty());
 }
