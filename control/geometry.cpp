@@ -7,14 +7,10 @@
 
 namespace zerezivu {
 
-namespace {
-
-int toInt(qint64 value)
+int clampToInt(qint64 value)
 {
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
-
-} // namespace
 
 Geometry::Geometry(const Metrics &metrics)
     : m_metrics(metrics)
@@ -55,15 +51,16 @@ QRect Geometry::cellRect(qint64 index) const
 {
     const qint64 left = cellLeft(index);
     const qint64 top = cellTop();
-    return QRect(QPoint(toInt(left), toInt(top)),
-        QPoint(toInt(left + m_metrics.digitWidth - 1), toInt(top + m_metrics.digitHeight - 1)));
+    return QRect(QPoint(clampToInt(left), clampToInt(top)),
+        QPoint(clampToInt(left + m_metrics.digitWidth - 1), clampToInt(top + m_metrics.digitHeight - 1)));
 }
 
 QRect Geometry::resetSquare() const
 {
     const qint64 corner = frame() + m_metrics.separation;
-    return QRect(QPoint(toInt(corner), toInt(corner)),
-        QPoint(toInt(corner + m_metrics.digitHeight - 1), toInt(corner + m_metrics.digitHeight - 1)));
+    return QRect(QPoint(clampToInt(corner), clampToInt(corner)),
+        QPoint(
+            clampToInt(corner + m_metrics.digitHeight - 1), clampToInt(corner + m_metrics.digitHeight - 1)));
 }
 
 bool Geometry::hitsResetSquare(double x, double y) const
@@ -77,7 +74,7 @@ QPoint Geometry::numeralOrigin(qint64 index, double textWidth, double textHeight
 {
     const qint64 x = cellLeft(index) + half(m_metrics.digitWidth) - half(textWidth);
     const qint64 y = cellTop() + half(m_metrics.digitHeight) - half(textHeight);
-    return QPoint(toInt(x), toInt(y));
+    return QPoint(clampToInt(x), clampToInt(y));
 }
 
 bool Geometry::isDecimalCell(qint64 index, qint64 digitNum, qint64 decimals)

@@ -6,6 +6,9 @@
 
 namespace zerezivu {
 
+// A 64-bit place or size held to what a pixel coordinate can be.
+int clampToInt(qint64 value);
+
 // The metrics that decide the control's size and the places inside it.
 // Stored sets are read without range checks, so any 32-bit value may turn up.
 struct Metrics

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace zerezivu {
 
@@ -19,11 +18,6 @@ using zol::Status;
 namespace {
 
 const QString measuredText = QStringLiteral("0");
-
-int clampToInt(qint64 value)
-{
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 int roundedCoordinate(double value) { return clampToInt(qint64(zol::roundHalfEven(value))); }
 
@@ -51,15 +45,13 @@ qint64 OdometerPainter::visibleCells() const
 
 QString OdometerPainter::digitsFor(double value, qint32 decimals) const
 {
+    // FitDigits(text, DigitNum), cut to the cells that can show: padding
+    // zeros in front, or the text's rightmost DigitNum characters.
     const QString text = FormatDigits(value, decimals);
-    const qint64 count = m_geometry.metrics().digitNum;
+    const qint64 padding = qint64(m_geometry.metrics().digitNum) - text.size();
     const qint64 shown = visibleCells();
-    if (count <= 100000)
-        return FitDigits(text, qint32(count)).left(qsizetype(shown));
-    // A stored row far wider than any image: only its leading cells can
-    // show, and those are the padding zeros or the text's leading characters.
-    const qint64 padding = count - text.size();
     QString row;
+    row.reserve(qsizetype(shown));
     for (qint64 i = 0; i < shown; ++i)
         row += i < padding ? QLatin1Char('0') : text.at(qsizetype(i - padding));
     return row;
@@ -102,7 +94,7 @@ void OdometerPainter::redraw()
 Status OdometerPainter::drawDigits(const QString &digits)
 {
     if (m_control.resetEnabled()) {
-        const Status square = drawResetSquare(m_geometry.frame());
+        const Status square = drawResetSquare();
         if (!square)
             return square;
     }
@@ -130,6 +122,20 @@ Status OdometerPainter::drawDigits(const QString &digits)
     return {};
 }
 
+Status OdometerPainter::fillClipped(const zol::SurfaceRegion *clip, const zol::PicturePtr &picture,
+    zol::OleColor color, int left, int top, int right, int bottom)
+{
+    // The clip stays in force afterwards.
+    if (const Status selected = m_surface.selectClip(clip); !selected)
+        return selected;
+    if (zol::hasPicture(picture))
+        return m_surface.paintPicture(*picture, left, top, right - left, bottom - top);
+    m_surface.setForeColor(color);
+    m_surface.setFillColor(color);
+    m_surface.fillRectangle(left, top, right, bottom);
+    return {};
+}
+
 Status OdometerPainter::drawCell(int left, int top, int right, int bottom, zol::OleColor color)
 {
     zol::SurfaceRegion region;
@@ -147,21 +153,8 @@ Status OdometerPainter::drawCell(int left, int top, int right, int bottom, zol::
     default:
         break; // no region: the cell is painted unclipped
     }
-    const Status clip = m_surface.selectClip(region.isNull() ? nullptr : &region);
-    if (!clip)
-        return clip;
-    const zol::PicturePtr wheel = m_control.wheelPicture();
-    if (zol::hasPicture(wheel)) {
-        const Status painted = m_surface.paintPicture(*wheel, left, top, right - left, bottom - top);
-        if (!painted)
-            return painted;
-    } else {
-        m_surface.setForeColor(color);
-        m_surface.setFillColor(color);
-        m_surface.fillRectangle(left, top, right, bottom);
-    }
-    region.release(); // the clip it set stays in force
-    return {};
+    return fillClipped(
+        region.isNull() ? nullptr : &region, m_control.wheelPicture(), color, left, top, right, bottom);
 }
 
 Status OdometerPainter::drawCellFace(qint64 index, const CellColors &colors)
@@ -170,27 +163,13 @@ Status OdometerPainter::drawCellFace(qint64 index, const CellColors &colors)
     return drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
 }
 
-Status OdometerPainter::drawResetSquare(qint64 frame)
+Status OdometerPainter::drawResetSquare()
 {
-    const qint64 corner = frame + m_geometry.metrics().separation;
-    const int left = clampToInt(corner);
-    const int right = clampToInt(corner + m_geometry.metrics().digitHeight);
-    zol::SurfaceRegion region = zol::SurfaceRegion::rectangle(left, left, right, right);
-    const Status clip = m_surface.selectClip(&region);
-    if (!clip)
-        return clip;
-    const zol::PicturePtr picture = m_control.resetPicture();
-    if (zol::hasPicture(picture)) {
-        const Status painted = m_surface.paintPicture(*picture, left, left, right - left, right - left);
-        if (!painted)
-            return painted;
-    } else {
-        m_surface.setForeColor(m_control.resetColor());
-        m_surface.setFillColor(m_control.resetColor());
-        m_surface.fillRectangle(left, left, right, right);
-    }
-    region.release();
-    return {};
+    const qint64 corner = m_geometry.frame() + m_geometry.metrics().separation;
+    const int near = clampToInt(corner);
+    const int far = clampToInt(corner + m_geometry.metrics().digitHeight);
+    const zol::SurfaceRegion region = zol::SurfaceRegion::rectangle(near, near, far, far);
+    return fillClipped(&region, m_control.resetPicture(), m_control.resetColor(), near, near, far, far);
 }
 
 Status OdometerPainter::drawFrame()
@@ -342,33 +321,19 @@ Status OdometerPainter::turnWheels(RollState &roll)
         offset = digitHeight;
     roll.wheelOffset = qint32(offset);
 
-    if (!roll.down) {
-        if (roll.current >= roll.target) {
-            roll.rolling = false;
-            return {};
-        }
-        const double next = std::min(roll.current + roll.step, roll.target);
-        const Status painted
-            = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, true);
-        if (!painted)
-            return painted;
-        m_surface.show();
-        if (roll.wheelOffset == digitHeight)
-            roll.current += roll.step;
-    } else {
-        if (roll.current <= roll.target) {
-            roll.rolling = false;
-            return {};
-        }
-        const double next = std::max(roll.current - roll.step, roll.target);
-        const Status painted
-            = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, false);
-        if (!painted)
-            return painted;
-        m_surface.show();
-        if (roll.wheelOffset == digitHeight)
-            roll.current -= roll.step;
+    if (roll.down ? roll.current <= roll.target : roll.current >= roll.target) {
+        roll.rolling = false;
+        return {};
     }
+    const double next = roll.down ? std::max(roll.current - roll.step, roll.target)
+                                  : std::min(roll.current + roll.step, roll.target);
+    const Status painted
+        = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, !roll.down);
+    if (!painted)
+        return painted;
+    m_surface.show();
+    if (roll.wheelOffset == digitHeight)
+        roll.current += roll.down ? -roll.step : roll.step;
     if (roll.wheelOffset == digitHeight)
         roll.wheelOffset = 0;
     return {};

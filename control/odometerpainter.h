@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "oletypes.h"
+#include "picture.h"
 #include "result.h"
 #include "rollstate.h"
 
@@ -9,6 +10,7 @@
 
 namespace zol {
 class DrawingSurface;
+class SurfaceRegion;
 }
 
 namespace zerezivu {
@@ -35,7 +37,7 @@ public:
 
     zol::Status drawDigits(const QString &digits);
     zol::Status drawCell(int left, int top, int right, int bottom, zol::OleColor color);
-    zol::Status drawResetSquare(qint64 frame);
+    zol::Status drawResetSquare();
     zol::Status drawFrame();
     // Repaints the cells whose characters differ between next and current,
     // with both numerals shifted by the offset.
@@ -61,6 +63,9 @@ private:
     // Cell `index` in its shape and colour; its clip stays in force.
     zol::Status drawCellFace(qint64 index, const CellColors &colors);
     void drawCharacter(QChar character, int x, int y, zol::OleColor color);
+    // Selects the clip, then paints the picture or fills with the colour.
+    zol::Status fillClipped(const zol::SurfaceRegion *clip, const zol::PicturePtr &picture,
+        zol::OleColor color, int left, int top, int right, int bottom);
 
     ZerEzivu &m_control;
     zol::DrawingSurface &m_surface;

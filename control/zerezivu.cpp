@@ -7,14 +7,17 @@
 #include "numberformat.h"
 #include "odometerpainter.h"
 #include "propertybag.h"
+#include "propertypage.h"
 #include "rounding.h"
 #include "timer.h"
 #include "zerezivuids.h"
 #include "zerezivumembers.h"
+#include "zerezivupages.h"
 
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace zerezivu {
 
@@ -149,9 +152,9 @@ QList<zol::EventDescription> ZerEzivu::events() const { return eventTable(); }
 QStringList ZerEzivu::propertyPages() const
 {
     QStringList pages;
-    for (const char *page : PageNames)
-        pages.append(QLatin1String(page));
-    pages.append(QLatin1String(StandardFontPage));
+    for (const PageEntry &page : zerezivu::propertyPages())
+        pages.append(QLatin1String(page.name));
+    pages.append(QLatin1String(zol::StandardFontPageName));
     return pages;
 }
 
@@ -806,10 +809,7 @@ Result<Variant> ZerEzivu::invoke(zol::DispId id, zol::InvokeKind kind, const zol
     if (!member)
         return DispError::memberNotSupported();
     switch (kind) {
-    case zol::InvokeKind::Method:
-        if (member->kind == zol::MemberKind::Method)
-            return callMethod(id);
-        return getProperty(id); // a property read with method syntax, as automation allows
+    case zol::InvokeKind::Method: // a property read with method syntax, as automation allows
     case zol::InvokeKind::PropertyGet:
         if (member->kind == zol::MemberKind::Method)
             return callMethod(id);
@@ -933,88 +933,45 @@ Status ZerEzivu::putProperty(zol::DispId id, const Variant &value)
 {
     // Converts the argument to the member's type; a conversion error goes
     // back to the caller and changes nothing.
-    const auto asInt = [&](auto setter) -> Status {
-        const Result<qint32> v = value.toInt32();
+    const auto put = [&]<typename T, typename R, typename P>(
+                         Result<T> (Variant::*convert)() const, R (ZerEzivu::*setter)(P)) -> Status {
+        const Result<T> v = (value.*convert)();
         if (!v)
             return v.error();
-        (this->*setter)(v.value());
-        return {};
+        if constexpr (std::is_same_v<R, Status>) {
+            return (this->*setter)(v.value());
+        } else {
+            (this->*setter)(v.value());
+            return {};
+        }
     };
-    const auto asColor = [&](auto setter) -> Status {
-        const Result<zol::OleColor> v = value.toColor();
-        if (!v)
-            return v.error();
-        (this->*setter)(v.value());
-        return {};
-    };
+    const auto putPicture = [&](auto setter) { return put(&Variant::toPicture, setter); };
+    const auto asInt = [&](auto setter) { return put(&Variant::toInt32, setter); };
+    const auto asColor = [&](auto setter) { return put(&Variant::toColor, setter); };
 
     switch (id) {
-    case DispIds::AutoRedraw: {
-        const Result<bool> v = value.toBool();
-        if (!v)
-            return v.error();
-        setAutoRedraw(v.value());
-        return {};
-    }
-    case DispIds::Enabled: {
-        const Result<bool> v = value.toBool();
-        if (!v)
-            return v.error();
-        return setEnabled(v.value());
-    }
-    case DispIds::MouseIcon: {
-        const Result<PicturePtr> v = value.toPicture();
-        if (!v)
-            return v.error();
-        return setMouseIcon(v.value());
-    }
-    case DispIds::MousePointer: {
-        const Result<qint16> v = value.toInt16();
-        if (!v)
-            return v.error();
-        return setMousePointer(v.value());
-    }
-    case DispIds::Font: {
-        const Result<zol::FontPtr> v = value.toFont();
-        if (!v)
-            return v.error();
-        return setFont(v.value());
-    }
-    case DispIds::Value: {
-        const Result<double> v = value.toDouble();
-        if (!v)
-            return v.error();
-        setValue(v.value());
-        return {};
-    }
-    case DispIds::DecayEnabled: {
-        const Result<bool> v = value.toBool();
-        if (!v)
-            return v.error();
-        setDecayEnabled(v.value());
-        return {};
-    }
-    case DispIds::ResetEnabled: {
-        const Result<bool> v = value.toBool();
-        if (!v)
-            return v.error();
-        setResetEnabled(v.value());
-        return {};
-    }
+    case DispIds::AutoRedraw:
+        return put(&Variant::toBool, &ZerEzivu::setAutoRedraw);
+    case DispIds::Enabled:
+        return put(&Variant::toBool, &ZerEzivu::setEnabled);
+    case DispIds::MouseIcon:
+        return putPicture(&ZerEzivu::setMouseIcon);
+    case DispIds::MousePointer:
+        return put(&Variant::toInt16, &ZerEzivu::setMousePointer);
+    case DispIds::Font:
+        return put(&Variant::toFont, &ZerEzivu::setFont);
+    case DispIds::Value:
+        return put(&Variant::toDouble, &ZerEzivu::setValue);
+    case DispIds::DecayEnabled:
+        return put(&Variant::toBool, &ZerEzivu::setDecayEnabled);
+    case DispIds::ResetEnabled:
+        return put(&Variant::toBool, &ZerEzivu::setResetEnabled);
     case DispIds::WheelPicture:
+        return putPicture(&ZerEzivu::setWheelPicture);
     case DispIds::BackPicture:
-    case DispIds::ResetPicture: {
-        const Result<PicturePtr> v = value.toPicture();
-        if (!v)
-            return v.error();
-        if (id == DispIds::WheelPicture)
-            setWheelPicture(v.value());
-        else if (id == DispIds::BackPicture)
-            setBackPicture(v.value());
-        else
-            setResetPicture(v.value());
-        return {};
-    }
+        return putPicture(&ZerEzivu::setBackPicture);
+    case DispIds::ResetPicture:
+        return putPicture(&ZerEzivu::setResetPicture);
     case DispIds::BorderWidth:
         return asInt(&ZerEzivu::setBorderWidth);
     case DispIds::InLineStyle:

@@ -144,7 +144,6 @@ public:
 
     const RollState &rollState() const { return m_roll; }
     zol::Timer *timer() const { return m_timer; }
-    zol::ControlSite *site() const { return m_site; }
     // Called when a roll comes to rest, after its last tick or at once when
     // the timer cannot tick; lets a widget tell assistive technology.
     void setRollEndHandler(std::function<void()> handler) { m_rollEnded = std::move(handler); }

@@ -31,9 +31,4 @@ struct PropertyLimits
 
 const PropertyLimits &limitsOf(zol::DispId id);
 
-// Names of the property page classes, in the order the property dialog shows
-// them, and the standard font page that follows them.
-inline constexpr const char *PageNames[] = { "pageZOL", "pageLibrary", "pageDigit", "pageBackGround" };
-inline constexpr const char *StandardFontPage = "StandardFont";
-
 } // namespace zerezivu

@@ -13,8 +13,6 @@ namespace zerezivu {
 
 namespace {
 
-static_assert(std::size(PageNames) == PageCount, "every page the control names has an entry");
-
 template<typename Page>
 std::unique_ptr<zol::PropertyPage> makePage(QWidget *parent)
 {
@@ -26,10 +24,10 @@ std::unique_ptr<zol::PropertyPage> makePage(QWidget *parent)
 const std::array<PageEntry, PageCount> &propertyPages()
 {
     static const std::array<PageEntry, PageCount> pages { {
-        { AboutPageClassId, PageNames[0], &makePage<AboutPage> },
-        { LibraryPageClassId, PageNames[1], &makePage<LibraryPage> },
-        { GeneralPageClassId, PageNames[2], &makePage<GeneralPage> },
-        { BackgroundPageClassId, PageNames[3], &makePage<BackgroundPage> },
+        { AboutPageClassId, "pageZOL", &makePage<AboutPage> },
+        { LibraryPageClassId, "pageLibrary", &makePage<LibraryPage> },
+        { GeneralPageClassId, "pageDigit", &makePage<GeneralPage> },
+        { BackgroundPageClassId, "pageBackGround", &makePage<BackgroundPage> },
     } };
     return pages;
 }

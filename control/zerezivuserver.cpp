@@ -3,12 +3,10 @@
 
 #include "aboutdialog.h"
 #include "classfactory.h"
-#include "componentregistry.h"
 #include "componentserver.h"
 #include "propertypage.h"
 #include "zerezivu.h"
 #include "zerezivuids.h"
-#include "zerezivumembers.h"
 #include "zerezivupages.h"
 
 #include <QString>

@@ -146,14 +146,7 @@ std::optional<FontDescription> QtDialogService::font(const FontRequest &request)
     const QFont chosen = QFontDialog::getFont(&accepted, initial, nullptr, request.title);
     if (!accepted)
         return std::nullopt;
-    FontDescription description = request.initial;
-    description.name = chosen.family();
-    description.size = chosen.pointSizeF();
-    description.weight = qint16(chosen.weight());
-    description.italic = chosen.italic();
-    description.underline = chosen.underline();
-    description.strikethrough = chosen.strikeOut();
-    return description;
+    return fontDescriptionOf(chosen, request.initial);
 }
 
 int QtDialogService::execModal(QDialog &dialog)

@@ -1,6 +1,22 @@
 #include "font.h"
 
+#include <QFontInfo>
+
 namespace zol {
+
+FontDescription fontDescriptionOf(const QFont &font, FontDescription base)
+{
+    base.name = font.family();
+    const double pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    if (pointSize > 0)
+        base.size = pointSize;
+    // Qt's weights use the same 100 to 900 scale.
+    base.weight = qint16(font.weight());
+    base.italic = font.italic();
+    base.underline = font.underline();
+    base.strikethrough = font.strikeOut();
+    return base;
+}
 
 Font::Font(FontDescription description)
     : m_description(std::move(description))

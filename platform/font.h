@@ -29,6 +29,10 @@ struct ZOLPLATFORM_EXPORT FontDescription
     bool operator==(const FontDescription &other) const = default;
 };
 
+// A QFont's attributes on top of `base`, which keeps the rest (the
+// charset). A font sized in pixels takes the point size of its match.
+ZOLPLATFORM_EXPORT FontDescription fontDescriptionOf(const QFont &font, FontDescription base = {});
+
 class Font;
 using FontPtr = std::shared_ptr<Font>;
 

@@ -27,7 +27,7 @@ FontPage::FontPage(QWidget *parent)
     , m_underline(new QCheckBox(QStringLiteral("下划线"), this))
     , m_strikethrough(new QCheckBox(QStringLiteral("删除线"), this))
 {
-    setObjectName(QLatin1String("StandardFont"));
+    setObjectName(QLatin1String(StandardFontPageName));
     m_face->setObjectName(QStringLiteral("fontFace"));
     m_size->setObjectName(QStringLiteral("fontSize"));
     m_size->setRange(minimumPoints, maximumPoints);

@@ -94,8 +94,11 @@ PropertyDialog::PropertyDialog(const QList<ControlObject *> &controls, const QUu
     updateApplyButton();
 }
 
-PropertyDialog::~PropertyDialog()
+PropertyDialog::~PropertyDialog() { endPages(); }
+
+void PropertyDialog::endPages()
 {
+    // Pages end once, when the dialog closes or goes.
     if (m_ended)
         return;
     m_ended = true;
@@ -156,12 +159,7 @@ void PropertyDialog::done(int result)
 {
     if (result == QDialog::Accepted)
         apply();
-    if (!m_ended) {
-        // Pages end once, when the dialog closes.
-        m_ended = true;
-        for (PropertyPage *page : std::as_const(m_pages))
-            page->pageEnded();
-    }
+    endPages();
     QDialog::done(result);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "propertypage.h"
 #include "zolplatform_export.h"
 
 #include <QDialog>
@@ -16,7 +17,6 @@ namespace zol {
 
 class ControlObject;
 class HostedControl;
-class PropertyPage;
 
 // The property dialog of a control: one tab per page the control names, in
 // its order, then the standard font page; OK, Cancel and Apply. Pages work
@@ -26,7 +26,7 @@ class ZOLPLATFORM_EXPORT PropertyDialog : public QDialog
     Q_OBJECT
 public:
     // Name of the standard font page in a control's page list.
-    static constexpr const char *StandardFontPage = "StandardFont";
+    static constexpr const char *StandardFontPage = StandardFontPageName;
 
     // Makes the named page, or returns nullptr to leave it to the registry.
     using PageMaker = std::function<std::unique_ptr<PropertyPage>(const QString &name)>;
@@ -57,6 +57,7 @@ private:
     void addPage(const QString &name, const QList<ControlObject *> &controls, const QUuid &classId,
         const PageMaker &makePage);
     void updateApplyButton();
+    void endPages();
 
     QTabWidget *m_tabs;
     QPushButton *m_apply;

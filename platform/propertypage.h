@@ -9,6 +9,10 @@ namespace zol {
 
 class ControlObject;
 
+// The name under which a control lists the standard font page among its
+// property pages.
+inline constexpr const char *StandardFontPageName = "StandardFont";
+
 // A design-time property page, shown as one tab of the property dialog. It
 // works on the first control of the selection, marks itself changed, is told
 // to apply and when it ends.

@@ -107,6 +107,7 @@ void Site::applySize(QSize size)
     // Qt cannot make a widget wider than QWIDGETSIZE_MAX; the site still
     // reports the size it was given.
     resize(size.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    Q_EMIT extentChanged();
     if (m_control)
         m_control->sizeChanged();
 }

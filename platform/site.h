@@ -62,6 +62,8 @@ public:
 
 Q_SIGNALS:
     void changeReported(const QString &name);
+    // The site took a new size, shown or not.
+    void extentChanged();
     // Direct connections only: handlers may change the arguments.
     void eventRaised(zol::DispId eventId, zol::ArgumentList &arguments);
 

@@ -10,7 +10,6 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QFontInfo>
 #include <QScopedValueRollback>
 
 #include <limits>
@@ -22,27 +21,6 @@ namespace {
 // KeyDown and KeyUp carry the key code and the shift state.
 constexpr qsizetype KeyArgumentCount = 2;
 
-// Watches the site: the control sets its own size there, and the widget
-// follows it.
-class SiteResizeFilter : public QObject
-{
-public:
-    SiteResizeFilter(ZerEzivuWidgetPrivate *d, QObject *parent)
-        : QObject(parent)
-        , m_d(d)
-    { }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_d->siteResized();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    ZerEzivuWidgetPrivate *m_d;
-};
-
 zol::PicturePtr toPicture(const QPixmap &pixmap)
 {
     return pixmap.isNull() ? zol::Picture::createEmpty() : zol::Picture::fromImage(pixmap.toImage());
@@ -53,22 +31,6 @@ QPixmap toPixmap(const zol::PicturePtr &picture)
     return zol::hasPicture(picture) ? QPixmap::fromImage(picture->image()) : QPixmap();
 }
 
-zol::FontDescription toDescription(const QFont &font)
-{
-    zol::FontDescription description;
-    description.name = font.family();
-    // A font sized in pixels (a style sheet's "20px") has no point size of
-    // its own; the matched font's is the one the user sees.
-    const double pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-    description.size = pointSize > 0 ? pointSize : description.size;
-    // Qt's weights use the same 100 to 900 scale as the control's.
-    description.weight = qint16(font.weight());
-    description.italic = font.italic();
-    description.underline = font.underline();
-    description.strikethrough = font.strikeOut();
-    return description;
-}
-
 } // namespace
 
 ZerEzivuWidgetPrivate::ZerEzivuWidgetPrivate(ZerEzivuWidget *q)
@@ -76,8 +38,7 @@ ZerEzivuWidgetPrivate::ZerEzivuWidgetPrivate(ZerEzivuWidget *q)
     , site(new zol::Site(q))
 {
     site->setObjectName(QStringLiteral("site"));
-    resizeFilter = new SiteResizeFilter(this, q);
-    site->installEventFilter(resizeFilter);
+    QObject::connect(site, &zol::Site::extentChanged, q, [this] { siteResized(); });
     QObject::connect(
         site, &zol::Site::changeReported, q, [this](const QString &property) { changeReported(property); });
     QObject::connect(
@@ -93,7 +54,6 @@ ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
 {
     // The site outlives this object until QWidget deletes its children:
     // nothing it does from now on may reach back here.
-    delete resizeFilter;
     QObject::disconnect(site, nullptr, q, nullptr);
     // The control ends its life before the site it draws on goes.
     site->setControl(nullptr);
@@ -201,11 +161,7 @@ void ZerEzivuWidgetPrivate::siteResized()
     q->updateGeometry();
 }
 
-void ZerEzivuWidgetPrivate::settle()
-{
-    siteResized();
-    announceDisplayedText();
-}
+void ZerEzivuWidgetPrivate::settle() { announceDisplayedText(); }
 
 ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     : QWidget(parent)
@@ -365,7 +321,7 @@ QFont ZerEzivuWidget::controlFont() const
 
 void ZerEzivuWidget::setControlFont(const QFont &font)
 {
-    const zol::FontDescription description = toDescription(font);
+    const zol::FontDescription description = zol::fontDescriptionOf(font);
     const zol::FontPtr current = d->control.font();
     if (current && current->description() == description)
         return;

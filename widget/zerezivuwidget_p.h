@@ -20,10 +20,10 @@ public:
     // Compares the shown number with the one last announced and tells
     // assistive technology and listeners when it differs.
     void announceDisplayedText();
+    // The widget takes the size the control gave its site.
     void siteResized();
-    // After any change made through the widget: a hidden site gets no resize
-    // events, so the widget takes the control's size here, and a number that
-    // now shows differently is announced.
+    // After any change made through the widget: a number that now shows
+    // differently is announced.
     void settle();
     // Gives the widget the control's Font as its own, so that the two never
     // drift apart and a parent's font cannot reach the control.
@@ -31,8 +31,6 @@ public:
 
     ZerEzivuWidget *const q;
     zol::Site *const site;
-    // Watches the site's size; gone before the site is.
-    QObject *resizeFilter = nullptr;
     zerezivu::ZerEzivu control;
     QString announcedText;
     // Set while the widget takes the control's font, so that the font
