@@ -124,9 +124,18 @@ void LibraryPage::add()
         m_list->addItem(m_description->text());
 }
 
+int LibraryPage::selectedRow() const
+{
+    // The current row outlives the selection (a click below the entries or
+    // a Ctrl+click on the selected one clears only the highlight), so only
+    // a highlighted entry counts.
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    return selected.isEmpty() ? -1 : m_list->row(selected.first());
+}
+
 void LibraryPage::modify()
 {
-    const int row = m_list->currentRow();
+    const int row = selectedRow();
     if (row < 0)
         return;
     if (zol::DialogService::instance().question(
@@ -144,7 +153,7 @@ void LibraryPage::modify()
 
 void LibraryPage::remove()
 {
-    const int row = m_list->currentRow();
+    const int row = selectedRow();
     if (row < 0 || m_list->item(row)->text().isEmpty())
         return;
     if (zol::DialogService::instance().question(
@@ -160,7 +169,7 @@ void LibraryPage::remove()
 
 void LibraryPage::applySelected()
 {
-    const int row = m_list->currentRow();
+    const int row = selectedRow();
     if (row < 0 || m_list->item(row)->text().isEmpty())
         return;
     if (m_library->readEntry(m_library->libraryPath(), row) != LibraryOutcome::Done)

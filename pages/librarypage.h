@@ -41,6 +41,8 @@ public:
     void importEntries();
 
 private:
+    // The highlighted entry, or -1 when none is.
+    int selectedRow() const;
     bool checkDescription();
     void captureInto();
     CommonDialog &dialog();

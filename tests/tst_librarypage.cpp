@@ -1,6 +1,10 @@
 #include "controlfixture.h"
+#include "libraryfile.h"
+#include "libraryformat.h"
 #include "propertydialog.h"
 #include "propertypage.h"
+#include "recordcodec.h"
+#include "recordtext.h"
 #include "scripteddialogservice.h"
 #include "site.h"
 #include "zerezivuids.h"
@@ -10,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace zol;
@@ -19,6 +24,38 @@ namespace {
 
 constexpr qint64 headerSize = 80;
 const QString libraryName = QStringLiteral("Zerezivu.zol");
+
+// How the user leaves the list before pressing a button.
+enum Selection {
+    AsOpened,
+    ClickBelowEntries,
+    CtrlClickSelected,
+    ClickSecond,
+    ClickSecondThenBelow,
+    CtrlClickSelectedTwice,
+};
+
+// A library file of records that differ only in description and notes.
+QByteArray libraryBytes(const QList<QByteArray> &descriptions, const QByteArray &notes = QByteArray())
+{
+    std::string bytes(zerezivu::LibraryFormat::Header);
+    for (const QByteArray &description : descriptions) {
+        zerezivu::ConfigRecord record;
+        record.description = description.toStdString();
+        record.notes = notes.toStdString();
+        if (!zerezivu::RecordCodec::encode(record, bytes))
+            return {};
+    }
+    return QByteArray::fromStdString(bytes);
+}
+
+QStringList texts(const QListWidget &list)
+{
+    QStringList result;
+    for (int row = 0; row < list.count(); ++row)
+        result.append(list.item(row)->text());
+    return result;
+}
 
 } // namespace
 
@@ -39,6 +76,8 @@ private Q_SLOTS:
     void exportElsewhereLeavesLibrary();
     void exportToMissingLibraryListsIt();
     void importAppendsEntries();
+    void actsOnSelectedEntryOnly_data();
+    void actsOnSelectedEntryOnly();
 
 private:
     struct Page
@@ -55,6 +94,9 @@ private:
     };
     Page open(const QList<HostedControl *> &selection);
     QString libraryPath() const;
+    // The descriptions the library file holds, in order.
+    QStringList storedDescriptions() const;
+    static void select(const Page &page, Selection selection);
 
     std::unique_ptr<ControlFixture> m_fixture;
     std::unique_ptr<ScriptedDialogService> m_dialogs;
@@ -79,6 +121,45 @@ void TestLibraryPage::cleanup()
 QString TestLibraryPage::libraryPath() const
 {
     return QDir(qEnvironmentVariable("ZOL_LIBRARY_DIR")).filePath(libraryName);
+}
+
+QStringList TestLibraryPage::storedDescriptions() const
+{
+    zerezivu::LibraryFile library(libraryPath());
+    return library.readLibrary(libraryPath()).descriptions;
+}
+
+void TestLibraryPage::select(const Page &page, Selection selection)
+{
+    // Clicks land where the user sees the entries: on the shown page.
+    if (auto *tabs = page.dialog->findChild<QTabWidget *>())
+        tabs->setCurrentIndex(tabs->indexOf(page.page));
+    page.dialog->show();
+    QWidget *viewport = page.list->viewport();
+    const auto centreOf
+        = [&page](int row) { return page.list->visualItemRect(page.list->item(row)).center(); };
+    const QPoint belowEntries(centreOf(0).x(), viewport->height() - 2);
+    switch (selection) {
+    case AsOpened:
+        break;
+    case ClickBelowEntries:
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, belowEntries);
+        break;
+    case CtrlClickSelected:
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, centreOf(0));
+        break;
+    case ClickSecond:
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(1));
+        break;
+    case ClickSecondThenBelow:
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(1));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, belowEntries);
+        break;
+    case CtrlClickSelectedTwice:
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, centreOf(0));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, centreOf(0));
+        break;
+    }
 }
 
 TestLibraryPage::Page TestLibraryPage::open(const QList<HostedControl *> &selection)
@@ -280,6 +361,61 @@ void TestLibraryPage::importAppendsEntries()
     // Cancelling the dialog changes nothing.
     page.click("cmdImport");
     QCOMPARE(page.list->count(), 1);
+}
+
+void TestLibraryPage::actsOnSelectedEntryOnly_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("selection");
+    // The entry the button acts on; -1 for none.
+    QTest::addColumn<int>("acted");
+
+    for (const char *button : { "cmdDelete", "cmdModify" }) {
+        const auto row = [button](const char *name) -> QTestData & {
+            return QTest::newRow(
+                       qPrintable(QLatin1String(button) + QLatin1String(", ") + QLatin1String(name)))
+                << QByteArray(button);
+        };
+        row("first entry as opened") << int(AsOpened) << 0;
+        row("cleared by a click below the entries") << int(ClickBelowEntries) << -1;
+        row("cleared by Ctrl+click on the selected entry") << int(CtrlClickSelected) << -1;
+        row("second entry clicked") << int(ClickSecond) << 1;
+        row("second entry clicked, then cleared") << int(ClickSecondThenBelow) << -1;
+        row("Ctrl+click clears, the next selects again") << int(CtrlClickSelectedTwice) << 0;
+    }
+}
+
+void TestLibraryPage::actsOnSelectedEntryOnly()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(int, selection);
+    QFETCH(int, acted);
+
+    const QByteArray before = libraryBytes({ "zero", "one", "two" });
+    QVERIFY(zol::test::writeFile(libraryPath(), before));
+    const Page page = open({ &m_fixture->hosted() });
+    QCOMPARE(page.list->count(), 3);
+    select(page, Selection(selection));
+    QCOMPARE(page.list->selectedItems().size(), acted < 0 ? 0 : 1);
+
+    page.description->setText(QStringLiteral("changed"));
+    if (acted >= 0)
+        m_dialogs->answer(MessageResult::Yes);
+    page.click(button.constData());
+
+    QStringList expected { QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two") };
+    if (acted < 0) {
+        // Nothing asked, nothing written.
+        QVERIFY(m_dialogs->messages().isEmpty());
+        QCOMPARE(zol::test::readFile(libraryPath()), before);
+    } else if (button == "cmdDelete") {
+        expected.removeAt(acted);
+    } else {
+        expected[acted] = QStringLiteral("changed");
+    }
+    QCOMPARE(m_dialogs->pendingAnswers(), 0);
+    QCOMPARE(texts(*page.list), expected);
+    QCOMPARE(storedDescriptions(), expected);
 }
 
 QTEST_MAIN(TestLibraryPage)
