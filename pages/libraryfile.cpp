@@ -2,7 +2,6 @@
 
 #include "dialogservice.h"
 #include "libraryformat.h"
-#include "librarylocation.h"
 #include "recordcodec.h"
 #include "recordreader.h"
 #include "recordtext.h"
@@ -164,7 +163,6 @@ LibraryOutcome openToRead(const QString &path, FilePtr &file, std::optional<Reco
 
 LibraryFile::LibraryFile(const QString &libraryPath)
     : m_libraryPath(libraryPath)
-    , m_temporaryPath(LibraryLocation::temporaryPathFor(libraryPath))
 { }
 
 bool LibraryFile::isLibrary(const QString &path) const
@@ -234,10 +232,9 @@ LibraryOutcome LibraryFile::readEntry(const QString &path, qsizetype index)
     return LibraryOutcome::Done;
 }
 
-LibraryOutcome LibraryFile::writeWhole(
-    const QString &path, const QString &temporaryPath, const ConfigRecord &record)
+LibraryOutcome LibraryFile::writeWhole(const QString &path, const ConfigRecord &record)
 {
-    ReplacementFile file(localPath(path), localPath(temporaryPath));
+    ReplacementFile file(localPath(path));
     if (!file.open()) {
         writeFailedMessage(path, file.error());
         return LibraryOutcome::Failed;
@@ -263,8 +260,7 @@ LibraryOutcome LibraryFile::writeConfigFile(const QString &path, const ConfigRec
         overwriteMessage(m_libraryPath);
         return LibraryOutcome::Refused;
     }
-    const QString temporaryPath = toLibrary ? m_temporaryPath : LibraryLocation::temporaryPathFor(path);
-    const LibraryOutcome outcome = writeWhole(path, temporaryPath, record);
+    const LibraryOutcome outcome = writeWhole(path, record);
     if (outcome != LibraryOutcome::Done)
         return outcome;
     return toLibrary ? LibraryOutcome::Created : LibraryOutcome::Done;
@@ -320,7 +316,7 @@ LibraryOutcome LibraryFile::appendEntry(const ConfigRecord &record)
         }
         if (!createQuestion(m_libraryPath))
             return LibraryOutcome::Declined;
-        const LibraryOutcome created = writeWhole(m_libraryPath, m_temporaryPath, record);
+        const LibraryOutcome created = writeWhole(m_libraryPath, record);
         return created == LibraryOutcome::Done ? LibraryOutcome::Created : created;
     }
     // A record after a damaged end would be lost to every reader.
@@ -352,7 +348,7 @@ LibraryOutcome LibraryFile::rewrite(qsizetype index, const ConfigRecord *replace
     if (index < 0)
         return LibraryOutcome::NoSuchEntry;
 
-    ReplacementFile rewritten(localPath(m_libraryPath), localPath(m_temporaryPath));
+    ReplacementFile rewritten(localPath(m_libraryPath));
     if (!rewritten.open()) {
         writeFailedMessage(m_libraryPath, rewritten.error());
         return LibraryOutcome::Failed;
@@ -440,7 +436,7 @@ LibraryListing LibraryFile::importLibrary(const QString &path)
         if (!library) {
             if (!createQuestion(m_libraryPath))
                 continue;
-            const LibraryOutcome created = writeWhole(m_libraryPath, m_temporaryPath, m_working);
+            const LibraryOutcome created = writeWhole(m_libraryPath, m_working);
             if (created != LibraryOutcome::Done) {
                 imported.outcome = created;
                 break;

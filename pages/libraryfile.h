@@ -44,12 +44,12 @@ struct LibraryListing
 class LibraryFile
 {
 public:
-    // The library at libraryPath, rewritten through
-    // LibraryLocation::temporaryPathFor(libraryPath).
+    // The library at libraryPath. Files are written whole through
+    // ReplacementFile: a temporary file of a fresh name beside the file
+    // that the path leads to, renamed over it.
     explicit LibraryFile(const QString &libraryPath);
 
     const QString &libraryPath() const { return m_libraryPath; }
-    const QString &temporaryPath() const { return m_temporaryPath; }
 
     // All zero and empty at first; never cleared between operations.
     ConfigRecord &workingRecord() { return m_working; }
@@ -76,8 +76,10 @@ public:
     // when the library is missing (Declined on No, Created on Yes). A
     // library that is not of the format is refused with the format message.
     LibraryOutcome appendEntry(const ConfigRecord &record);
-    // Rewrite the library through the temporary file, which replaces it by
-    // one rename: the library is never left missing or half-written.
+    // Rewrite the library through a temporary file, which replaces it by
+    // one rename: the library is never left missing or half-written. A
+    // library reached through a symbolic link is rewritten where the link
+    // points, and the link stays.
     LibraryOutcome replaceEntry(qsizetype index, const ConfigRecord &record);
     LibraryOutcome removeEntry(qsizetype index);
     // Appends path's records to the library through the working record and
@@ -88,13 +90,12 @@ public:
 
 private:
     LibraryOutcome rewrite(qsizetype index, const ConfigRecord *replacement);
-    LibraryOutcome writeWhole(const QString &path, const QString &temporaryPath, const ConfigRecord &record);
+    LibraryOutcome writeWhole(const QString &path, const ConfigRecord &record);
     LibraryOutcome checkLibrary(std::FILE *library);
     LibraryOutcome appendTo(std::FILE *library, const ConfigRecord &record, bool sync);
     bool refuseOversized(const ConfigRecord &record);
 
     QString m_libraryPath;
-    QString m_temporaryPath;
     ConfigRecord m_working;
 };
 

@@ -47,10 +47,4 @@ QString LibraryLocation::libraryPath()
     return QDir(folder()).filePath(fromView(LibraryFormat::LibraryFileName));
 }
 
-QString LibraryLocation::temporaryPathFor(const QString &filePath)
-{
-    const QFileInfo file(filePath);
-    return file.dir().filePath(QLatin1Char('~') + file.completeBaseName() + QStringLiteral(".tmp"));
-}
-
 } // namespace zerezivu

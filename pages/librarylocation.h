@@ -22,10 +22,6 @@ public:
     static QString controlLibraryFolder();
     // The library file in folder().
     static QString libraryPath();
-    // The temporary file through which a library file is rewritten: the same
-    // folder, "~", the file's base name and ".tmp" ("~Zerezivu.tmp" for the
-    // library).
-    static QString temporaryPathFor(const QString &filePath);
 };
 
 } // namespace zerezivu

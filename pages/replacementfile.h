@@ -8,17 +8,23 @@ namespace zerezivu {
 // New content for a file, written to a temporary file beside it and put in
 // its place by one rename: whatever happens before the rename (a full disk,
 // an error, the process ending), the file keeps its old content whole.
+//
+// A target reached through symbolic links is resolved first: the file the
+// links lead to is replaced and the links stay links. The temporary file is
+// made afresh under a name that did not exist before, in the folder of the
+// resolved target, so no file of the user's is ever truncated or replaced
+// but the target itself.
 class ReplacementFile
 {
 public:
-    ReplacementFile(std::string targetPath, std::string temporaryPath);
+    explicit ReplacementFile(std::string targetPath);
     // Discards the temporary file unless committed.
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile &) = delete;
     ReplacementFile &operator=(const ReplacementFile &) = delete;
 
-    // Creates the temporary file empty, replacing a stale one, with the
-    // permissions of the target when it exists.
+    // Creates the temporary file, with the permissions of the target when
+    // it exists.
     bool open();
     // The stream to write the new content to; valid after open().
     std::FILE *stream() const { return m_stream; }
@@ -28,13 +34,21 @@ public:
     bool commit();
     void discard();
 
+    // The file that is replaced: the target with its links resolved; known
+    // after open().
+    const std::string &resolvedPath() const { return m_resolvedPath; }
+    // The temporary file's name while it exists; empty otherwise.
+    const std::string &temporaryPath() const { return m_temporaryPath; }
+
     // The errno of what failed.
     int error() const { return m_error; }
 
 private:
     bool fail(int error);
+    bool createTemporary();
 
     std::string m_targetPath;
+    std::string m_resolvedPath;
     std::string m_temporaryPath;
     std::FILE *m_stream = nullptr;
     int m_error = 0;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -153,6 +155,22 @@ QString createQuestion(const QString &libraryPath)
     return libraryPath + QStringLiteral(" 不存在 ") + cr + QStringLiteral("是否创建？");
 }
 
+// Every name in the folder, hidden files and links that lead nowhere
+// included: what a write leaves behind shows here.
+QStringList entriesOf(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    names.sort();
+    return names;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
 QStringList texts(const QList<zol::MessageRequest> &messages)
 {
     QStringList result;
@@ -280,6 +298,14 @@ private Q_SLOTS:
     void fullDiskDuringRewrite();
     void fullDiskDuringAppend();
     void processEndingBeforeRename();
+    void failedWriteLeavesNoTemporaryFile_data();
+    void failedWriteLeavesNoTemporaryFile();
+
+    // Symbolic links and the user's own files beside the library.
+    void writeThroughLink_data();
+    void writeThroughLink();
+    void temporaryFileNeverClobbers_data();
+    void temporaryFileNeverClobbers();
 
     // Where the library lives.
     void location_data();
@@ -525,12 +551,13 @@ void TestLibraryFile::exportOverLongerFile()
 {
     const QString path = pathOf(QStringLiteral("export.zol"));
     QVERIFY(writeFile(path, libraryOf({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") })));
+    const QStringList files = entriesOf(m_environment->path());
     LibraryFile library(libraryPath());
     const ConfigRecord record = entry(QStringLiteral("exported"));
     QCOMPARE(library.writeConfigFile(path, record), LibraryOutcome::Done);
     QCOMPARE(readFile(path), header + encoded(record));
     QVERIFY(!QFile::exists(libraryPath()));
-    QVERIFY(!QFile::exists(pathOf(QStringLiteral("~export.tmp"))));
+    QCOMPARE(entriesOf(m_environment->path()), files);
     QVERIFY(m_dialogs->messages().isEmpty());
 }
 
@@ -563,11 +590,13 @@ void TestLibraryFile::exportToExistingLibraryIsRefused()
 void TestLibraryFile::exportCreatesMissingLibrary()
 {
     // The caller lists the new entry, so list and file stay in step.
+    const QStringList files = entriesOf(m_environment->path());
     LibraryFile library(libraryPath());
     const ConfigRecord record = entry(QStringLiteral("first"));
     QCOMPARE(library.writeConfigFile(libraryPath(), record), LibraryOutcome::Created);
     QCOMPARE(readFile(libraryPath()), header + encoded(record));
-    QVERIFY(!QFile::exists(library.temporaryPath()));
+    QCOMPARE(
+        entriesOf(m_environment->path()), sorted(files + QStringList { QStringLiteral("Zerezivu.zol") }));
     QVERIFY(m_dialogs->messages().isEmpty());
 }
 
@@ -655,6 +684,7 @@ void TestLibraryFile::rewriteEntryTwoOfFive()
     records[3][0] = '\x01';
     records[3][1] = '\x00';
     QVERIFY(writeFile(libraryPath(), header + records.join()));
+    const QStringList files = entriesOf(m_environment->path());
 
     LibraryFile library(libraryPath());
     const ConfigRecord replacement = entry(QStringLiteral("new two"), 3);
@@ -666,7 +696,7 @@ void TestLibraryFile::rewriteEntryTwoOfFive()
         expected += encoded(replacement);
     expected += records[3] + records[4];
     QCOMPARE(readFile(libraryPath()), expected);
-    QVERIFY(!QFile::exists(pathOf(QStringLiteral("~Zerezivu.tmp"))));
+    QCOMPARE(entriesOf(m_environment->path()), files);
     QVERIFY(m_dialogs->messages().isEmpty());
 }
 
@@ -683,11 +713,12 @@ void TestLibraryFile::rewritePastLastEntry()
 {
     const QByteArray before = libraryOf({ QStringLiteral("zero"), QStringLiteral("one") });
     QVERIFY(writeFile(libraryPath(), before));
+    const QStringList files = entriesOf(m_environment->path());
     LibraryFile library(libraryPath());
     QCOMPARE(library.removeEntry(2), LibraryOutcome::NoSuchEntry);
     QCOMPARE(library.replaceEntry(5, entry(QStringLiteral("x"))), LibraryOutcome::NoSuchEntry);
     QCOMPARE(readFile(libraryPath()), before);
-    QVERIFY(!QFile::exists(library.temporaryPath()));
+    QCOMPARE(entriesOf(m_environment->path()), files);
 }
 
 void TestLibraryFile::rewriteOfMalformedLibrary()
@@ -696,10 +727,11 @@ void TestLibraryFile::rewriteOfMalformedLibrary()
     const QByteArray two = libraryOf({ QStringLiteral("zero"), QStringLiteral("one") });
     const QByteArray damaged = two.left(two.size() - 2);
     QVERIFY(writeFile(libraryPath(), damaged));
+    const QStringList files = entriesOf(m_environment->path());
     LibraryFile library(libraryPath());
     QCOMPARE(library.removeEntry(0), LibraryOutcome::BadFormat);
     QCOMPARE(readFile(libraryPath()), damaged);
-    QVERIFY(!QFile::exists(library.temporaryPath()));
+    QCOMPARE(entriesOf(m_environment->path()), files);
     QCOMPARE(texts(m_dialogs->messages()), QStringList { formatMessage(libraryPath()) });
 }
 
@@ -858,6 +890,7 @@ void TestLibraryFile::readOnlyFolder()
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QString exported = QDir(folder).filePath(QStringLiteral("export.zol"));
     const QString missing = QDir(folder).filePath(QStringLiteral("sub/Zerezivu.zol"));
+    const QStringList files = entriesOf(folder);
 
     QList<LibraryOutcome> outcomes;
     QStringList listed;
@@ -886,6 +919,7 @@ void TestLibraryFile::readOnlyFolder()
     QCOMPARE(outcomes, QList<LibraryOutcome>(5, LibraryOutcome::Failed));
     QCOMPARE(readFile(path), before);
     QVERIFY(!QFile::exists(exported));
+    QCOMPARE(entriesOf(folder), files);
     const QString denied = cr + QString::fromLocal8Bit(std::strerror(EACCES));
     const QStringList expected { QStringLiteral("不能写入文件！ ") + path + denied,
         QStringLiteral("不能写入文件！ ") + path + denied, QStringLiteral("不能写入文件！ ") + path + denied,
@@ -913,6 +947,7 @@ void TestLibraryFile::fullDiskDuringRewrite()
     const QByteArray before = libraryOf(
         { QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") });
     QVERIFY(writeFile(libraryPath(), before));
+    const QStringList files = entriesOf(m_environment->path());
     LibraryFile library(libraryPath());
     LibraryOutcome outcome;
     {
@@ -921,7 +956,7 @@ void TestLibraryFile::fullDiskDuringRewrite()
     }
     QCOMPARE(outcome, LibraryOutcome::Failed);
     QCOMPARE(readFile(libraryPath()), before);
-    QVERIFY(!QFile::exists(library.temporaryPath()));
+    QCOMPARE(entriesOf(m_environment->path()), files);
     QCOMPARE(texts(m_dialogs->messages()),
         QStringList { QStringLiteral("不能写入文件！ ") + libraryPath() + cr
             + QString::fromLocal8Bit(std::strerror(EFBIG)) });
@@ -948,6 +983,7 @@ void TestLibraryFile::processEndingBeforeRename()
     const QByteArray before = libraryOf(
         { QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") });
     QVERIFY(writeFile(libraryPath(), before));
+    const QStringList files = entriesOf(m_environment->path());
     const rlim_t limit = rlim_t(before.size() / 2);
 
     // The child process is ended by the kernel (SIGXFSZ) in the middle of
@@ -967,14 +1003,222 @@ void TestLibraryFile::processEndingBeforeRename()
     QVERIFY(WIFSIGNALED(status));
     QCOMPARE(WTERMSIG(status), SIGXFSZ);
 
-    LibraryFile library(libraryPath());
     QCOMPARE(readFile(libraryPath()), before);
-    QCOMPARE(QFileInfo(library.temporaryPath()).size(), qint64(limit));
-    // The half-written temporary file is harmless: the next rewrite replaces it.
+    // The half-written temporary file is left beside the library, under a
+    // name of its own.
+    QStringList left = entriesOf(m_environment->path());
+    for (const QString &name : files)
+        left.removeOne(name);
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^~Zerezivu-[A-Za-z0-9]{6}\\.tmp$")).match(left.first()).hasMatch(),
+        qPrintable(left.first()));
+    const QString halfWritten = pathOf(left.first());
+    QCOMPARE(QFileInfo(halfWritten).size(), qint64(limit));
+    const QByteArray halfWrittenBytes = readFile(halfWritten);
+
+    // It is harmless: no later write opens it, and the next rewrite works.
+    LibraryFile library(libraryPath());
     QCOMPARE(library.removeEntry(0), LibraryOutcome::Done);
     QCOMPARE(library.readLibrary(libraryPath()).descriptions,
         (QStringList { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") }));
-    QVERIFY(!QFile::exists(library.temporaryPath()));
+    QCOMPARE(readFile(halfWritten), halfWrittenBytes);
+    QCOMPARE(entriesOf(m_environment->path()), sorted(files + left));
+}
+
+void TestLibraryFile::failedWriteLeavesNoTemporaryFile_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("export onto a folder")
+        << QStringLiteral("export") << QStringLiteral("folder.zol") << EISDIR;
+    QTest::newRow("export, disk full") << QStringLiteral("export") << QStringLiteral("export.zol") << EFBIG;
+    QTest::newRow("export through a loop of links")
+        << QStringLiteral("export") << QStringLiteral("loop.zol") << ELOOP;
+    QTest::newRow("library created, disk full")
+        << QStringLiteral("create") << QStringLiteral("Zerezivu.zol") << EFBIG;
+}
+
+void TestLibraryFile::failedWriteLeavesNoTemporaryFile()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, target);
+    QFETCH(int, error);
+
+    const QByteArray before = libraryOf({ QStringLiteral("old"), QStringLiteral("older") });
+    QVERIFY(writeFile(pathOf(QStringLiteral("export.zol")), before));
+    QVERIFY(QDir().mkpath(pathOf(QStringLiteral("folder.zol"))));
+    QVERIFY(QFile::link(QStringLiteral("round.zol"), pathOf(QStringLiteral("loop.zol"))));
+    QVERIFY(QFile::link(QStringLiteral("loop.zol"), pathOf(QStringLiteral("round.zol"))));
+    const QStringList files = entriesOf(m_environment->path());
+
+    LibraryFile library(libraryPath());
+    LibraryOutcome outcome;
+    {
+        // Room for the header and part of the record.
+        FileSizeLimit diskFull(rlim_t(error == EFBIG ? header.size() + 20 : RLIM_INFINITY));
+        if (operation == QLatin1String("export")) {
+            outcome = library.writeConfigFile(pathOf(target), entry(QStringLiteral("new")));
+        } else {
+            m_dialogs->answer(zol::MessageResult::Yes);
+            outcome = library.appendEntry(entry(QStringLiteral("new")));
+        }
+    }
+    QCOMPARE(outcome, LibraryOutcome::Failed);
+    QCOMPARE(entriesOf(m_environment->path()), files);
+    QCOMPARE(readFile(pathOf(QStringLiteral("export.zol"))), before);
+    QCOMPARE(texts(m_dialogs->messages()).last(),
+        QStringLiteral("不能写入文件！ ") + pathOf(target) + cr
+            + QString::fromLocal8Bit(std::strerror(error)));
+}
+
+void TestLibraryFile::writeThroughLink_data()
+{
+    QTest::addColumn<QString>("operation");
+    // Where the link points; %DIR is the test's folder.
+    QTest::addColumn<QString>("linkText");
+    QTest::addColumn<bool>("chained");
+
+    const QString relative = QStringLiteral("shared/real.zol");
+    const QString absolute = QStringLiteral("%DIR/shared/real.zol");
+    QTest::newRow("remove, relative link") << QStringLiteral("remove") << relative << false;
+    QTest::newRow("remove, absolute link") << QStringLiteral("remove") << absolute << false;
+    QTest::newRow("remove, link to a link") << QStringLiteral("remove") << relative << true;
+    QTest::newRow("replace, relative link") << QStringLiteral("replace") << relative << false;
+    QTest::newRow("replace, link to a link") << QStringLiteral("replace") << absolute << true;
+    QTest::newRow("append, relative link") << QStringLiteral("append") << relative << false;
+    QTest::newRow("export over a link") << QStringLiteral("export") << relative << false;
+    QTest::newRow("export over a link to a link") << QStringLiteral("export") << absolute << true;
+    QTest::newRow("library created through a link to no file")
+        << QStringLiteral("create") << relative << false;
+}
+
+void TestLibraryFile::writeThroughLink()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, linkText);
+    QFETCH(bool, chained);
+
+    // The shared library is shared/real.zol, with permissions of its own;
+    // the library path, or the exported file, is a link to it.
+    const QString real = pathOf(QStringLiteral("shared/real.zol"));
+    QVERIFY(QDir().mkpath(pathOf(QStringLiteral("shared"))));
+    const bool create = operation == QLatin1String("create");
+    const QByteArray before = libraryOf({ QStringLiteral("zero"), QStringLiteral("one") });
+    constexpr mode_t sharedMode = 0604;
+    if (!create) {
+        QVERIFY(writeFile(real, before));
+        QCOMPARE(::chmod(QFile::encodeName(real).constData(), sharedMode), 0);
+    }
+    const bool exporting = operation == QLatin1String("export");
+    const QString link = exporting ? pathOf(QStringLiteral("out.zol")) : libraryPath();
+    const QByteArray text = linkText.replace(QLatin1String("%DIR"), m_environment->path()).toLocal8Bit();
+    if (chained) {
+        QCOMPARE(
+            ::symlink(text.constData(), QFile::encodeName(pathOf(QStringLiteral("hop.zol"))).constData()), 0);
+        QCOMPARE(::symlink("hop.zol", QFile::encodeName(link).constData()), 0);
+    } else {
+        QCOMPARE(::symlink(text.constData(), QFile::encodeName(link).constData()), 0);
+    }
+    const QStringList files = entriesOf(m_environment->path());
+
+    LibraryFile library(libraryPath());
+    const ConfigRecord record = entry(QStringLiteral("new"));
+    LibraryOutcome outcome = LibraryOutcome::Failed;
+    QByteArray expected;
+    if (operation == QLatin1String("remove")) {
+        outcome = library.removeEntry(0);
+        expected = libraryOf({ QStringLiteral("one") });
+    } else if (operation == QLatin1String("replace")) {
+        outcome = library.replaceEntry(0, record);
+        expected = header + encoded(record) + encoded(entry(QStringLiteral("one")));
+    } else if (operation == QLatin1String("append")) {
+        outcome = library.appendEntry(record);
+        expected = before + encoded(record);
+    } else if (exporting) {
+        outcome = library.writeConfigFile(link, record);
+        expected = header + encoded(record);
+    } else {
+        m_dialogs->answer(zol::MessageResult::Yes);
+        QCOMPARE(library.appendEntry(record), LibraryOutcome::Created);
+        outcome = LibraryOutcome::Done;
+        expected = header + encoded(record);
+    }
+    QCOMPARE(outcome, LibraryOutcome::Done);
+
+    // The link is still a link to the same file, which holds the new content.
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
+    QCOMPARE(readFile(real), expected);
+    if (!create) {
+        struct stat info
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(real).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, sharedMode);
+    }
+    // Nothing is left beside the link or beside the file.
+    QCOMPARE(entriesOf(m_environment->path()), files);
+    QCOMPARE(entriesOf(pathOf(QStringLiteral("shared"))), QStringList { QStringLiteral("real.zol") });
+    if (operation != QLatin1String("create"))
+        QVERIFY(m_dialogs->messages().isEmpty());
+}
+
+void TestLibraryFile::temporaryFileNeverClobbers_data()
+{
+    QTest::addColumn<QString>("operation");
+
+    QTest::newRow("replace") << QStringLiteral("replace");
+    QTest::newRow("remove") << QStringLiteral("remove");
+    QTest::newRow("export over a file") << QStringLiteral("export");
+    QTest::newRow("export to a new file") << QStringLiteral("export new");
+    QTest::newRow("library created") << QStringLiteral("create");
+}
+
+void TestLibraryFile::temporaryFileNeverClobbers()
+{
+    QFETCH(QString, operation);
+
+    // The user's own files under the names a temporary file might take.
+    const QByteArray mine = QByteArrayLiteral("the user's own file\r\n");
+    const QString oldName = pathOf(QStringLiteral("~Zerezivu.tmp"));
+    const QString exportName = pathOf(QStringLiteral("~export.tmp"));
+    const QString victim = pathOf(QStringLiteral("victim.txt"));
+    QVERIFY(writeFile(oldName, mine));
+    QVERIFY(writeFile(victim, mine));
+    QVERIFY(QFile::link(QStringLiteral("victim.txt"), exportName));
+    const QString exported = pathOf(QStringLiteral("export.zol"));
+    const QByteArray before = libraryOf({ QStringLiteral("zero"), QStringLiteral("one") });
+    if (operation != QLatin1String("create"))
+        QVERIFY(writeFile(libraryPath(), before));
+    if (operation == QLatin1String("export"))
+        QVERIFY(writeFile(exported, before));
+    QStringList files = entriesOf(m_environment->path());
+
+    LibraryFile library(libraryPath());
+    const ConfigRecord record = entry(QStringLiteral("new"));
+    LibraryOutcome outcome = LibraryOutcome::Failed;
+    if (operation == QLatin1String("replace")) {
+        outcome = library.replaceEntry(1, record);
+    } else if (operation == QLatin1String("remove")) {
+        outcome = library.removeEntry(1);
+    } else if (operation.startsWith(QLatin1String("export"))) {
+        outcome = library.writeConfigFile(exported, record);
+        if (!files.contains(QStringLiteral("export.zol")))
+            files = sorted(files + QStringList { QStringLiteral("export.zol") });
+    } else {
+        m_dialogs->answer(zol::MessageResult::Yes);
+        outcome = library.appendEntry(record);
+        files = sorted(files + QStringList { QStringLiteral("Zerezivu.zol") });
+    }
+    QVERIFY(LibraryFile::wasWritten(outcome));
+
+    QCOMPARE(readFile(oldName), mine);
+    QVERIFY(QFileInfo(exportName).isSymLink());
+    QCOMPARE(readFile(victim), mine);
+    QCOMPARE(entriesOf(m_environment->path()), files);
 }
 
 void TestLibraryFile::location_data()
@@ -1008,8 +1252,6 @@ void TestLibraryFile::location()
 
     QCOMPARE(folder, pathOf(expected));
     QVERIFY(QFileInfo(folder).isDir());
-    QCOMPARE(LibraryLocation::temporaryPathFor(QDir(folder).filePath(QStringLiteral("Zerezivu.zol"))),
-        QDir(folder).filePath(QStringLiteral("~Zerezivu.tmp")));
 }
 
 QTEST_GUILESS_MAIN(TestLibraryFile)

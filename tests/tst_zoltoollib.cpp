@@ -38,6 +38,15 @@ QStringList lines(const QByteArray &bytes)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
+// Every name in the folder, hidden files included.
+QStringList entriesOf(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    names.sort();
+    return names;
+}
+
 Run zoltool(const QStringList &arguments)
 {
     QProcess process;
@@ -63,6 +72,8 @@ private Q_SLOTS:
 
     void roundTripOfPageLibrary();
     void editing();
+    void editingThroughLink_data();
+    void editingThroughLink();
     void import_data();
     void import();
     void exportEntry();
@@ -146,6 +157,7 @@ void TestZolToolLib::editing()
     addAsPage(library, QStringLiteral("two"), 5);
     const QString store = pathOf(QStringLiteral("store.json"));
     QVERIFY(m_fixture->save().saveTo(store));
+    const QStringList files = entriesOf(m_dir);
 
     QCOMPARE(zoltool({ QStringLiteral("replace"), library, QStringLiteral("1"), QStringLiteral("--store"),
                          store, QStringLiteral("--description"), QStringLiteral("new one") })
@@ -158,7 +170,61 @@ void TestZolToolLib::editing()
         0);
     QCOMPARE(zoltool({ QStringLiteral("list"), library }).out,
         (QStringList { QStringLiteral("0\tnew one"), QStringLiteral("1\ttwo"), QStringLiteral("2\tthree") }));
-    QVERIFY(!QFile::exists(pathOf(QStringLiteral("~Zerezivu.tmp"))));
+    QCOMPARE(entriesOf(m_dir), files);
+}
+
+void TestZolToolLib::editingThroughLink_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("listed");
+
+    const QString link = QStringLiteral("%DIR/link.zol");
+    const QString store = QStringLiteral("%DIR/store.json");
+    QTest::newRow("remove") << QStringList { QStringLiteral("remove"), link, QStringLiteral("0") }
+                            << QStringList { QStringLiteral("0\tone") };
+    QTest::newRow("replace") << QStringList { QStringLiteral("replace"), link, QStringLiteral("1"),
+        QStringLiteral("--store"), store, QStringLiteral("--description"), QStringLiteral("new") }
+                             << QStringList { QStringLiteral("0\tzero"), QStringLiteral("1\tnew") };
+    QTest::newRow("add") << QStringList { QStringLiteral("add"), link, QStringLiteral("--store"), store,
+        QStringLiteral("--description"), QStringLiteral("new") }
+                         << QStringList { QStringLiteral("0\tzero"), QStringLiteral("1\tone"),
+                                QStringLiteral("2\tnew") };
+    QTest::newRow("export onto the link") << QStringList { QStringLiteral("export"),
+        QStringLiteral("%DIR/other.zol"), QStringLiteral("0"), link }
+                                          << QStringList { QStringLiteral("0\tother") };
+}
+
+void TestZolToolLib::editingThroughLink()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, listed);
+
+    // A library kept elsewhere, with permissions of its own, and a link to it.
+    QVERIFY(QDir(m_dir).mkpath(QStringLiteral("shared")));
+    const QString real = pathOf(QStringLiteral("shared/real.zol"));
+    addAsPage(real, QStringLiteral("zero"), 3);
+    addAsPage(real, QStringLiteral("one"), 4);
+    addAsPage(pathOf(QStringLiteral("other.zol")), QStringLiteral("other"), 5);
+    const QFileDevice::Permissions shared
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(real, shared));
+    const QString link = pathOf(QStringLiteral("link.zol"));
+    QVERIFY(QFile::link(QStringLiteral("shared/real.zol"), link));
+    QVERIFY(m_fixture->save().saveTo(pathOf(QStringLiteral("store.json"))));
+    const QStringList files = entriesOf(m_dir);
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("%DIR"), m_dir);
+
+    const Run run = zoltool(arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+    QCOMPARE(zoltool({ QStringLiteral("list"), real }).out, listed);
+    QCOMPARE(QFile::permissions(real) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), shared);
+    QCOMPARE(entriesOf(m_dir), files);
+    QCOMPARE(entriesOf(pathOf(QStringLiteral("shared"))), QStringList { QStringLiteral("real.zol") });
 }
 
 void TestZolToolLib::import_data()
