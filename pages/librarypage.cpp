@@ -106,13 +106,19 @@ bool LibraryPage::checkDescription()
     return false;
 }
 
+std::string LibraryPage::storedOr(
+    const ReadText &read, const QString &shown, std::string (*encode)(const QString &))
+{
+    return shown == read.shown ? read.stored : encode(shown);
+}
+
 void LibraryPage::captureInto()
 {
     ConfigRecord &record = m_library->workingRecord();
     if (zol::ControlObject *control = firstSelected())
         (void)captureConfig(*control, record);
-    record.notes = RecordText::encode(m_notes->toPlainText());
-    record.description = RecordText::encode(m_description->text());
+    record.notes = storedOr(m_readNotes, m_notes->toPlainText(), &RecordText::encodeNotes);
+    record.description = storedOr(m_readDescription, m_description->text(), &RecordText::encode);
 }
 
 void LibraryPage::add()
@@ -120,8 +126,11 @@ void LibraryPage::add()
     if (!checkDescription())
         return;
     captureInto();
-    if (LibraryFile::wasWritten(m_library->appendEntry(m_library->workingRecord())))
-        m_list->addItem(m_description->text());
+    const ConfigRecord &record = m_library->workingRecord();
+    // The list shows the description as the file holds it, as it will after
+    // the page is opened again.
+    if (LibraryFile::wasWritten(m_library->appendEntry(record)))
+        m_list->addItem(RecordText::decode(record.description));
 }
 
 int LibraryPage::selectedRow() const
@@ -145,10 +154,12 @@ void LibraryPage::modify()
     if (!checkDescription())
         return;
     captureInto();
-    if (!LibraryFile::wasWritten(m_library->replaceEntry(row, m_library->workingRecord())))
+    const ConfigRecord &record = m_library->workingRecord();
+    if (!LibraryFile::wasWritten(m_library->replaceEntry(row, record)))
         return;
-    if (m_list->item(row)->text() != m_description->text())
-        m_list->item(row)->setText(m_description->text());
+    const QString stored = RecordText::decode(record.description);
+    if (m_list->item(row)->text() != stored)
+        m_list->item(row)->setText(stored);
 }
 
 void LibraryPage::remove()
@@ -165,6 +176,8 @@ void LibraryPage::remove()
     delete m_list->takeItem(row);
     m_description->clear();
     m_notes->clear();
+    m_readDescription = {};
+    m_readNotes = {};
 }
 
 void LibraryPage::applySelected()
@@ -177,6 +190,8 @@ void LibraryPage::applySelected()
     const ConfigRecord &record = m_library->workingRecord();
     m_description->setText(RecordText::decode(record.description));
     m_notes->setPlainText(RecordText::decode(record.notes));
+    m_readDescription = { m_description->text(), record.description };
+    m_readNotes = { m_notes->toPlainText(), record.notes };
     if (zol::ControlObject *control = firstSelected())
         (void)applyConfig(record, *control);
 }
@@ -195,7 +210,7 @@ void LibraryPage::exportEntry()
     // Exporting to the library while it does not exist creates it with this
     // record: list it, so that list and file stay in step.
     if (outcome == LibraryOutcome::Created)
-        m_list->addItem(m_description->text());
+        m_list->addItem(RecordText::decode(m_library->workingRecord().description));
 }
 
 void LibraryPage::importEntries()

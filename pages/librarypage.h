@@ -2,7 +2,10 @@
 
 #include "propertypage.h"
 
+#include <QString>
+
 #include <memory>
+#include <string>
 
 class QLineEdit;
 class QListWidget;
@@ -47,11 +50,26 @@ private:
     void captureInto();
     CommonDialog &dialog();
 
+    // A text of the entry last applied, as its box showed it and as the file
+    // held it. While the box still shows it, the file's bytes are written
+    // back: the notes box gives every line break as LF and the code page
+    // cannot show every byte, so taking the box's text would change an
+    // entry that the user did not edit.
+    struct ReadText
+    {
+        QString shown;
+        std::string stored;
+    };
+    static std::string storedOr(
+        const ReadText &read, const QString &shown, std::string (*encode)(const QString &));
+
     std::unique_ptr<LibraryFile> m_library;
     std::unique_ptr<CommonDialog> m_dialog;
     QLineEdit *m_description;
     QListWidget *m_list;
     QPlainTextEdit *m_notes;
+    ReadText m_readDescription;
+    ReadText m_readNotes;
 };
 
 } // namespace zerezivu

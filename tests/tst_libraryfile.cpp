@@ -251,6 +251,8 @@ private Q_SLOTS:
     void flagsRead();
     void chineseDescriptionCountsBytes();
     void charactersOutsideTheCodePage();
+    void notesLineBreaks_data();
+    void notesLineBreaks();
 
     // Reading.
     void readLibrary_data();
@@ -423,6 +425,32 @@ void TestLibraryFile::charactersOutsideTheCodePage()
     m_dialogs->answer(zol::MessageResult::Yes);
     QCOMPARE(library.appendEntry(record), LibraryOutcome::Created);
     QCOMPARE(library.readLibrary(libraryPath()).descriptions, QStringList { QStringLiteral("a?b") });
+}
+
+void TestLibraryFile::notesLineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("one line") << QStringLiteral("one") << QByteArray("one");
+    QTest::newRow("LF") << QStringLiteral("a\nb") << QByteArray("a\r\nb");
+    QTest::newRow("CR LF kept") << QStringLiteral("a\r\nb") << QByteArray("a\r\nb");
+    QTest::newRow("CR alone") << QStringLiteral("a\rb") << QByteArray("a\r\nb");
+    QTest::newRow("LF CR is two breaks") << QStringLiteral("a\n\rb") << QByteArray("a\r\n\r\nb");
+    QTest::newRow("empty lines and a last break") << QStringLiteral("\na\n\n") << QByteArray("\r\na\r\n\r\n");
+    QTest::newRow("mixed") << QStringLiteral("a\r\nb\nc\rd") << QByteArray("a\r\nb\r\nc\r\nd");
+    QTest::newRow("Chinese, in the code page")
+        << QStringLiteral("第一行\n第二行")
+        << QByteArray::fromStdString(RecordText::encode(QStringLiteral("第一行\r\n第二行")));
+}
+
+void TestLibraryFile::notesLineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(QByteArray::fromStdString(RecordText::encodeNotes(text)), bytes);
 }
 
 void TestLibraryFile::readLibrary_data()

@@ -78,6 +78,10 @@ private Q_SLOTS:
     void importAppendsEntries();
     void actsOnSelectedEntryOnly_data();
     void actsOnSelectedEntryOnly();
+    void notesKeepTheirLineBreaks_data();
+    void notesKeepTheirLineBreaks();
+    void listShowsDescriptionAsStored_data();
+    void listShowsDescriptionAsStored();
 
 private:
     struct Page
@@ -96,6 +100,8 @@ private:
     QString libraryPath() const;
     // The descriptions the library file holds, in order.
     QStringList storedDescriptions() const;
+    // The library's record at row, as its bytes.
+    zerezivu::ConfigRecord storedRecord(int row) const;
     static void select(const Page &page, Selection selection);
 
     std::unique_ptr<ControlFixture> m_fixture;
@@ -127,6 +133,14 @@ QStringList TestLibraryPage::storedDescriptions() const
 {
     zerezivu::LibraryFile library(libraryPath());
     return library.readLibrary(libraryPath()).descriptions;
+}
+
+zerezivu::ConfigRecord TestLibraryPage::storedRecord(int row) const
+{
+    zerezivu::LibraryFile library(libraryPath());
+    if (library.readEntry(libraryPath(), row) != zerezivu::LibraryOutcome::Done)
+        return {};
+    return library.workingRecord();
 }
 
 void TestLibraryPage::select(const Page &page, Selection selection)
@@ -416,6 +430,120 @@ void TestLibraryPage::actsOnSelectedEntryOnly()
     QCOMPARE(m_dialogs->pendingAnswers(), 0);
     QCOMPARE(texts(*page.list), expected);
     QCOMPARE(storedDescriptions(), expected);
+}
+
+void TestLibraryPage::notesKeepTheirLineBreaks_data()
+{
+    // The notes of entry 0 as the file holds them; null when the entry is
+    // not applied first.
+    QTest::addColumn<QByteArray>("read");
+    // Typed at the end of the notes box.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("button");
+    // The notes of the entry written.
+    QTest::addColumn<QByteArray>("written");
+
+    const QByteArray chinese
+        = QByteArray::fromStdString(zerezivu::RecordText::encode(QStringLiteral("第一行\r\n第二行")));
+    const QByteArray modify("cmdModify");
+    const QByteArray add("cmdAdd");
+    QTest::newRow("CR LF, not edited, Modify")
+        << QByteArray("a\r\nb\r\n") << QString() << modify << QByteArray("a\r\nb\r\n");
+    QTest::newRow("CR LF in the code page, not edited, Modify") << chinese << QString() << modify << chinese;
+    QTest::newRow("LF only, not edited, Modify")
+        << QByteArray("a\nb") << QString() << modify << QByteArray("a\nb");
+    QTest::newRow("mixed, not edited, Modify")
+        << QByteArray("a\r\nb\nc\rd") << QString() << modify << QByteArray("a\r\nb\nc\rd");
+    QTest::newRow("bytes outside the code page, not edited, Modify")
+        << QByteArray("x\xff\r\ny") << QString() << modify << QByteArray("x\xff\r\ny");
+    QTest::newRow("CR LF, not edited, Add")
+        << QByteArray("a\r\nb") << QString() << add << QByteArray("a\r\nb");
+    QTest::newRow("CR LF, edited") << QByteArray("a\r\nb") << QStringLiteral("\nc") << modify
+                                   << QByteArray("a\r\nb\r\nc");
+    QTest::newRow("LF only, edited") << QByteArray("a\nb") << QStringLiteral("!") << modify
+                                     << QByteArray("a\r\nb!");
+    QTest::newRow("typed, Modify") << QByteArray() << QStringLiteral("x\ny") << modify
+                                   << QByteArray("x\r\ny");
+    QTest::newRow("typed, Add") << QByteArray() << QStringLiteral("第一行\n第二行") << add << chinese;
+}
+
+void TestLibraryPage::notesKeepTheirLineBreaks()
+{
+    QFETCH(QByteArray, read);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, button);
+    QFETCH(QByteArray, written);
+
+    QVERIFY(zol::test::writeFile(libraryPath(), libraryBytes({ "zero" }, read)));
+    const Page page = open({ &m_fixture->hosted() });
+    QCOMPARE(page.list->currentRow(), 0);
+    if (!read.isNull())
+        emit page.list->itemDoubleClicked(page.list->item(0));
+    else
+        page.description->setText(QStringLiteral("typed"));
+    if (!typed.isNull()) {
+        page.notes->moveCursor(QTextCursor::End);
+        page.notes->insertPlainText(typed);
+    }
+    m_dialogs->answer(MessageResult::Yes);
+    page.click(button.constData());
+
+    const int row = button == "cmdAdd" ? 1 : 0;
+    QCOMPARE(page.list->count(), 1 + row);
+    QCOMPARE(QByteArray::fromStdString(storedRecord(row).notes), written);
+}
+
+void TestLibraryPage::listShowsDescriptionAsStored_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    // The description of entry 0 as the file holds it, applied and not
+    // edited before the button; null for one typed into the page.
+    QTest::addColumn<QByteArray>("read");
+    // The description written.
+    QTest::addColumn<QByteArray>("written");
+
+    // A character that the code page cannot hold becomes '?'.
+    const QByteArray typed
+        = QByteArray::fromStdString(zerezivu::RecordText::encode(QStringLiteral("笑\u0E01脸")));
+    QTest::newRow("typed, Add") << QByteArray("cmdAdd") << QByteArray() << typed;
+    QTest::newRow("typed, Modify") << QByteArray("cmdModify") << QByteArray() << typed;
+    QTest::newRow("typed, Export creating the library") << QByteArray("cmdExport") << QByteArray() << typed;
+    // Bytes that the code page cannot show are written back as they were.
+    QTest::newRow("read, not edited, Modify")
+        << QByteArray("cmdModify") << QByteArray("x\xffy") << QByteArray("x\xffy");
+    QTest::newRow("read, not edited, Add")
+        << QByteArray("cmdAdd") << QByteArray("x\xffy") << QByteArray("x\xffy");
+}
+
+void TestLibraryPage::listShowsDescriptionAsStored()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QByteArray, read);
+    QFETCH(QByteArray, written);
+
+    const QString typed = QStringLiteral("笑\u0E01脸");
+    const bool exporting = button == "cmdExport";
+    if (!exporting)
+        QVERIFY(zol::test::writeFile(libraryPath(), libraryBytes({ read.isNull() ? "zero" : read })));
+    const Page page = open({ &m_fixture->hosted() });
+    if (read.isNull())
+        page.description->setText(typed);
+    else
+        emit page.list->itemDoubleClicked(page.list->item(0));
+    if (exporting)
+        m_dialogs->answer(std::optional<QString>(libraryPath()));
+    else
+        m_dialogs->answer(MessageResult::Yes);
+    page.click(button.constData());
+
+    const int row = button == "cmdModify" ? 0 : page.list->count() - 1;
+    QCOMPARE(QByteArray::fromStdString(storedRecord(row).description), written);
+    const QString stored = zerezivu::RecordText::decode(written.toStdString());
+    QVERIFY(stored != typed);
+    QCOMPARE(page.list->item(row)->text(), stored);
+    QCOMPARE(storedDescriptions(), texts(*page.list));
+    const Page again = open({ &m_fixture->hosted() });
+    QCOMPARE(texts(*again.list), texts(*page.list));
 }
 
 QTEST_MAIN(TestLibraryPage)

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void editing();
     void editingThroughLink_data();
     void editingThroughLink();
+    void notesLineBreaks_data();
+    void notesLineBreaks();
     void import_data();
     void import();
     void exportEntry();
@@ -110,7 +112,7 @@ void TestZolToolLib::addAsPage(const QString &library, const QString &descriptio
     LibraryFile file(library);
     QVERIFY(zerezivu::captureConfig(m_fixture->dispatch(), file.workingRecord()).isEmpty());
     file.workingRecord().description = RecordText::encode(description);
-    file.workingRecord().notes = RecordText::encode(QStringLiteral("第一行\n第二行"));
+    file.workingRecord().notes = RecordText::encodeNotes(QStringLiteral("第一行\n第二行"));
     dialogs.answer(zol::MessageResult::Yes);
     QVERIFY(LibraryFile::wasWritten(file.appendEntry(file.workingRecord())));
 }
@@ -131,7 +133,7 @@ void TestZolToolLib::roundTripOfPageLibrary()
     QCOMPARE(show.exitCode, 0);
     const QJsonObject shown = QJsonDocument::fromJson(show.out.join(QLatin1Char('\n')).toUtf8()).object();
     QCOMPARE(shown.value(QStringLiteral("Description")).toString(), QStringLiteral("蓝色"));
-    QCOMPARE(shown.value(QStringLiteral("Notes")).toString(), QStringLiteral("第一行\n第二行"));
+    QCOMPARE(shown.value(QStringLiteral("Notes")).toString(), QStringLiteral("第一行\r\n第二行"));
     QCOMPARE(shown.value(QStringLiteral("Reserved")).toString(), QString());
     QCOMPARE(shown.value(QStringLiteral("DigitNum")).toInt(), 6);
     QCOMPARE(shown.value(QStringLiteral("Value")).toDouble(), 1234.5);
@@ -225,6 +227,54 @@ void TestZolToolLib::editingThroughLink()
     QCOMPARE(QFile::permissions(real) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), shared);
     QCOMPARE(entriesOf(m_dir), files);
     QCOMPARE(entriesOf(pathOf(QStringLiteral("shared"))), QStringList { QStringLiteral("real.zol") });
+}
+
+void TestZolToolLib::notesLineBreaks_data()
+{
+    QTest::addColumn<QString>("subcommand");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QByteArray>("written");
+
+    for (const char *subcommand : { "add", "replace" }) {
+        const auto row = [subcommand](const char *name) -> QTestData & {
+            return QTest::newRow(
+                       qPrintable(QLatin1String(subcommand) + QLatin1String(", ") + QLatin1String(name)))
+                << QString(QLatin1String(subcommand));
+        };
+        row("LF") << QStringLiteral("one\ntwo\n") << QByteArray("one\r\ntwo\r\n");
+        row("CR LF") << QStringLiteral("one\r\ntwo") << QByteArray("one\r\ntwo");
+        row("CR alone") << QStringLiteral("one\rtwo") << QByteArray("one\r\ntwo");
+        row("none") << QString() << QByteArray();
+    }
+}
+
+void TestZolToolLib::notesLineBreaks()
+{
+    QFETCH(QString, subcommand);
+    QFETCH(QString, notes);
+    QFETCH(QByteArray, written);
+
+    const QString library = pathOf(QStringLiteral("Zerezivu.zol"));
+    addAsPage(library, QStringLiteral("zero"), 3);
+    const QString store = pathOf(QStringLiteral("store.json"));
+    QVERIFY(m_fixture->save().saveTo(store));
+    QStringList arguments { subcommand, library };
+    if (subcommand == QLatin1String("replace"))
+        arguments << QStringLiteral("0");
+    arguments << QStringLiteral("--store") << store << QStringLiteral("--description")
+              << QStringLiteral("new");
+    if (!notes.isNull())
+        arguments << QStringLiteral("--notes") << notes;
+    const Run run = zoltool(arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+
+    zol::ScriptedDialogService dialogs;
+    zol::ScopedDialogService installed(dialogs);
+    LibraryFile file(library);
+    const qsizetype index = subcommand == QLatin1String("add") ? 1 : 0;
+    QCOMPARE(file.readEntry(library, index), LibraryOutcome::Done);
+    QCOMPARE(QByteArray::fromStdString(file.workingRecord().notes), written);
 }
 
 void TestZolToolLib::import_data()

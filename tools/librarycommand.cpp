@@ -152,6 +152,7 @@ QString LibraryCommand::usage()
         "  remove   delete the entry at INDEX\n"
         "  import   append the entries of SOURCE to TARGET, printing their descriptions\n"
         "  export   write the entry at INDEX as the only entry of OUT\n"
+        "  --notes  the entry's notes; their line breaks are written as CR LF\n"
         "  --create create a missing FILE or TARGET (without it, a missing library is not created)\n"
         "Entries count from 0. Messages go to stderr; a failure exits with 1, bad input with 2.");
 }
@@ -311,7 +312,7 @@ bool LibraryCommand::capture(const Arguments &arguments, LibraryFile &library)
             prefix + QStringLiteral("cannot read %1 of the control").arg(failed.join(QStringLiteral(", "))));
         return false;
     }
-    record.notes = RecordText::encode(arguments.notes);
+    record.notes = RecordText::encodeNotes(arguments.notes);
     record.description = RecordText::encode(arguments.description);
     return true;
 }
