@@ -306,6 +306,7 @@ private Q_SLOTS:
     // Symbolic links and the user's own files beside the library.
     void writeThroughLink_data();
     void writeThroughLink();
+    void rewriteKeepsOwner();
     void temporaryFileNeverClobbers_data();
     void temporaryFileNeverClobbers();
 
@@ -1192,6 +1193,31 @@ void TestLibraryFile::writeThroughLink()
     QCOMPARE(entriesOf(pathOf(QStringLiteral("shared"))), QStringList { QStringLiteral("real.zol") });
     if (operation != QLatin1String("create"))
         QVERIFY(m_dialogs->messages().isEmpty());
+}
+
+void TestLibraryFile::rewriteKeepsOwner()
+{
+    // A library that belongs to someone else stays theirs when a process
+    // that may give files away (root) rewrites it.
+    if (::geteuid() != 0)
+        QSKIP("only root may give a file to another owner");
+    constexpr uid_t otherUser = 65534;
+    constexpr gid_t otherGroup = 65534;
+    QVERIFY(writeFile(libraryPath(), libraryOf({ QStringLiteral("zero"), QStringLiteral("one") })));
+    const QByteArray path = QFile::encodeName(libraryPath());
+    QCOMPARE(::chown(path.constData(), otherUser, otherGroup), 0);
+    QCOMPARE(::chmod(path.constData(), 0640), 0);
+
+    LibraryFile library(libraryPath());
+    QCOMPARE(library.removeEntry(0), LibraryOutcome::Done);
+    QCOMPARE(readFile(libraryPath()), libraryOf({ QStringLiteral("one") }));
+    struct stat info
+    {
+    };
+    QCOMPARE(::stat(path.constData(), &info), 0);
+    QCOMPARE(info.st_uid, otherUser);
+    QCOMPARE(info.st_gid, otherGroup);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
 }
 
 void TestLibraryFile::temporaryFileNeverClobbers_data()
