@@ -2,6 +2,7 @@
 #include "dispatch.h"
 #include "hostedcontrol.h"
 #include "mainwindow.h"
+#include "products.h"
 #include "scripteddialogservice.h"
 #include "site.h"
 #include "testsupport.h"
@@ -10,11 +11,13 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace zol;
-using spinview::MainWindow;
+using namespace spinview;
 
 namespace {
 
@@ -52,6 +55,44 @@ qint32 wheelStepOf(MainWindow &window)
         .value();
 }
 
+// The help file's text as its viewer shows it.
+std::unique_ptr<QTextDocument> helpDocument(const QString &path)
+{
+    const QByteArray html = test::readFile(path);
+    if (html.isEmpty())
+        return nullptr;
+    auto document = std::make_unique<QTextDocument>();
+    document->setHtml(QString::fromUtf8(html));
+    return document;
+}
+
+// Every "N 种控件" or "N 个控件" that a text states, as numbers.
+QList<int> statedControlCounts(const QString &text)
+{
+    static const QRegularExpression count(QStringLiteral("(\\d+)\\s*[种个](?:界面)?控件"));
+    QList<int> counts;
+    for (const QRegularExpressionMatch &match : count.globalMatch(text))
+        counts.append(match.captured(1).toInt());
+    return counts;
+}
+
+QString labelTexts(const QWidget *window)
+{
+    QStringList texts;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        texts.append(label->text());
+    return texts.join(u'\n');
+}
+
+// The window's labels named prefix0, prefix1, ... (or from 1), counted.
+int numberedLabels(const QWidget *window, const QString &prefix, int first)
+{
+    int count = 0;
+    while (window->findChild<QLabel *>(prefix + QString::number(first + count)))
+        ++count;
+    return count;
+}
+
 } // namespace
 
 class TestSpinview : public QObject
@@ -70,6 +111,8 @@ private Q_SLOTS:
     void resetButton();
     void closingClosesTheOtherWindows();
     void helpKeyOpensHelp();
+    void sameComponentCountEverywhere_data();
+    void sameComponentCountEverywhere();
     void menuWindowsAreSingleInstances();
     void unregisteredControlFailsClearly();
     void versionOption();
@@ -96,6 +139,10 @@ void TestSpinview::init()
 
 void TestSpinview::cleanup()
 {
+    // Closing the main window closes the windows that its menus opened.
+    if (m_window)
+        m_window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window.reset();
     m_scoped.reset();
     m_dialogs.reset();
@@ -219,6 +266,54 @@ void TestSpinview::helpKeyOpensHelp()
     QWidget *help = visibleTopLevel(QStringLiteral("HelpViewer"));
     QVERIFY(help);
     help->close();
+}
+
+void TestSpinview::sameComponentCountEverywhere_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("catalogue") << QStringLiteral("Library");
+    QTest::newRow("price list") << QStringLiteral("List");
+    QTest::newRow("order form") << QStringLiteral("Order");
+    QTest::newRow("help file") << QStringLiteral("help");
+}
+
+void TestSpinview::sameComponentCountEverywhere()
+{
+    QFETCH(QString, place);
+    // The order form prices the pack in row 1 and sells its components
+    // singly in rows 2 to 16: that fixes the count.
+    constexpr int components = 15;
+    QCOMPARE(componentCount(), components);
+    m_window->start();
+
+    QString text;
+    int listed = -1;
+    if (place == QLatin1String("help")) {
+        const std::unique_ptr<QTextDocument> help = helpDocument(m_window->helpFile());
+        QVERIFY(help);
+        text = help->toPlainText();
+    } else {
+        m_window->showCatalog();
+        m_window->showPriceList();
+        m_window->showOrderForm();
+        QWidget *window = visibleTopLevel(place);
+        QVERIFY(window);
+        text = labelTexts(window);
+        // The catalogue lists the components; the price list and the order
+        // form list the pack first, then its components.
+        if (place == QLatin1String("Library"))
+            listed = numberedLabels(window, QStringLiteral("lblProduct"), 0);
+        else if (place == QLatin1String("List"))
+            listed = numberedLabels(window, QStringLiteral("lblName"), 0) - 1;
+        else
+            listed = numberedLabels(window, QStringLiteral("lblProduct"), 1) - 1;
+    }
+    const QList<int> counts = statedControlCounts(text);
+    QVERIFY2(!counts.isEmpty(), qPrintable(place));
+    for (int count : counts)
+        QCOMPARE(count, components);
+    if (listed >= 0)
+        QCOMPARE(listed, components);
 }
 
 void TestSpinview::menuWindowsAreSingleInstances()
