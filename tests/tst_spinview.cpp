@@ -2,6 +2,7 @@
 #include "dispatch.h"
 #include "hostedcontrol.h"
 #include "mainwindow.h"
+#include "orderpricing.h"
 #include "products.h"
 #include "scripteddialogservice.h"
 #include "site.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QtTest>
 
 using namespace zol;
@@ -66,6 +68,26 @@ std::unique_ptr<QTextDocument> helpDocument(const QString &path)
     return document;
 }
 
+// The first table of the document whose top left cell reads heading.
+QTextTable *tableHeaded(QTextDocument &document, const QString &heading)
+{
+    QTextTable *found = nullptr;
+    for (QTextBlock block = document.begin(); block.isValid() && !found; block = block.next()) {
+        QTextTable *table = QTextCursor(block).currentTable();
+        if (table && table->cellAt(0, 0).firstCursorPosition().block().text() == heading)
+            found = table;
+    }
+    return found;
+}
+
+QString cellText(QTextTable *table, int row, int column)
+{
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().trimmed();
+}
+
 // Every "N 种控件" or "N 个控件" that a text states, as numbers.
 QList<int> statedControlCounts(const QString &text)
 {
@@ -111,6 +133,7 @@ private Q_SLOTS:
     void resetButton();
     void closingClosesTheOtherWindows();
     void helpKeyOpensHelp();
+    void helpDiscountsFollowThePricing();
     void sameComponentCountEverywhere_data();
     void sameComponentCountEverywhere();
     void menuWindowsAreSingleInstances();
@@ -266,6 +289,63 @@ void TestSpinview::helpKeyOpensHelp()
     QWidget *help = visibleTopLevel(QStringLiteral("HelpViewer"));
     QVERIFY(help);
     help->close();
+}
+
+void TestSpinview::helpDiscountsFollowThePricing()
+{
+    m_window->start();
+    const std::unique_ptr<QTextDocument> help = helpDocument(m_window->helpFile());
+    QVERIFY2(help, qPrintable(m_window->helpFile()));
+    QTextTable *table = tableHeaded(*help, QStringLiteral("同一控件"));
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 2);
+
+    // Each band of the help, read as a user reads it, against what the order
+    // form charges: the unit at either end of a band adds the band's share of
+    // the unit price to the amount.
+    static const QRegularExpression range(QStringLiteral("^第 (\\d+)(?:–(\\d+))? 份(起)?$"));
+    static const QRegularExpression share(QStringLiteral("^单价的 (\\d+)%$"));
+    constexpr qint32 unitPrice = 1000;
+    const auto unitCost = [](qint32 unit) {
+        return double(orderpricing::calcAmount(unit, unitPrice).value())
+            - double(orderpricing::calcAmount(unit - 1, unitPrice).value());
+    };
+    qint32 nextUnit = 1;
+    bool openEnded = false;
+    for (int row = 1; row < table->rows(); ++row) {
+        const QString units = cellText(table, row, 0);
+        const QString price = cellText(table, row, 1);
+        const QRegularExpressionMatch unitsMatch = range.match(units);
+        QVERIFY2(unitsMatch.hasMatch(), qPrintable(units));
+        QVERIFY2(!openEnded, "only the last band is open-ended");
+        const qint32 first = unitsMatch.captured(1).toInt();
+        openEnded = !unitsMatch.captured(3).isEmpty();
+        const qint32 last = openEnded          ? first + 1000
+            : unitsMatch.captured(2).isEmpty() ? first
+                                               : unitsMatch.captured(2).toInt();
+        QCOMPARE(first, nextUnit);
+        nextUnit = last + 1;
+
+        const QRegularExpressionMatch shareMatch = share.match(price);
+        QVERIFY2(price == QStringLiteral("全价") || shareMatch.hasMatch(), qPrintable(price));
+        const int percent = shareMatch.hasMatch() ? shareMatch.captured(1).toInt() : 100;
+        for (qint32 unit : { first, last })
+            QCOMPARE(unitCost(unit), double(unitPrice * percent / 100));
+
+        // The price list words the band the same way.
+        QCOMPARE(units, unitRangeText(discountBands().at(row - 1)));
+        QCOMPARE(price, bandPriceText(discountBands().at(row - 1)));
+    }
+    QVERIFY2(openEnded, "the bands cover every unit");
+    QCOMPARE(table->rows() - 1, discountBands().size());
+
+    // The pack's set prices, as the order form charges them.
+    const auto setsCost = [](qint32 sets) {
+        return orderpricing::leadingNumber(orderpricing::amountText(products().first(), sets).value());
+    };
+    const QString setPrices
+        = QStringLiteral("第一套 %1 元，其后每套 %2 元").arg(setsCost(1)).arg(setsCost(2) - setsCost(1));
+    QVERIFY2(help->toPlainText().contains(setPrices), qPrintable(setPrices));
 }
 
 void TestSpinview::sameComponentCountEverywhere_data()
