@@ -130,6 +130,10 @@ private Q_SLOTS:
     void timerTicks();
     void timerStopsAtZero();
     void spinner();
+    void spinnerTakesFocus_data();
+    void spinnerTakesFocus();
+    void spinnerKeys_data();
+    void spinnerKeys();
     void resetButton();
     void closingClosesTheOtherWindows();
     void helpKeyOpensHelp();
@@ -250,6 +254,79 @@ void TestSpinview::spinner()
     spinner->setValue(-1);
     QCOMPARE(label->text(), QStringLiteral("1"));
     QCOMPARE(wheelStepOf(*m_window), 10);
+}
+
+void TestSpinview::spinnerTakesFocus_data()
+{
+    QTest::addColumn<bool>("byTab");
+    QTest::addColumn<QString>("step");
+    // A click on the upper arrow also raises the step, as it always did.
+    QTest::newRow("click") << false << QStringLiteral("6");
+    QTest::newRow("Tab") << true << QStringLiteral("5");
+}
+
+void TestSpinview::spinnerTakesFocus()
+{
+    QFETCH(bool, byTab);
+    QFETCH(QString, step);
+    m_window->start();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *spinner = m_window->findChild<QScrollBar *>(QStringLiteral("vscWheelStep"));
+    auto *reset = m_window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    reset->setFocus();
+    QVERIFY(reset->hasFocus());
+    if (byTab)
+        QTest::keyClick(reset, Qt::Key_Tab);
+    else
+        QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() / 2, 2));
+    QVERIFY(spinner->hasFocus());
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), step);
+    // Focus that came by keyboard shows, as on the style's other controls.
+    if (byTab) {
+        const QImage focused = spinner->grab().toImage();
+        reset->setFocus();
+        QVERIFY(focused != spinner->grab().toImage());
+    }
+}
+
+void TestSpinview::spinnerKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<qint32>("wheelStep");
+    // From the start-up step 5. Up is towards the top, which holds 10.
+    QTest::newRow("Up") << QList<int> { Qt::Key_Up } << QStringLiteral("6") << 6;
+    QTest::newRow("Down") << QList<int> { Qt::Key_Down } << QStringLiteral("4") << 4;
+    QTest::newRow("Page Up") << QList<int> { Qt::Key_PageUp } << QStringLiteral("6") << 6;
+    QTest::newRow("Page Down") << QList<int> { Qt::Key_PageDown } << QStringLiteral("4") << 4;
+    QTest::newRow("Home") << QList<int> { Qt::Key_Home } << QStringLiteral("10") << 10;
+    QTest::newRow("End") << QList<int> { Qt::Key_End } << QStringLiteral("1") << 5;
+    QTest::newRow("Up stops at 10") << QList<int>(7, Qt::Key_Up) << QStringLiteral("10") << 10;
+    // 1 is shown, but the control keeps the last step it accepted.
+    QTest::newRow("Down past 2") << QList<int>(6, Qt::Key_Down) << QStringLiteral("1") << 2;
+    QTest::newRow("Home, then Down") << QList<int> { Qt::Key_Home, Qt::Key_Down } << QStringLiteral("9") << 9;
+    QTest::newRow("End, then Page Up")
+        << QList<int> { Qt::Key_End, Qt::Key_PageUp } << QStringLiteral("2") << 2;
+}
+
+void TestSpinview::spinnerKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, label);
+    QFETCH(qint32, wheelStep);
+    m_window->start();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *spinner = m_window->findChild<QScrollBar *>(QStringLiteral("vscWheelStep"));
+    spinner->setFocus(Qt::TabFocusReason);
+    QVERIFY(spinner->hasFocus());
+    // Keys go to whatever has the focus, as a user's keys do.
+    for (int key : std::as_const(keys))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), label);
+    QCOMPARE(-spinner->value(), label.toInt());
+    QCOMPARE(wheelStepOf(*m_window), wheelStep);
 }
 
 void TestSpinview::resetButton()
