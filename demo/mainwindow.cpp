@@ -280,9 +280,10 @@ void MainWindow::sendHelpKey()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // F1 anywhere in the program opens its help file.
+    // F1 anywhere in the program opens its help file, except while a modal
+    // dialog is open: the help window could not be used until it closed.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && !QApplication::activeModalWidget()) {
         showHelp();
         return true;
     }

@@ -9,6 +9,7 @@
 #include "testsupport.h"
 #include "timer.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void resetButton();
     void closingClosesTheOtherWindows();
     void helpKeyOpensHelp();
+    void helpKeyDoesNothingUnderModalDialog_data();
+    void helpKeyDoesNothingUnderModalDialog();
     void helpDiscountsFollowThePricing();
     void sameComponentCountEverywhere_data();
     void sameComponentCountEverywhere();
@@ -366,6 +369,48 @@ void TestSpinview::helpKeyOpensHelp()
     QWidget *help = visibleTopLevel(QStringLiteral("HelpViewer"));
     QVERIFY(help);
     help->close();
+}
+
+void TestSpinview::helpKeyDoesNothingUnderModalDialog_data()
+{
+    QTest::addColumn<QString>("pressedIn");
+    QTest::newRow("the dialog") << QStringLiteral("dialog");
+    QTest::newRow("the main window") << QStringLiteral("main window");
+    QTest::newRow("the help menu item") << QStringLiteral("menu");
+}
+
+void TestSpinview::helpKeyDoesNothingUnderModalDialog()
+{
+    QFETCH(QString, pressedIn);
+    m_window->start();
+    // The About dialog of the menu, up as a modal dialog (shown, without a
+    // modal loop of its own), while F1 is pressed.
+    bool modal = false;
+    bool helpShown = false;
+    m_dialogs->answer(ScriptedDialogService::ModalScript([&](QDialog &dialog) {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        modal = QApplication::activeModalWidget() == &dialog;
+        if (pressedIn == QLatin1String("dialog"))
+            QTest::keyClick(&dialog, Qt::Key_F1);
+        else if (pressedIn == QLatin1String("main window"))
+            QTest::keyClick(m_window.get(), Qt::Key_F1);
+        else
+            m_window->sendHelpKey();
+        QCoreApplication::sendPostedEvents();
+        helpShown = visibleTopLevel(QStringLiteral("HelpViewer"));
+        dialog.hide();
+        return int(QDialog::Accepted);
+    }));
+    m_window->findChild<QAction *>(QStringLiteral("menuAbout"))->trigger();
+    QCOMPARE(m_dialogs->modalForms(), QStringList(2, QStringLiteral("frmAbout")));
+    QVERIFY(modal);
+    QVERIFY(!helpShown);
+
+    // With the dialog closed, F1 opens the help again.
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::keyClick(m_window.get(), Qt::Key_F1);
+    QVERIFY(visibleTopLevel(QStringLiteral("HelpViewer")));
 }
 
 void TestSpinview::helpDiscountsFollowThePricing()
