@@ -58,6 +58,70 @@ qint32 wheelStepOf(MainWindow &window)
         .value();
 }
 
+// Runs timers on a virtual clock in the order Qt's precise timers fire
+// them: a timer ticks every interval from the moment it was last started,
+// and timers due at the same moment tick in the order they were started (one
+// started during another's tick at time t is due a hair after t + its
+// interval).
+class VirtualClock
+{
+public:
+    explicit VirtualClock(QList<Timer *> timers)
+    {
+        for (Timer *timer : std::as_const(timers))
+            m_entries.append({ timer });
+        notice();
+    }
+
+    // Delivers every tick due up to the time end, in milliseconds; after each,
+    // calls observe with the time.
+    void runUntil(qint64 end, const std::function<void(qint64)> &observe)
+    {
+        for (;;) {
+            Entry *next = nullptr;
+            for (Entry &entry : m_entries) {
+                if (entry.running
+                    && (!next || entry.due < next->due
+                        || (entry.due == next->due && entry.order < next->order)))
+                    next = &entry;
+            }
+            if (!next || next->due > end)
+                return;
+            m_now = next->due;
+            next->due += next->timer->interval();
+            next->timer->deliverTick();
+            notice();
+            observe(m_now);
+        }
+    }
+
+private:
+    struct Entry
+    {
+        Timer *timer;
+        bool running = false;
+        qint64 due = 0;
+        int order = 0;
+    };
+
+    // Timers started or stopped by the last tick.
+    void notice()
+    {
+        for (Entry &entry : m_entries) {
+            const bool ticking = entry.timer->isTicking();
+            if (ticking && !entry.running) {
+                entry.due = m_now + entry.timer->interval();
+                entry.order = ++m_started;
+            }
+            entry.running = ticking;
+        }
+    }
+
+    QList<Entry> m_entries;
+    qint64 m_now = 0;
+    int m_started = 0;
+};
+
 // The help file's text as its viewer shows it.
 std::unique_ptr<QTextDocument> helpDocument(const QString &path)
 {
@@ -130,6 +194,8 @@ private Q_SLOTS:
     void startUp();
     void timerTicks();
     void timerStopsAtZero();
+    void middleOdometerPace_data();
+    void middleOdometerPace();
     void spinner();
     void spinnerTakesFocus_data();
     void spinnerTakesFocus();
@@ -238,6 +304,60 @@ void TestSpinview::timerStopsAtZero()
     timer4->deliverTick();
     timer4->deliverTick();
     QCOMPARE(valueOf(*m_window, QStringLiteral("ZerEzivu4")), 0.0);
+}
+
+void TestSpinview::middleOdometerPace_data()
+{
+    QTest::addColumn<int>("spinner");
+    QTest::addColumn<qint64>("period");
+    // Timer3 adds 0.1 every 500 ms; a one-unit roll of ZerEzivu2 takes as
+    // many 100 ms ticks of its own timer as the step (one for the stop), and
+    // a value put while it rolls is dropped. Up to step 4 a roll ends before
+    // the next 500 ms tick; at 5 the stop tick comes with it, after it, so
+    // that value is dropped; at 9 and 10 (40 px in advances of about 4) the
+    // roll lasts to the 1000 ms tick.
+    QTest::newRow("2") << 2 << qint64(500);
+    QTest::newRow("3") << 3 << qint64(500);
+    QTest::newRow("4") << 4 << qint64(500);
+    QTest::newRow("5, the start-up step") << 5 << qint64(1000);
+    QTest::newRow("6") << 6 << qint64(1000);
+    QTest::newRow("7") << 7 << qint64(1000);
+    QTest::newRow("8") << 8 << qint64(1000);
+    QTest::newRow("9") << 9 << qint64(1500);
+    QTest::newRow("10") << 10 << qint64(1500);
+    // The control refuses step 1 and keeps 5.
+    QTest::newRow("1") << 1 << qint64(1000);
+}
+
+void TestSpinview::middleOdometerPace()
+{
+    QFETCH(int, spinner);
+    QFETCH(qint64, period);
+    m_window->start();
+    m_window->findChild<QScrollBar *>(QStringLiteral("vscWheelStep"))->setValue(-spinner);
+    HostedControl *middle = m_window->odometer(QStringLiteral("ZerEzivu2"));
+    QList<Timer *> timers { m_window->findChild<Timer *>(QStringLiteral("Timer3")) };
+    timers.append(middle->site()->timers());
+    QCOMPARE(timers.size(), 2);
+    // The stored set leaves DecayRate at its stored default.
+    QCOMPARE(timers.last()->interval(), 100);
+
+    // The moments at which a new value was taken.
+    QList<qint64> taken;
+    double last = valueOf(*m_window, QStringLiteral("ZerEzivu2"));
+    VirtualClock clock(timers);
+    clock.runUntil(20000, [&](qint64 now) {
+        const double value = valueOf(*m_window, QStringLiteral("ZerEzivu2"));
+        if (value != last)
+            taken.append(now);
+        last = value;
+    });
+    QVERIFY(taken.size() > 6);
+    // After the first roll, which starts its wheel from rest and takes one
+    // tick more, values are taken at a steady pace.
+    for (qsizetype i = 2; i < taken.size(); ++i)
+        QCOMPARE(taken.at(i) - taken.at(i - 1), period);
+    QCOMPARE(valueOf(*m_window, QStringLiteral("ZerEzivu2")), 1999.0 + 0.1 * taken.size());
 }
 
 void TestSpinview::spinner()
