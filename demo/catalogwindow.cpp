@@ -30,7 +30,7 @@ const QColor linkColor(0, 0, 255);
 // Explicit line breaks keep the paragraph's shape, and so the window's fixed
 // size, independent of how a word-wrapping label would guess a width.
 const QString introduction
-    = QStringLiteral("%1汇集了 Brantor Vell 软件工作室的 16 种界面控件：仪表、数码显示、时钟、开关与图表。\n"
+    = QStringLiteral("%1汇集了 Brantor Vell 软件工作室的 %2 种界面控件：仪表、数码显示、时钟、开关与图表。\n"
                      "每种控件都是进程内组件库，由宿主程序按类标识创建，通过属性、方法和事件使用。\n"
                      "本演示程序展示的就是其中的 Zerezivu 里程表控件。");
 
@@ -67,7 +67,8 @@ CatalogWindow::CatalogWindow(QWidget *parent)
     title->setFont(scaledFont(this, titlePointSize, true));
     setTextColor(title, nameColor);
 
-    auto *intro = textLabel(this, introduction.arg(componentPackName()), QStringLiteral("lblIntro"));
+    auto *intro = textLabel(this, introduction.arg(componentPackName(), QString::number(componentCount())),
+        QStringLiteral("lblIntro"));
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
@@ -91,7 +92,8 @@ QWidget *CatalogWindow::createProductGrid()
     grid->setHorizontalSpacing(productColumnSpacing);
     grid->setVerticalSpacing(productRowSpacing);
 
-    const QList<Product> &list = products();
+    // The pack's components; the pack itself is what the window is about.
+    const QList<Product> &list = components();
     // Filled column by column, so the list reads down the left column first.
     const int rows = int((list.size() + productColumns - 1) / productColumns);
     const QFont nameFont = scaledFont(this, font().pointSize(), true);

@@ -6,7 +6,7 @@ class QLabel;
 
 namespace spinview {
 
-// The component pack at a glance: a short introduction, every product with
+// The component pack at a glance: a short introduction, every component with
 // its description, the maker's contact lines and a link to the home page
 // (label "lblWebSite") that opens in the system's browser. A fixed-size
 // window that deletes itself when closed.

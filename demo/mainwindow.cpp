@@ -12,6 +12,7 @@
 #include "pricelistwindow.h"
 #include "products.h"
 #include "site.h"
+#include "spinner.h"
 #include "timer.h"
 #include "twips.h"
 #include "zerezivuids.h"
@@ -26,7 +27,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 
 namespace spinview {
 
@@ -41,8 +41,9 @@ const QString helpFileName = QStringLiteral("zerezivu.hlp");
 // caption take 6 x 32 pixels of it at 96 dpi.
 const QSize outerTwips(8625, 7740);
 
-constexpr int spinnerMinimum = 1;
-constexpr int spinnerMaximum = 10;
+// The spinner's Min (at the top) is larger than its Max (at the bottom).
+constexpr int spinnerMinimum = 10;
+constexpr int spinnerMaximum = 1;
 constexpr int spinnerDesignValue = 1;
 
 QIcon programIcon()
@@ -116,16 +117,14 @@ void MainWindow::buildControls()
     m_stepLabel->setAlignment(Qt::AlignCenter);
     m_stepLabel->setGeometry(twipsToPixels(this, QRect(6420, 3330, 465, 315)));
 
-    // The minimum (10) sits at the top: Qt's range holds the negated value,
-    // so the up arrow raises the step.
-    m_spinner = new QScrollBar(Qt::Vertical, m_client);
+    // The minimum (10) sits at the top: the up arrow raises the step.
+    m_spinner = new Spinner(spinnerMinimum, spinnerMaximum, m_client);
     m_spinner->setObjectName(QStringLiteral("vscWheelStep"));
-    m_spinner->setRange(-spinnerMaximum, -spinnerMinimum);
     m_spinner->setSingleStep(1);
     m_spinner->setPageStep(1);
-    m_spinner->setValue(-spinnerDesignValue);
+    m_spinner->setSpinValue(spinnerDesignValue);
     m_spinner->setGeometry(twipsToPixels(this, QRect(6870, 3330, 345, 315)));
-    connect(m_spinner, &QScrollBar::valueChanged, this, &MainWindow::wheelStepChanged);
+    connect(m_spinner, &Spinner::spinValueChanged, this, &MainWindow::wheelStepChanged);
 
     m_timers.append(addTimer(QStringLiteral("Timer2"), 10, QStringLiteral("ZerEzivu1"), +1.0));
     m_timers.append(addTimer(QStringLiteral("Timer3"), 500, QStringLiteral("ZerEzivu2"), +0.1));
@@ -210,7 +209,7 @@ void MainWindow::start()
     const double value = orderpricing::leadingNumber(m_stepLabel->text());
     const zol::Result<qint16> spinner = zol::Variant::fromDouble(value).toInt16();
     if (spinner)
-        setSpinnerValue(spinner.value());
+        m_spinner->setSpinValue(spinner.value());
 }
 
 void MainWindow::stepValue(const QString &odometerName, double step)
@@ -229,13 +228,8 @@ void MainWindow::stepValue(const QString &odometerName, double step)
         DispIds::Value, zol::InvokeKind::PropertyPut, { zol::Variant::fromDouble(current.value() + step) });
 }
 
-int MainWindow::spinnerValue() const { return -m_spinner->value(); }
-
-void MainWindow::setSpinnerValue(int value) { m_spinner->setValue(-value); }
-
-void MainWindow::wheelStepChanged()
+void MainWindow::wheelStepChanged(int step)
 {
-    const int step = spinnerValue();
     m_stepLabel->setText(QString::number(step));
     if (zol::Dispatch *dispatch = dispatchOf(QStringLiteral("ZerEzivu2")))
         (void)dispatch->invoke(
@@ -286,9 +280,10 @@ void MainWindow::sendHelpKey()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // F1 anywhere in the program opens its help file.
+    // F1 anywhere in the program opens its help file, except while a modal
+    // dialog is open: the help window could not be used until it closed.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && !QApplication::activeModalWidget()) {
         showHelp();
         return true;
     }

@@ -9,7 +9,6 @@
 
 class QLabel;
 class QPushButton;
-class QScrollBar;
 
 namespace zol {
 class Dispatch;
@@ -19,6 +18,8 @@ class Timer;
 } // namespace zol
 
 namespace spinview {
+
+class Spinner;
 
 // Spinview's main window: three odometers that count on their own, a
 // spinner for the rolling step of the middle one, a reset button and the
@@ -61,15 +62,13 @@ private:
     void buildMenus();
     zol::Timer *addTimer(const QString &name, int interval, const QString &odometerName, double step);
     void stepValue(const QString &odometerName, double step);
-    void wheelStepChanged();
-    int spinnerValue() const;
-    void setSpinnerValue(int value);
+    void wheelStepChanged(int step);
     zol::Dispatch *dispatchOf(const QString &name) const;
 
     std::unique_ptr<zol::HostContainer> m_container;
     QWidget *m_client = nullptr;
     QLabel *m_stepLabel = nullptr;
-    QScrollBar *m_spinner = nullptr;
+    Spinner *m_spinner = nullptr;
     QList<zol::Timer *> m_timers;
     QPointer<QWidget> m_priceList;
     QPointer<QWidget> m_order;

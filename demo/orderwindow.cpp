@@ -104,6 +104,10 @@ constexpr int rowPitchTwips = 330;
 constexpr int quantityLeftTwips = 6390;
 const QSize quantityTwips(795, 315);
 constexpr int cellPaddingTwips = 90;
+// The amounts' column, counted from the left; and the air, in pixels, that
+// an amount keeps from the rules or the border around it.
+constexpr int amountColumn = 4;
+constexpr int textGap = 1;
 
 // Below the table.
 const QRect discountNoteTwips(60, 5985, 4440, 690);
@@ -333,6 +337,8 @@ QWidget *OrderWindow::buildNotesFrame(QWidget *page)
 RuledPanel *OrderWindow::buildProductPage()
 {
     auto *page = new RuledPanel(this);
+    // The rows place their amounts within the page's rules as they are built.
+    m_productPage = page;
     page->setObjectName(QStringLiteral("picList"));
     page->setGeometry(twipsToPixels(this, productPageTwips));
 
@@ -418,16 +424,17 @@ void OrderWindow::buildTotals(RuledPanel *page)
 void OrderWindow::showAmount(int row, const QString &text)
 {
     QLabel *amount = m_amounts.at(row);
+    // Between the amount column's rules, with a pixel of air on either side;
+    // a long amount gets a narrower or smaller font rather than run over a
+    // rule.
+    const QRect column = m_productPage->columnInterior(amountColumn).adjusted(textGap, 0, -textGap, 0);
+    amount->setFont(fittingFont(m_productPage->font(), text, column.width()));
     amount->setText(text);
     amount->adjustSize();
-    // Sized to its text and centred in the amount column, on the row's line;
-    // an amount wider than the column keeps clear of the quantity box.
-    const QRect column = twipsToPixels(amount->parentWidget(),
-        QRect(columnTwips[3], rowTopTwips(row), tableRightTwips - columnTwips[3], quantityTwips.height()));
+    // Sized to its text and centred in the amount column, on the row's line.
+    const QRect line = twipsToPixels(m_productPage, QRect(0, rowTopTwips(row), 0, quantityTwips.height()));
     QRect place(QPoint(), amount->size());
-    place.moveCenter(column.center());
-    if (place.left() < column.left())
-        place.moveLeft(column.left());
+    place.moveCenter(QPoint(column.center().x(), line.center().y()));
     amount->move(place.topLeft());
 }
 
@@ -449,8 +456,13 @@ void OrderWindow::updateTotal()
     for (const QLabel *amount : std::as_const(m_amounts))
         texts.append(amount->text());
     const zol::Result<double> total = orderpricing::orderTotal(texts);
-    if (total)
-        m_sum->setText(orderpricing::formatAmount(total.value()));
+    if (!total)
+        return;
+    const QString text = orderpricing::formatAmount(total.value());
+    // The largest totals need a narrower or smaller font to show whole.
+    const int room = m_sum->contentsRect().width() - 2 * textGap;
+    m_sum->setFont(fittingFont(timesFont(totalsPointSize), text, room));
+    m_sum->setText(text);
 }
 
 void OrderWindow::flipPage()

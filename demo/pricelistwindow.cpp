@@ -103,10 +103,11 @@ PriceListWindow::PriceListWindow(QWidget *parent)
     leftColumn->setSpacing(lineSpacing);
     leftColumn->addWidget(createProductTable());
     leftColumn->addWidget(textLabel(this,
-        QStringLiteral("* %1按套计价：第一套 %2 元，其后每套 %3 元；\n   超过 %4 套请与我们联系。")
-            .arg(componentPackName(), orderpricing::formatAmount(firstSetPrice),
-                orderpricing::formatAmount(furtherSetPrice))
-            .arg(maximumPricedSets),
+        QStringLiteral(
+            "* %1（全部 %2 种控件）按套计价：\n   第一套 %3 元，其后每套 %4 元；超过 %5 套请与我们联系。")
+            .arg(componentPackName(), QString::number(componentCount()),
+                orderpricing::formatAmount(firstSetPrice), orderpricing::formatAmount(furtherSetPrice),
+                QString::number(maximumPricedSets)),
         QStringLiteral("lblSetNote")));
     leftColumn->addStretch();
 

@@ -14,11 +14,9 @@ Product component(const char16_t *name, const char16_t *description, const char1
 
 } // namespace
 
-const QList<Product> &products()
+const QList<Product> &components()
 {
     static const QList<Product> table {
-        { componentPackName(), QStringLiteral("全套 15 个控件，含示例程序与帮助"), QStringLiteral("3.0"),
-            Pricing::PerSet, firstSetPrice },
         component(u"Zerezivu 里程表控件", u"数字轮里程表，可跳变或滚动到新值", u"3.0", 350),
         component(u"Lumidex LED 数码管控件", u"七段与十四段 LED 数码显示", u"4.1", 200),
         component(u"Glisso 滑块控件", u"水平或垂直滑块，带刻度与数值提示", u"2.0", 200),
@@ -37,6 +35,20 @@ const QList<Product> &products()
     };
     return table;
 }
+
+const QList<Product> &products()
+{
+    static const QList<Product> table = [] {
+        QList<Product> list { { componentPackName(),
+            QStringLiteral("全套 %1 个控件，含示例程序与帮助").arg(componentCount()), QStringLiteral("3.0"),
+            Pricing::PerSet, firstSetPrice } };
+        list.append(components());
+        return list;
+    }();
+    return table;
+}
+
+int componentCount() { return int(components().size()); }
 
 QString componentPackName() { return QStringLiteral("Brantor Vell 控件大全"); }
 

@@ -40,8 +40,16 @@ inline constexpr qint32 firstSetPrice = 4500;
 inline constexpr qint32 furtherSetPrice = 1500;
 inline constexpr qint32 maximumPricedSets = 10;
 
-// The 16 products in order-form order: the pack first, then its components.
+// The products in order-form order: the pack first, then its components.
 const QList<Product> &products();
+
+// The components that the pack holds and the order form sells singly, in
+// order-form order: every product after the pack.
+const QList<Product> &components();
+
+// How many components the pack holds, as every window and the help file
+// state it.
+int componentCount();
 
 // The pack's name, which is also the caption of the catalogue menu item.
 QString componentPackName();

@@ -25,6 +25,16 @@ void RuledPanel::setRules(const QRect &frame, const QList<int> &columns, const Q
     update();
 }
 
+QRect RuledPanel::columnInterior(int column) const
+{
+    const QRect inside = m_frame.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);
+    if (column < 0 || column > m_columns.size())
+        return {};
+    const int left = column == 0 ? inside.left() : m_columns.at(column - 1) + ruleWidth;
+    const int right = column == m_columns.size() ? inside.right() : m_columns.at(column) - 1;
+    return QRect(QPoint(left, inside.top()), QPoint(right, inside.bottom()));
+}
+
 void RuledPanel::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);

@@ -20,6 +20,11 @@ public:
     // separator and the y of each row separator.
     void setRules(const QRect &frame, const QList<int> &columns, const QList<int> &rows);
 
+    // The room inside the frame between the rules on either side of a column
+    // (0 is the leftmost), the lines themselves left out: what a cell's
+    // content may fill without touching a rule.
+    QRect columnInterior(int column) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -2,6 +2,7 @@
 
 #include "products.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -11,6 +12,17 @@ namespace {
 
 constexpr int lineSpacing = 4;
 constexpr int headingPointSize = 11;
+
+// Fitting a text: the narrowest stretch, the smallest size and the steps.
+constexpr int narrowestStretch = 75;
+constexpr int stretchStep = 5;
+constexpr double smallestPointSize = 6.0;
+constexpr double pointSizeStep = 0.5;
+
+bool fits(const QFont &font, const QString &text, int width)
+{
+    return QFontMetrics(font).horizontalAdvance(text) <= width;
+}
 
 } // namespace
 
@@ -28,6 +40,27 @@ QFont scaledFont(const QWidget *widget, int pointSize, bool bold)
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;
+}
+
+QFont fittingFont(const QFont &font, const QString &text, int width)
+{
+    if (fits(font, text, width))
+        return font;
+    QFont fitted = font;
+    // Narrower letters keep the text as tall as its neighbours; only when
+    // that is not enough does it get smaller.
+    const int stretch = font.stretch() > 0 ? font.stretch() : int(QFont::Unstretched);
+    for (int narrower = stretch - stretchStep; narrower >= narrowestStretch; narrower -= stretchStep) {
+        fitted.setStretch(narrower);
+        if (fits(fitted, text, width))
+            return fitted;
+    }
+    for (double size = font.pointSizeF() - pointSizeStep; size >= smallestPointSize; size -= pointSizeStep) {
+        fitted.setPointSizeF(size);
+        if (fits(fitted, text, width))
+            return fitted;
+    }
+    return fitted;
 }
 
 void usePaperLook(QWidget *window)

@@ -4,10 +4,12 @@
 #include "pricelistwindow.h"
 #include "printservice.h"
 #include "products.h"
+#include "ruledpanel.h"
 #include "scripteddialogservice.h"
 #include "systemcolor.h"
 #include "twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +50,26 @@ Product component(qint32 unitPrice)
     return { QStringLiteral("component"), {}, {}, Pricing::VolumeDiscount, unitPrice };
 }
 
+// The most negative quantity whose integer product with the unit price
+// still fits 32 bits: the smallest amount a row can show.
+qint32 smallestComputableQuantity(qint32 unitPrice) { return qint32(qint64(int32Min) / unitPrice); }
+
+// Sixteen quantity texts: every row at its largest amount, or at its
+// smallest. The pack's largest is the most sets the form prices.
+QStringList extremeQuantities(bool largest)
+{
+    QStringList quantities;
+    for (const Product &product : products()) {
+        qint32 quantity = 0;
+        if (product.pricing == Pricing::PerSet)
+            quantity = largest ? maximumPricedSets : 0;
+        else
+            quantity = largest ? int32Max : smallestComputableQuantity(product.unitPrice);
+        quantities.append(QString::number(quantity));
+    }
+    return quantities;
+}
+
 int priceListWindows()
 {
     int count = 0;
@@ -79,6 +101,7 @@ private Q_SLOTS:
     void amountsIgnoreTheLocale();
     void total_data();
     void total();
+    void widestAmountAndTotal();
 
     // The window.
     void opensEmpty();
@@ -88,6 +111,10 @@ private Q_SLOTS:
     void tableIsRuled();
     void typedQuantitiesAreTotalled();
     void negativeRowAndRowShowingZero();
+    void amountsFitTheirColumn_data();
+    void amountsFitTheirColumn();
+    void totalsFitTheirLabel_data();
+    void totalsFitTheirLabel();
     void amountThatCannotBeComputedKeepsItsLabel();
     void flippingTwiceReturnsToTheCustomerPage();
     void closingReleasesTheForm();
@@ -304,6 +331,30 @@ void TestOrderForm::total()
     QCOMPARE(sum.value(), total);
 }
 
+void TestOrderForm::widestAmountAndTotal()
+{
+    // Amounts grow with the quantity, so the extreme quantities give every
+    // row's widest amounts and, added up, the widest totals.
+    qsizetype widestAmount = 0;
+    qsizetype widestTotal = 0;
+    for (bool largest : { true, false }) {
+        const QStringList quantities = extremeQuantities(largest);
+        QStringList amounts;
+        for (int row = 0; row < products().size(); ++row) {
+            const qint32 quantity = orderpricing::readQuantity(quantities.at(row));
+            amounts.append(orderpricing::amountText(products().at(row), quantity).value());
+            widestAmount = std::max(widestAmount, amounts.last().size());
+        }
+        const double total = orderpricing::orderTotal(amounts).value();
+        widestTotal = std::max(widestTotal, orderpricing::formatAmount(total).size());
+    }
+    QCOMPARE(widestAmount, 15);
+    QCOMPARE(widestTotal, 16);
+    // One unit below the smallest quantity the amount cannot be computed.
+    for (const Product &product : components())
+        QVERIFY(!orderpricing::amountText(product, smallestComputableQuantity(product.unitPrice) - 1));
+}
+
 void TestOrderForm::opensEmpty()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Brantor Vell产品订单"));
@@ -480,6 +531,88 @@ void TestOrderForm::negativeRowAndRowShowingZero()
     type(quantity(1), QStringLiteral("11"));
     QCOMPARE(amount(1), QStringLiteral("0"));
     QCOMPARE(sum(), QStringLiteral("210.00"));
+}
+
+void TestOrderForm::amountsFitTheirColumn_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("fullSize");
+    QTest::newRow("widest") << 16 << QStringLiteral("2147483647") << QStringLiteral("300647710720.00")
+                            << false;
+    QTest::newRow("row 7 largest") << 7 << QStringLiteral("2147483647") << QStringLiteral("107374190592.00")
+                                   << false;
+    QTest::newRow("row 6 a million") << 6 << QStringLiteral("1000000") << QStringLiteral("50005500.00")
+                                     << false;
+    QTest::newRow("most negative") << 2 << QString::number(smallestComputableQuantity(350))
+                                   << QStringLiteral("-2147483392.00") << false;
+    QTest::newRow("ten sets") << 1 << QStringLiteral("10") << QStringLiteral("18000.00") << true;
+    QTest::newRow("twelve") << 3 << QStringLiteral("12") << QStringLiteral("1260.00") << true;
+}
+
+void TestOrderForm::amountsFitTheirColumn()
+{
+    QFETCH(int, row);
+    QFETCH(QString, quantity);
+    QFETCH(QString, shown);
+    QFETCH(bool, fullSize);
+    auto *page = m_form->findChild<RuledPanel *>(QStringLiteral("picList"));
+    page->show();
+    // A long amount first, so that a short one must come back to full size.
+    this->quantity(row)->setText(QStringLiteral("2147483647"));
+    this->quantity(row)->setText(quantity);
+    auto *label = m_form->findChild<QLabel *>(QStringLiteral("lblAmount%1").arg(row));
+    QCOMPARE(label->text(), shown);
+
+    // The whole text fits the label, and the label lies between the amount
+    // column's rules, on its row's line.
+    const int textWidth = QFontMetrics(label->font()).horizontalAdvance(shown);
+    QVERIFY2(textWidth <= label->contentsRect().width(),
+        qPrintable(QStringLiteral("%1 px in %2 px").arg(textWidth).arg(label->contentsRect().width())));
+    const QRect column = page->columnInterior(4);
+    QVERIFY2(label->geometry().left() > column.left() && label->geometry().right() < column.right(),
+        qPrintable(QStringLiteral("%1 to %2 between %3 and %4")
+                       .arg(label->geometry().left())
+                       .arg(label->geometry().right())
+                       .arg(column.left())
+                       .arg(column.right())));
+    QCOMPARE(label->geometry().center().y(), this->quantity(row)->geometry().center().y());
+    // Only what needs it is narrowed or made smaller.
+    QCOMPARE(label->font() == page->font(), fullSize);
+}
+
+void TestOrderForm::totalsFitTheirLabel_data()
+{
+    QTest::addColumn<QStringList>("quantities");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("widest") << extremeQuantities(true) << QStringLiteral("1589137991248.00");
+    QTest::newRow("most negative") << extremeQuantities(false) << QStringLiteral("-32212250496.00");
+    QStringList one(16, QStringLiteral("0"));
+    one[6] = QStringLiteral("2147483647");
+    QTest::newRow("row 7 largest") << one << QStringLiteral("107374190592.00");
+    QStringList small(16, QStringLiteral("0"));
+    small[2] = QStringLiteral("12");
+    QTest::newRow("small") << small << QStringLiteral("1260.00");
+}
+
+void TestOrderForm::totalsFitTheirLabel()
+{
+    QFETCH(QStringList, quantities);
+    QFETCH(QString, total);
+    auto *label = m_form->findChild<QLabel *>(QStringLiteral("lblSum"));
+    const QFont fullSize = label->font();
+    // From the widest total to this one: the font follows the text both ways.
+    for (const QStringList &texts : { extremeQuantities(true), quantities }) {
+        for (int row = 0; row < texts.size(); ++row)
+            quantity(row + 1)->setText(texts.at(row));
+    }
+    QCOMPARE(sum(), total);
+    const int textWidth = QFontMetrics(label->font()).horizontalAdvance(total);
+    QVERIFY2(textWidth <= label->contentsRect().width(),
+        qPrintable(QStringLiteral("%1 px in %2 px").arg(textWidth).arg(label->contentsRect().width())));
+    if (QFontMetrics(fullSize).horizontalAdvance(total) <= label->contentsRect().width() - 2)
+        QCOMPARE(label->font(), fullSize);
 }
 
 void TestOrderForm::amountThatCannotBeComputedKeepsItsLabel()
