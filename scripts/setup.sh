@@ -11,6 +11,7 @@ packages=(
     qt6-base-dev
     qt6-qpa-plugins
     qt6-tools-dev
+    libqt6opengl6-dev
     libgl-dev
     libbenchmark-dev
     clang-14
