@@ -1,7 +1,7 @@
 #include "odometerpainter.h"
 
+#include "digittext.h"
 #include "drawingsurface.h"
-#include "numberformat.h"
 #include "rounding.h"
 #include "surfaceregion.h"
 #include "zerezivu.h"
@@ -46,14 +46,15 @@ qint64 OdometerPainter::visibleCells() const
 QString OdometerPainter::digitsFor(double value, qint32 decimals) const
 {
     // FitDigits(text, DigitNum), cut to the cells that can show: padding
-    // zeros in front, or the text's rightmost DigitNum characters.
-    const QString text = FormatDigits(value, decimals);
-    const qint64 padding = qint64(m_geometry.metrics().digitNum) - text.size();
+    // zeros in front, or the text's rightmost DigitNum characters. Only the
+    // characters shown are read, whatever the number of decimals.
+    const DigitText text = DigitText::format(value, decimals);
+    const qint64 offset = text.size() - m_geometry.metrics().digitNum;
     const qint64 shown = visibleCells();
     QString row;
     row.reserve(qsizetype(shown));
     for (qint64 i = 0; i < shown; ++i)
-        row += i < padding ? QLatin1Char('0') : text.at(qsizetype(i - padding));
+        row += i + offset < 0 ? QLatin1Char('0') : text.at(i + offset);
     return row;
 }
 

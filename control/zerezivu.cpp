@@ -3,8 +3,8 @@
 #include "aboutdialog.h"
 #include "bitmapresources.h"
 #include "controlsite.h"
+#include "digittext.h"
 #include "drawingsurface.h"
-#include "numberformat.h"
 #include "odometerpainter.h"
 #include "propertybag.h"
 #include "propertypage.h"
@@ -746,12 +746,12 @@ void ZerEzivu::startRoll(double newValue, double oldValue)
         m_roll.down = false;
     else if (newValue < oldValue)
         m_roll.down = true;
-    m_roll.target = FormatDigits(newValue, m_decimals).toDouble();
-    m_roll.current = FormatDigits(oldValue, m_decimals).toDouble();
+    m_roll.target = DigitText::format(newValue, m_decimals).toDouble();
+    m_roll.current = DigitText::format(oldValue, m_decimals).toDouble();
     // A step of 0 parts (only from a stored set) fails and keeps the last step.
     if (m_decayStep != 0) {
         const double quotient = std::fabs(m_roll.target - m_roll.current) / m_decayStep;
-        m_roll.step = FormatDigits(quotient, 0).toDouble();
+        m_roll.step = DigitText::format(quotient, 0).toDouble();
         if (m_roll.step == 0)
             m_roll.step = 1;
     }
