@@ -340,4 +340,13 @@ Status OdometerPainter::turnWheels(RollState &roll)
     return {};
 }
 
+Status OdometerPainter::drawValueDigits()
+{
+    const Status painted = drawDigits(digitsFor(m_control.value(), m_control.decimals()));
+    if (!painted)
+        return painted;
+    m_surface.show();
+    return {};
+}
+
 } // namespace zerezivu

@@ -46,6 +46,9 @@ public:
     // One coarse and one fine roll tick; a finished roll clears `rolling`.
     zol::Status stepRoll(RollState &roll);
     zol::Status turnWheels(RollState &roll);
+    // Paints the reset square and the cells with the control's value and
+    // shows the image; the background and the frame are left as they are.
+    zol::Status drawValueDigits();
 
     // The row of characters for a value: FitDigits(FormatDigits(value, decimals)),
     // cut to the cells that can reach the image.
