@@ -290,15 +290,11 @@ Status OdometerPainter::stepRoll(RollState &roll)
         roll.rolling = false;
         return {};
     }
-    if (!roll.down) {
-        roll.current += roll.step;
-        if (roll.current > roll.target)
-            roll.current = roll.target;
-    } else {
-        roll.current -= roll.step;
-        if (roll.current < roll.target)
-            roll.current = roll.target;
-    }
+    const double next = roll.down ? std::max(roll.current - roll.step, roll.target)
+                                  : std::min(roll.current + roll.step, roll.target);
+    if (!roll.advances(next))
+        return endRollOnTarget(roll);
+    roll.current = next;
     const Status painted = drawDigits(digitsFor(roll.current, 0));
     if (!painted)
         return painted;
@@ -310,8 +306,10 @@ Status OdometerPainter::turnWheels(RollState &roll)
 {
     const qint32 digitHeight = m_control.digitHeight();
     const qint32 wheelStep = m_control.wheelStep();
-    if (wheelStep == 0)
-        return zol::DispError { zol::ErrorCode::General, QStringLiteral("Division by zero") };
+    // A turn spread over no drawing steps, or a negative number of them
+    // (only from a stored set), cannot be drawn.
+    if (wheelStep <= 0)
+        return endRollOnTarget(roll);
     const double advanced = double(digitHeight) / double(wheelStep) + double(roll.wheelOffset);
     qint64 offset = qint64(zol::roundHalfEven(advanced));
     // An advance that rounds to nothing would never finish the turn: move
@@ -328,6 +326,8 @@ Status OdometerPainter::turnWheels(RollState &roll)
     }
     const double next = roll.down ? std::max(roll.current - roll.step, roll.target)
                                   : std::min(roll.current + roll.step, roll.target);
+    if (!roll.advances(next))
+        return endRollOnTarget(roll);
     const Status painted
         = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, !roll.down);
     if (!painted)
@@ -338,6 +338,13 @@ Status OdometerPainter::turnWheels(RollState &roll)
     if (roll.wheelOffset == digitHeight)
         roll.wheelOffset = 0;
     return {};
+}
+
+Status OdometerPainter::endRollOnTarget(RollState &roll)
+{
+    roll.current = roll.target;
+    roll.rolling = false;
+    return drawValueDigits();
 }
 
 Status OdometerPainter::drawValueDigits()

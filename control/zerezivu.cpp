@@ -791,9 +791,7 @@ void ZerEzivu::finishRollAtOnce()
     m_roll.current = m_roll.target;
     if (!m_site)
         return;
-    OdometerPainter painter(*this, m_site->surface());
-    if (painter.drawDigits(painter.digitsFor(m_roll.current, 0)))
-        m_site->surface().show();
+    (void)OdometerPainter(*this, m_site->surface()).endRollOnTarget(m_roll);
     if (m_rollEnded)
         m_rollEnded();
 }

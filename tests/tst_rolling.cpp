@@ -478,9 +478,9 @@ void TestRolling::zeroDecayStepKeepsLastStep()
 
 void TestRolling::everyRollEnds_data()
 {
-    // Rolls that cannot be counted:
-    // each ends within `ticks` ticks (0: shown at once without a roll) on
-    // the target, and the next value is taken.
+    // Rolls that cannot be counted, or whose steps cannot move the wheels:
+    // each ends on its target within `ticks` ticks (0: shown at once without
+    // a roll), and the next value is taken.
     QTest::addColumn<qint32>("decimals");
     QTest::addColumn<qint32>("wheelStep");
     QTest::addColumn<qint32>("decayStep");
@@ -488,6 +488,7 @@ void TestRolling::everyRollEnds_data()
     QTest::addColumn<double>("to");
     QTest::addColumn<int>("ticks");
 
+    const double twoTo53 = 9007199254740992.0;
     const double infinity = std::numeric_limits<double>::infinity();
     QTest::newRow("1e308, units beyond a double") << 1 << 5 << 10 << 0.0 << 1e308 << 0;
     QTest::newRow("from 1e308 back to 5") << 1 << 5 << 10 << 1e308 << 5.0 << 0;
@@ -495,6 +496,16 @@ void TestRolling::everyRollEnds_data()
     QTest::newRow("stored 400 decimals") << 400 << 5 << 10 << 0.0 << 1.0 << 0;
     QTest::newRow("stored 400 decimals, back to 0") << 400 << 5 << 10 << 1.0 << 0.0 << 0;
     QTest::newRow("stored most decimals") << std::numeric_limits<qint32>::max() << 5 << 10 << 0.0 << 2.0 << 0;
+    QTest::newRow("1e16 to 1e16+4, coarse step lost") << 1 << 5 << 10 << 1e16 << 1e16 + 4 << 1;
+    QTest::newRow("1e17 to 1e17+32, coarse step lost") << 1 << 5 << 10 << 1e17 << 1e17 + 32 << 1;
+    QTest::newRow("1e17+32 down to 1e17") << 1 << 5 << 10 << 1e17 + 32 << 1e17 << 1;
+    QTest::newRow("fine step lost beyond 2^53") << 0 << 5 << 10 << twoTo53 << twoTo53 + 2 << 1;
+    // Two units turn as usual up to 2^53, then the next unit is lost.
+    QTest::newRow("fine roll across 2^53") << 0 << 5 << 10 << twoTo53 - 2 << twoTo53 + 4 << 2 * 5 + 1;
+    QTest::newRow("stored WheelStep 0") << 0 << 0 << 10 << 7.0 << 9.0 << 1;
+    QTest::newRow("stored WheelStep -5") << 0 << -5 << 10 << 7.0 << 9.0 << 1;
+    QTest::newRow("stored DecayStep -10") << 0 << 5 << -10 << 0.0 << 100.0 << 1;
+    QTest::newRow("stored DecayStep -1, downwards") << 0 << 5 << -1 << 3.0 << 0.0 << 1;
     QTest::newRow("stored DecayStep 0 keeps a fine step") << 0 << 5 << 0 << 7.0 << 9.0 << 2 * 5 + 1;
     QTest::newRow("minus infinity rolls to 0") << 1 << 5 << 10 << 5.0 << -infinity << 10 + 1;
 }
