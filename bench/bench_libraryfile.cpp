@@ -7,6 +7,7 @@
 // the library, except for the list of descriptions that a listing returns.
 
 #include "libraryfile.h"
+#include "peakmemory.h"
 #include "recordtext.h"
 #include "recordwriter.h"
 #include "scripteddialogservice.h"
@@ -26,6 +27,8 @@ namespace {
 using zerezivu::ConfigRecord;
 using zerezivu::LibraryFile;
 using zerezivu::LibraryOutcome;
+using zol::bench::peakRssMiB;
+using zol::bench::resetPeakRss;
 
 ConfigRecord entry(int number)
 {
@@ -43,32 +46,6 @@ ConfigRecord entry(int number)
     r.description = zerezivu::RecordText::encode(QStringLiteral("配置 %1").arg(number));
     r.notes = zerezivu::RecordText::encode(QStringLiteral("第 %1 项的备注\n第二行").arg(number));
     return r;
-}
-
-// Starts the process's peak resident size afresh (Linux 4.0 and later).
-void resetPeakRss()
-{
-    std::FILE *file = std::fopen("/proc/self/clear_refs", "w");
-    if (!file)
-        return;
-    std::fputs("5", file);
-    std::fclose(file);
-}
-
-// VmHWM of /proc/self/status: the peak resident size since the last reset.
-double peakRssMiB()
-{
-    std::FILE *file = std::fopen("/proc/self/status", "r");
-    if (!file)
-        return 0;
-    char line[256];
-    long kib = 0;
-    while (std::fgets(line, sizeof line, file)) {
-        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
-            break;
-    }
-    std::fclose(file);
-    return double(kib) / 1024.0;
 }
 
 // One library file per size, written once, record by record.

@@ -1,7 +1,7 @@
 #include "odometerpainter.h"
 
+#include "digittext.h"
 #include "drawingsurface.h"
-#include "numberformat.h"
 #include "rounding.h"
 #include "surfaceregion.h"
 #include "zerezivu.h"
@@ -46,14 +46,15 @@ qint64 OdometerPainter::visibleCells() const
 QString OdometerPainter::digitsFor(double value, qint32 decimals) const
 {
     // FitDigits(text, DigitNum), cut to the cells that can show: padding
-    // zeros in front, or the text's rightmost DigitNum characters.
-    const QString text = FormatDigits(value, decimals);
-    const qint64 padding = qint64(m_geometry.metrics().digitNum) - text.size();
+    // zeros in front, or the text's rightmost DigitNum characters. Only the
+    // characters shown are read, whatever the number of decimals.
+    const DigitText text = DigitText::format(value, decimals);
+    const qint64 offset = text.size() - m_geometry.metrics().digitNum;
     const qint64 shown = visibleCells();
     QString row;
     row.reserve(qsizetype(shown));
     for (qint64 i = 0; i < shown; ++i)
-        row += i < padding ? QLatin1Char('0') : text.at(qsizetype(i - padding));
+        row += i + offset < 0 ? QLatin1Char('0') : text.at(i + offset);
     return row;
 }
 
@@ -289,15 +290,11 @@ Status OdometerPainter::stepRoll(RollState &roll)
         roll.rolling = false;
         return {};
     }
-    if (!roll.down) {
-        roll.current += roll.step;
-        if (roll.current > roll.target)
-            roll.current = roll.target;
-    } else {
-        roll.current -= roll.step;
-        if (roll.current < roll.target)
-            roll.current = roll.target;
-    }
+    const double next = roll.down ? std::max(roll.current - roll.step, roll.target)
+                                  : std::min(roll.current + roll.step, roll.target);
+    if (!roll.advances(next))
+        return endRollOnTarget(roll);
+    roll.current = next;
     const Status painted = drawDigits(digitsFor(roll.current, 0));
     if (!painted)
         return painted;
@@ -309,8 +306,10 @@ Status OdometerPainter::turnWheels(RollState &roll)
 {
     const qint32 digitHeight = m_control.digitHeight();
     const qint32 wheelStep = m_control.wheelStep();
-    if (wheelStep == 0)
-        return zol::DispError { zol::ErrorCode::General, QStringLiteral("Division by zero") };
+    // A turn spread over no drawing steps, or a negative number of them
+    // (only from a stored set), cannot be drawn.
+    if (wheelStep <= 0)
+        return endRollOnTarget(roll);
     const double advanced = double(digitHeight) / double(wheelStep) + double(roll.wheelOffset);
     qint64 offset = qint64(zol::roundHalfEven(advanced));
     // An advance that rounds to nothing would never finish the turn: move
@@ -327,6 +326,8 @@ Status OdometerPainter::turnWheels(RollState &roll)
     }
     const double next = roll.down ? std::max(roll.current - roll.step, roll.target)
                                   : std::min(roll.current + roll.step, roll.target);
+    if (!roll.advances(next))
+        return endRollOnTarget(roll);
     const Status painted
         = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, !roll.down);
     if (!painted)
@@ -336,6 +337,22 @@ Status OdometerPainter::turnWheels(RollState &roll)
         roll.current += roll.down ? -roll.step : roll.step;
     if (roll.wheelOffset == digitHeight)
         roll.wheelOffset = 0;
+    return {};
+}
+
+Status OdometerPainter::endRollOnTarget(RollState &roll)
+{
+    roll.current = roll.target;
+    roll.rolling = false;
+    return drawValueDigits();
+}
+
+Status OdometerPainter::drawValueDigits()
+{
+    const Status painted = drawDigits(digitsFor(m_control.value(), m_control.decimals()));
+    if (!painted)
+        return painted;
+    m_surface.show();
     return {};
 }
 

@@ -44,8 +44,16 @@ public:
     zol::Status drawWheels(const QString &next, const QString &current, qint32 offset, bool up);
 
     // One coarse and one fine roll tick; a finished roll clears `rolling`.
+    // A tick that cannot bring the wheels nearer the target ends the roll on
+    // it at once.
     zol::Status stepRoll(RollState &roll);
     zol::Status turnWheels(RollState &roll);
+    // Ends the roll on its target and paints the cells as a static repaint
+    // shows the control's value.
+    zol::Status endRollOnTarget(RollState &roll);
+    // Paints the reset square and the cells with the control's value and
+    // shows the image; the background and the frame are left as they are.
+    zol::Status drawValueDigits();
 
     // The row of characters for a value: FitDigits(FormatDigits(value, decimals)),
     // cut to the cells that can reach the image.

@@ -16,6 +16,11 @@ struct RollState
     // Pixels by which the turning wheels have moved within the current unit
     // step, 0 to the digit height; kept between ticks and between rolls.
     qint32 wheelOffset = 0;
+
+    // Whether `next` lies beyond `current` in the roll's direction. A step
+    // lost to rounding (whole units beyond 2^53) or counted the wrong way (a
+    // stored negative DecayStep) does not, and such a roll would never end.
+    bool advances(double next) const { return down ? next < current : next > current; }
 };
 
 } // namespace zerezivu

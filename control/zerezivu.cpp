@@ -3,8 +3,8 @@
 #include "aboutdialog.h"
 #include "bitmapresources.h"
 #include "controlsite.h"
+#include "digittext.h"
 #include "drawingsurface.h"
-#include "numberformat.h"
 #include "odometerpainter.h"
 #include "propertybag.h"
 #include "propertypage.h"
@@ -522,13 +522,21 @@ void ZerEzivu::setResetColor(zol::OleColor color)
 
 void ZerEzivu::setValue(double value)
 {
+    // Neither has digits to show: refused like a value out of range. Minus
+    // infinity is a negative value like any other.
+    if (std::isnan(value) || value == std::numeric_limits<double>::infinity())
+        return;
     if (value < 0)
         value = 0;
     if (decayEnabled()) {
         if (m_roll.rolling)
             return; // dropped: no change, no report
-        startRoll(value, m_value);
+        // The value is taken first, so a roll that ends at once (a timer
+        // that cannot tick) paints it.
+        const double oldValue = m_value;
         m_value = value;
+        if (!startRoll(value, oldValue))
+            showValueAtOnce();
     } else {
         m_value = value;
         if (autoRedraw())
@@ -740,18 +748,24 @@ void ZerEzivu::redraw()
     OdometerPainter(*this, m_site->surface()).redraw();
 }
 
-void ZerEzivu::startRoll(double newValue, double oldValue)
+bool ZerEzivu::startRoll(double newValue, double oldValue)
 {
+    const double target = DigitText::format(newValue, m_decimals).toDouble();
+    const double current = DigitText::format(oldValue, m_decimals).toDouble();
+    // Units beyond a double (1e308 with one decimal, any value but 0 with
+    // 400 decimals) cannot be counted towards.
+    if (!std::isfinite(target) || !std::isfinite(current) || !std::isfinite(target - current))
+        return false;
     if (newValue > oldValue)
         m_roll.down = false;
     else if (newValue < oldValue)
         m_roll.down = true;
-    m_roll.target = FormatDigits(newValue, m_decimals).toDouble();
-    m_roll.current = FormatDigits(oldValue, m_decimals).toDouble();
+    m_roll.target = target;
+    m_roll.current = current;
     // A step of 0 parts (only from a stored set) fails and keeps the last step.
     if (m_decayStep != 0) {
         const double quotient = std::fabs(m_roll.target - m_roll.current) / m_decayStep;
-        m_roll.step = FormatDigits(quotient, 0).toDouble();
+        m_roll.step = DigitText::format(quotient, 0).toDouble();
         if (m_roll.step == 0)
             m_roll.step = 1;
     }
@@ -760,6 +774,13 @@ void ZerEzivu::startRoll(double newValue, double oldValue)
     m_roll.rolling = true;
     if (m_timer && !m_timer->isTicking())
         finishRollAtOnce();
+    return true;
+}
+
+void ZerEzivu::showValueAtOnce()
+{
+    if (m_site)
+        (void)OdometerPainter(*this, m_site->surface()).drawValueDigits();
 }
 
 void ZerEzivu::finishRollAtOnce()
@@ -770,9 +791,7 @@ void ZerEzivu::finishRollAtOnce()
     m_roll.current = m_roll.target;
     if (!m_site)
         return;
-    OdometerPainter painter(*this, m_site->surface());
-    if (painter.drawDigits(painter.digitsFor(m_roll.current, 0)))
-        m_site->surface().show();
+    (void)OdometerPainter(*this, m_site->surface()).endRollOnTarget(m_roll);
     if (m_rollEnded)
         m_rollEnded();
 }

@@ -160,9 +160,14 @@ private:
     zol::PicturePtr pictureField(zol::PicturePtr &field);
 
     zol::Status applyWheelPreset();
-    void startRoll(double newValue, double oldValue);
+    // Starts a roll from the old value to the new one; false, starting
+    // nothing, when their whole units are beyond what a roll can count.
+    bool startRoll(double newValue, double oldValue);
     void stopRoll();
+    // Ends a started roll at once on its target, painted.
     void finishRollAtOnce();
+    // Paints the value's digits without a roll, whatever AutoRedraw holds.
+    void showValueAtOnce();
     void timerTick();
 
     zol::Result<zol::Variant> getProperty(zol::DispId id);

@@ -286,6 +286,8 @@ private Q_SLOTS:
     void restoreEndsWithLayout_data();
     void restoreEndsWithLayout();
     void storedWheelLibraryOutsidePresets();
+    void storedExtremesShowAsTheirLookalikes_data();
+    void storedExtremesShowAsTheirLookalikes();
     void roundTripReproducesEveryProperty_data();
     void roundTripReproducesEveryProperty();
 
@@ -1055,6 +1057,48 @@ void ControlPropertiesTest::storedWheelLibraryOutsidePresets()
     const PropertyStore saved = fixture->save();
     QCOMPARE(saved.value(QStringLiteral("WheelLibrary")).toInt32().value(), 9);
     QVERIFY(!saved.contains(QStringLiteral("WheelPicture")));
+}
+
+void ControlPropertiesTest::storedExtremesShowAsTheirLookalikes_data()
+{
+    // A stored set with values no setter accepts, and a set within the
+    // setters' ranges that shows the same wheels.
+    QTest::addColumn<QJsonObject>("stored");
+    QTest::addColumn<QJsonObject>("lookalike");
+
+    const QString decimals = QStringLiteral("Decimals");
+    const QString value = QStringLiteral("Value");
+    QTest::newRow("most decimals") << QJsonObject { { decimals, 2147483647 } }
+                                   << QJsonObject { { decimals, 100 } };
+    QTest::newRow("most decimals with a value") << QJsonObject { { decimals, 2147483647 }, { value, 123.45 } }
+                                                << QJsonObject { { decimals, 100 }, { value, 123.45 } };
+    QTest::newRow("400 decimals, largest value") << QJsonObject { { decimals, 400 },
+        { value, 1.7976931348623157e308 } } << QJsonObject { { decimals, 100 } };
+    QTest::newRow("least decimals") << QJsonObject { { decimals, -2147483647 - 1 }, { value, 12.7 } }
+                                    << QJsonObject { { decimals, 0 }, { value, 12.7 } };
+    QTest::newRow("WheelStep 0") << QJsonObject { { QStringLiteral("WheelStep"), 0 } } << QJsonObject {};
+    QTest::newRow("DecayStep -10") << QJsonObject { { QStringLiteral("DecayStep"), -10 } } << QJsonObject {};
+}
+
+void ControlPropertiesTest::storedExtremesShowAsTheirLookalikes()
+{
+    QFETCH(QJsonObject, stored);
+    QFETCH(QJsonObject, lookalike);
+
+    const PropertyStore store = storeFrom(stored);
+    const auto fixture = restoredFrom(store);
+    REQUIRE_FIXTURE(*fixture);
+    const auto reference = restoredFrom(storeFrom(lookalike));
+    REQUIRE_FIXTURE(*reference);
+    QCOMPARE(fixture->site().extentPixels(), reference->site().extentPixels());
+    QCOMPARE(fixture->image(), reference->image());
+
+    // The stored values are kept as they are and written back unchanged.
+    const PropertyStore saved = fixture->save();
+    for (const QString &key : store.keys()) {
+        QCOMPARE(fixture->get(key).toDouble().value(), store.value(key).toDouble().value());
+        QCOMPARE(saved.value(key).toDouble().value(), store.value(key).toDouble().value());
+    }
 }
 
 void ControlPropertiesTest::roundTripReproducesEveryProperty_data()

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace zerezivu;
@@ -54,6 +56,18 @@ struct Odometer
     int shows = 0;
 };
 
+// A stored set with the roll settings given, restored into a control that
+// shows `value` with rolling off.
+zol::PropertyStore rollSettings(qint32 decimals, qint32 wheelStep, qint32 decayStep, double value)
+{
+    zol::PropertyStore store;
+    store.set(QStringLiteral("Decimals"), zol::Variant::fromInt32(decimals));
+    store.set(QStringLiteral("WheelStep"), zol::Variant::fromInt32(wheelStep));
+    store.set(QStringLiteral("DecayStep"), zol::Variant::fromInt32(decayStep));
+    store.set(QStringLiteral("Value"), zol::Variant::fromDouble(value));
+    return store;
+}
+
 void setUpFine(Odometer &o, double from)
 {
     o.control.setDecimals(0);
@@ -89,6 +103,10 @@ private Q_SLOTS:
     void tinyAdvanceStillFinishes();
     void zeroRateEndsRollAtOnce();
     void zeroDecayStepKeepsLastStep();
+    void everyRollEnds_data();
+    void everyRollEnds();
+    void valuesWithoutDigitsAreRefused_data();
+    void valuesWithoutDigitsAreRefused();
 };
 
 void TestRolling::fineRollTurnsWheelTickByTick()
@@ -456,6 +474,131 @@ void TestRolling::zeroDecayStepKeepsLastStep()
     o.control.setValue(500);
     QVERIFY(o.control.rollState().rolling);
     QCOMPARE(o.control.rollState().step, 1.0);
+}
+
+void TestRolling::everyRollEnds_data()
+{
+    // Rolls that cannot be counted, or whose steps cannot move the wheels:
+    // each ends on its target within `ticks` ticks (0: shown at once without
+    // a roll), and the next value is taken.
+    QTest::addColumn<qint32>("decimals");
+    QTest::addColumn<qint32>("wheelStep");
+    QTest::addColumn<qint32>("decayStep");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("ticks");
+
+    const double twoTo53 = 9007199254740992.0;
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("1e308, units beyond a double") << 1 << 5 << 10 << 0.0 << 1e308 << 0;
+    QTest::newRow("from 1e308 back to 5") << 1 << 5 << 10 << 1e308 << 5.0 << 0;
+    QTest::newRow("1.8e208 with 100 decimals") << 100 << 5 << 10 << 0.0 << 1.8e208 << 0;
+    QTest::newRow("stored 400 decimals") << 400 << 5 << 10 << 0.0 << 1.0 << 0;
+    QTest::newRow("stored 400 decimals, back to 0") << 400 << 5 << 10 << 1.0 << 0.0 << 0;
+    QTest::newRow("stored most decimals") << std::numeric_limits<qint32>::max() << 5 << 10 << 0.0 << 2.0 << 0;
+    QTest::newRow("1e16 to 1e16+4, coarse step lost") << 1 << 5 << 10 << 1e16 << 1e16 + 4 << 1;
+    QTest::newRow("1e17 to 1e17+32, coarse step lost") << 1 << 5 << 10 << 1e17 << 1e17 + 32 << 1;
+    QTest::newRow("1e17+32 down to 1e17") << 1 << 5 << 10 << 1e17 + 32 << 1e17 << 1;
+    QTest::newRow("fine step lost beyond 2^53") << 0 << 5 << 10 << twoTo53 << twoTo53 + 2 << 1;
+    // Two units turn as usual up to 2^53, then the next unit is lost.
+    QTest::newRow("fine roll across 2^53") << 0 << 5 << 10 << twoTo53 - 2 << twoTo53 + 4 << 2 * 5 + 1;
+    QTest::newRow("stored WheelStep 0") << 0 << 0 << 10 << 7.0 << 9.0 << 1;
+    QTest::newRow("stored WheelStep -5") << 0 << -5 << 10 << 7.0 << 9.0 << 1;
+    QTest::newRow("stored DecayStep -10") << 0 << 5 << -10 << 0.0 << 100.0 << 1;
+    QTest::newRow("stored DecayStep -1, downwards") << 0 << 5 << -1 << 3.0 << 0.0 << 1;
+    QTest::newRow("stored DecayStep 0 keeps a fine step") << 0 << 5 << 0 << 7.0 << 9.0 << 2 * 5 + 1;
+    QTest::newRow("minus infinity rolls to 0") << 1 << 5 << 10 << 5.0 << -infinity << 10 + 1;
+}
+
+void TestRolling::everyRollEnds()
+{
+    QFETCH(qint32, decimals);
+    QFETCH(qint32, wheelStep);
+    QFETCH(qint32, decayStep);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, ticks);
+    const double taken = std::max(to, 0.0);
+
+    Odometer o;
+    const zol::PropertyStore stored = rollSettings(decimals, wheelStep, decayStep, from);
+    o.control.readProperties(stored);
+    Odometer still;
+    still.control.readProperties(rollSettings(decimals, wheelStep, decayStep, taken));
+
+    o.control.setDecayEnabled(true);
+    const int shows = o.shows;
+    o.control.setValue(to);
+    QCOMPARE(o.control.value(), taken);
+    int delivered = 0;
+    while (o.control.rollState().rolling && delivered <= ticks) {
+        QVERIFY(o.tick());
+        ++delivered;
+    }
+    QVERIFY(!o.control.rollState().rolling);
+    QVERIFY(!o.timer().isEnabled());
+    QCOMPARE(delivered, ticks);
+    // The wheels came to rest on the target, painted as a static control shows it.
+    QVERIFY(o.shows > shows);
+    QCOMPARE(o.image(), still.image());
+
+    // The next value is taken, and the stored settings are saved back as read.
+    o.control.setValue(5);
+    QCOMPARE(o.control.value(), 5.0);
+    zol::PropertyStore saved;
+    o.control.writeProperties(saved);
+    const QList<std::pair<QString, qint32>> storedDefaults { { QStringLiteral("Decimals"), 1 },
+        { QStringLiteral("WheelStep"), 5 }, { QStringLiteral("DecayStep"), 10 } };
+    for (const auto &[key, storedDefault] : storedDefaults) {
+        const zol::Result<zol::Variant> written = saved.read(key, zol::Variant::fromInt32(storedDefault));
+        QVERIFY(written.ok());
+        QCOMPARE(written.value().toInt32().value(), stored.value(key).toInt32().value());
+    }
+}
+
+void TestRolling::valuesWithoutDigitsAreRefused_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("decayEnabled");
+    QTest::addColumn<bool>("taken");
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("not a number") << notANumber << false << false;
+    QTest::newRow("not a number, rolling") << notANumber << true << false;
+    QTest::newRow("infinity") << infinity << false << false;
+    QTest::newRow("infinity, rolling") << infinity << true << false;
+    // Negative like any other negative value: taken as 0.
+    QTest::newRow("minus infinity") << -infinity << false << true;
+    QTest::newRow("minus infinity, rolling") << -infinity << true << true;
+}
+
+void TestRolling::valuesWithoutDigitsAreRefused()
+{
+    QFETCH(double, value);
+    QFETCH(bool, decayEnabled);
+    QFETCH(bool, taken);
+
+    Odometer o;
+    o.control.setValue(42.5);
+    o.control.setDecayEnabled(decayEnabled);
+    QSignalSpy changes(&o.site, &zol::Site::changeReported);
+    const int shows = o.shows;
+    const QImage before = o.image();
+    o.control.setValue(value);
+    if (!taken) {
+        QCOMPARE(o.control.value(), 42.5);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(o.shows, shows);
+        QCOMPARE(o.image(), before);
+        QVERIFY(!o.control.rollState().rolling);
+        return;
+    }
+    QCOMPARE(o.control.value(), 0.0);
+    QCOMPARE(changes.count(), 1);
+    while (o.control.rollState().rolling)
+        QVERIFY(o.tick());
+    QCOMPARE(o.image(), o.staticImage(0));
 }
 
 QTEST_MAIN(TestRolling)
