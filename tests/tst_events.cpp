@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+
 using namespace zol;
 using zol::test::ControlFixture;
 
@@ -40,6 +42,139 @@ void press(QWidget *widget, QPointF at, Qt::MouseButton button = Qt::LeftButton,
     QCoreApplication::sendEvent(widget, &event);
 }
 
+// What a host's input to the control is made of, in the tests that end the
+// control from a handler.
+enum class Input { ResetSquarePress, Press, Move, PressRelease, DoubleClick, TwoCharacterKey, KeyRelease };
+
+// Inside the reset square of a first-placed control with the square on, and
+// beside it.
+const QPointF inResetSquare(20, 20);
+const QPointF besideResetSquare(80, 20);
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPointF at)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+        ? Qt::MouseButtons(Qt::NoButton)
+        : Qt::MouseButtons(Qt::LeftButton);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void deliverToSite(Input input, QWidget *site)
+{
+    switch (input) {
+    case Input::ResetSquarePress:
+        sendMouse(site, QEvent::MouseButtonPress, inResetSquare);
+        break;
+    case Input::Press:
+        sendMouse(site, QEvent::MouseButtonPress, besideResetSquare);
+        break;
+    case Input::Move:
+        sendMouse(site, QEvent::MouseMove, besideResetSquare);
+        break;
+    case Input::PressRelease: {
+        const QPointer<QWidget> alive(site);
+        sendMouse(site, QEvent::MouseButtonPress, besideResetSquare);
+        if (alive)
+            sendMouse(site, QEvent::MouseButtonRelease, besideResetSquare);
+        break;
+    }
+    case Input::DoubleClick:
+        sendMouse(site, QEvent::MouseButtonDblClick, besideResetSquare);
+        break;
+    case Input::TwoCharacterKey: {
+        // One key event that types two characters, as an input method sends.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("ab"));
+        QCoreApplication::sendEvent(site, &key);
+        break;
+    }
+    case Input::KeyRelease: {
+        QKeyEvent key(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(site, &key);
+        break;
+    }
+    }
+}
+
+// The notification that raises the named event, as a container sends it to
+// the control object; the object may be gone when it returns.
+void notifyControl(const QString &event, ControlObject *control)
+{
+    qint16 button = 1;
+    qint16 shift = 0;
+    float x = float(besideResetSquare.x());
+    float y = float(besideResetSquare.y());
+    qint16 keyCode = 65;
+    qint16 keyAscii = 97;
+    if (event == QLatin1String("Reset")) {
+        x = float(inResetSquare.x());
+        control->mouseDown(button, shift, x, y);
+    } else if (event == QLatin1String("MouseDown")) {
+        control->mouseDown(button, shift, x, y);
+    } else if (event == QLatin1String("MouseMove")) {
+        control->mouseMove(button, shift, x, y);
+    } else if (event == QLatin1String("MouseUp")) {
+        control->mouseUp(button, shift, x, y);
+    } else if (event == QLatin1String("Click")) {
+        control->click();
+    } else if (event == QLatin1String("DblClick")) {
+        control->doubleClick();
+    } else if (event == QLatin1String("KeyDown")) {
+        control->keyDown(keyCode, shift);
+    } else if (event == QLatin1String("KeyPress")) {
+        control->keyPress(keyAscii);
+    } else if (event == QLatin1String("KeyUp")) {
+        control->keyUp(keyCode, shift);
+    }
+}
+
+QStringList eventLines(std::initializer_list<const char *> names)
+{
+    QStringList lines;
+    for (const char *name : names)
+        lines.append(QStringLiteral("event ") + QLatin1String(name));
+    return lines;
+}
+
+// A host whose handler of endingEvent ends the control: the input runs to
+// its end without touching freed memory, the host hears only what came up
+// to the ending event, and the end completes when the outermost call returns.
+void checkHandlerEndsControl(
+    const QString &endingEvent, const std::function<void(ControlFixture &)> &input, const QStringList &heard)
+{
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("ResetEnabled"), Variant::fromBool(true));
+    PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(42));
+    HostContainer &container = fixture.container();
+    const QPointer<Site> site(&fixture.site());
+    QStringList pending;
+    QObject::connect(
+        &container, &HostContainer::eventRaised, &container,
+        [&](HostedControl *raiser, DispId, const QString &name, ArgumentList &) {
+            if (name != endingEvent)
+                return;
+            container.endControl(raiser);
+            // Pending: off the container's list and out of the host's
+            // reach, but not freed while the control still runs.
+            pending
+                << QStringLiteral("listed %1").arg(container.controls().size())
+                << QStringLiteral("by name %1").arg(container.control(QStringLiteral("Odometer")) != nullptr)
+                << QStringLiteral("dispatch %1").arg(raiser->dispatch() != nullptr)
+                << QStringLiteral("site %1").arg(!site.isNull());
+        },
+        Qt::DirectConnection);
+    fixture.log.clear();
+    input(fixture);
+    QCOMPARE(fixture.log, heard);
+    QCOMPARE(pending,
+        (QStringList { QStringLiteral("listed 0"), QStringLiteral("by name 0"), QStringLiteral("dispatch 0"),
+            QStringLiteral("site 1") }));
+    QVERIFY(site.isNull());
+    QVERIFY(container.controls().isEmpty());
+}
+
 void click(QWidget *widget)
 {
     const QPointF centre = QRectF(widget->rect()).center();
@@ -53,6 +188,9 @@ void click(QWidget *widget)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(zol::Variant)
+
 class TestEvents : public QObject
 {
     Q_OBJECT
@@ -64,6 +202,14 @@ private Q_SLOTS:
     void eventArguments();
     void handlersChangeArgumentsByReference();
     void resetDuringRoll();
+    void handlerEndsControlOnSiteInput_data();
+    void handlerEndsControlOnSiteInput();
+    void handlerEndsControlOnNotification_data();
+    void handlerEndsControlOnNotification();
+    void resetHandlerEndsControlThroughDispatch();
+    void changeNoticeEndsControl_data();
+    void changeNoticeEndsControl();
+    void endOutsideCallbacksIsImmediate();
     void resetAndRefreshRepaintWithAutoRedrawOff();
     void showAboutRunsFreshDialogEachTime();
     void showAboutWhileOpenReopens();
@@ -205,6 +351,138 @@ void TestEvents::resetDuringRoll()
     PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(1));
     QCOMPARE(fixture.get(QStringLiteral("Value")).toDouble().value(), 1.0);
     QVERIFY(fixture.site().timers().first()->isEnabled());
+}
+
+void TestEvents::handlerEndsControlOnSiteInput_data()
+{
+    QTest::addColumn<QString>("endingEvent");
+    QTest::addColumn<Input>("input");
+    // What the host heard; later events of the same input are never raised.
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("Reset, before MouseDown")
+        << QStringLiteral("Reset") << Input::ResetSquarePress << eventLines({ "Reset" });
+    QTest::newRow("MouseDown") << QStringLiteral("MouseDown") << Input::Press << eventLines({ "MouseDown" });
+    QTest::newRow("MouseMove") << QStringLiteral("MouseMove") << Input::Move << eventLines({ "MouseMove" });
+    QTest::newRow("MouseUp, before Click")
+        << QStringLiteral("MouseUp") << Input::PressRelease << eventLines({ "MouseDown", "MouseUp" });
+    QTest::newRow("Click") << QStringLiteral("Click") << Input::PressRelease
+                           << eventLines({ "MouseDown", "MouseUp", "Click" });
+    QTest::newRow("DblClick") << QStringLiteral("DblClick") << Input::DoubleClick
+                              << eventLines({ "DblClick" });
+    QTest::newRow("KeyDown, before KeyPress")
+        << QStringLiteral("KeyDown") << Input::TwoCharacterKey << eventLines({ "KeyDown" });
+    QTest::newRow("KeyPress, before the second character")
+        << QStringLiteral("KeyPress") << Input::TwoCharacterKey << eventLines({ "KeyDown", "KeyPress" });
+    QTest::newRow("KeyUp") << QStringLiteral("KeyUp") << Input::KeyRelease << eventLines({ "KeyUp" });
+}
+
+void TestEvents::handlerEndsControlOnSiteInput()
+{
+    QFETCH(QString, endingEvent);
+    QFETCH(Input, input);
+    QFETCH(QStringList, heard);
+    checkHandlerEndsControl(
+        endingEvent, [input](ControlFixture &fixture) { deliverToSite(input, &fixture.site()); }, heard);
+}
+
+void TestEvents::handlerEndsControlOnNotification_data()
+{
+    QTest::addColumn<QString>("endingEvent");
+    QTest::addColumn<QStringList>("heard");
+    // A Reset handler's end also keeps the press's MouseDown from being raised.
+    for (const char *event :
+        { "Reset", "Click", "DblClick", "KeyDown", "KeyPress", "KeyUp", "MouseDown", "MouseMove", "MouseUp" })
+        QTest::newRow(event) << QString::fromLatin1(event) << eventLines({ event });
+}
+
+void TestEvents::handlerEndsControlOnNotification()
+{
+    QFETCH(QString, endingEvent);
+    QFETCH(QStringList, heard);
+    checkHandlerEndsControl(
+        endingEvent,
+        [&endingEvent](ControlFixture &fixture) { notifyControl(endingEvent, fixture.hosted().control()); },
+        heard);
+}
+
+void TestEvents::resetHandlerEndsControlThroughDispatch()
+{
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    HostContainer &container = fixture.container();
+    const QPointer<Site> site(&fixture.site());
+    Dispatch &dispatch = fixture.dispatch();
+    bool siteAliveInHandler = false;
+    QObject::connect(
+        &container, &HostContainer::eventRaised, &container,
+        [&](HostedControl *raiser, DispId, const QString &, ArgumentList &) {
+            container.endControl(raiser);
+            siteAliveInHandler = !site.isNull();
+        },
+        Qt::DirectConnection);
+    fixture.log.clear();
+    const Result<Variant> result = dispatch.callMethod(u"Reset");
+    QVERIFY(result);
+    QCOMPARE(fixture.log, QStringList { QStringLiteral("event Reset") });
+    QVERIFY(siteAliveInHandler);
+    QVERIFY(site.isNull());
+    QVERIFY(container.controls().isEmpty());
+}
+
+void TestEvents::changeNoticeEndsControl_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<Variant>("value");
+    QTest::addColumn<QString>("notice");
+    // Repaints made before the notice; none may follow it.
+    QTest::addColumn<int>("repaints");
+    FontDescription bold = HostContainer::defaultAmbientFont();
+    bold.weight = FontDescription::BoldWeight;
+    // Font reports before it repaints.
+    QTest::newRow("Font") << QStringLiteral("Font") << Variant::fromFont(Font::create(bold))
+                          << QStringLiteral("changed Font") << 0;
+    QTest::newRow("Value") << QStringLiteral("Value") << Variant::fromDouble(7)
+                           << QStringLiteral("changed Value") << 1;
+    QTest::newRow("Enabled") << QStringLiteral("Enabled") << Variant::fromBool(false)
+                             << QStringLiteral("changed Enabled") << 0;
+    QTest::newRow("MousePointer") << QStringLiteral("MousePointer") << Variant::fromInt16(2)
+                                  << QStringLiteral("changed MousePointer") << 0;
+}
+
+void TestEvents::changeNoticeEndsControl()
+{
+    QFETCH(QString, property);
+    QFETCH(Variant, value);
+    QFETCH(QString, notice);
+    QFETCH(int, repaints);
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    HostContainer &container = fixture.container();
+    const QPointer<Site> site(&fixture.site());
+    Dispatch &dispatch = fixture.dispatch();
+    QObject::connect(&container, &HostContainer::changeReported, &container,
+        [&](HostedControl *reporter, const QString &) { container.endControl(reporter); });
+    fixture.log.clear();
+    const int shows = fixture.shows;
+    QVERIFY(dispatch.putProperty(property, value));
+    QCOMPARE(fixture.log, QStringList { notice });
+    QCOMPARE(fixture.shows, shows + repaints);
+    QVERIFY(site.isNull());
+    QVERIFY(container.controls().isEmpty());
+}
+
+void TestEvents::endOutsideCallbacksIsImmediate()
+{
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    const QPointer<Site> site(&fixture.site());
+    QStringList order;
+    QObject::connect(
+        site, &QObject::destroyed, site, [&order] { order.append(QStringLiteral("site deleted")); });
+    fixture.container().endControl(&fixture.hosted());
+    order.append(QStringLiteral("endControl returned"));
+    QCOMPARE(order, (QStringList { QStringLiteral("site deleted"), QStringLiteral("endControl returned") }));
+    QVERIFY(fixture.container().controls().isEmpty());
 }
 
 void TestEvents::resetAndRefreshRepaintWithAutoRedrawOff()
