@@ -327,10 +327,12 @@ void Site::keyPressEvent(QKeyEvent *event)
 {
     if (!liveControl())
         return;
-    qint16 keyCode = virtualKeyCode(event->key());
+    qint16 keyCode = virtualKeyCode(*event);
     qint16 shift = shiftState(event->modifiers());
     liveControl()->keyDown(keyCode, shift);
     for (const QChar character : event->text()) {
+        if (!raisesKeyPress(character))
+            continue;
         // A handler that ended the control ends the input here.
         ControlObject *control = liveControl();
         if (!control)
@@ -345,7 +347,7 @@ void Site::keyReleaseEvent(QKeyEvent *event)
     ControlObject *control = liveControl();
     if (!control || event->isAutoRepeat())
         return;
-    qint16 keyCode = virtualKeyCode(event->key());
+    qint16 keyCode = virtualKeyCode(*event);
     qint16 shift = shiftState(event->modifiers());
     control->keyUp(keyCode, shift);
 }

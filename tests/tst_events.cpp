@@ -2,6 +2,7 @@
 #include "componentloader.h"
 #include "controlfixture.h"
 #include "controlobject.h"
+#include "inputcodes.h"
 #include "propertypage.h"
 #include "scripteddialogservice.h"
 #include "site.h"
@@ -175,6 +176,29 @@ void checkHandlerEndsControl(
     QVERIFY(container.controls().isEmpty());
 }
 
+// The KeyDown and KeyUp codes and shift states the host hears for one key
+// pressed and released through the site, as "code/shift" lines.
+QStringList keyCodesHeard(
+    ControlFixture &fixture, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QStringList heard;
+    const QMetaObject::Connection connection = QObject::connect(
+        &fixture.container(), &HostContainer::eventRaised, &fixture.container(),
+        [&heard](HostedControl *, DispId, const QString &name, ArgumentList &arguments) {
+            if (name == QLatin1String("KeyDown") || name == QLatin1String("KeyUp"))
+                heard.append(QStringLiteral("%1/%2")
+                                 .arg(arguments[0].toInt16().value())
+                                 .arg(arguments[1].toInt16().value()));
+        },
+        Qt::DirectConnection);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&fixture.site(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(&fixture.site(), &release);
+    QObject::disconnect(connection);
+    return heard;
+}
+
 void click(QWidget *widget)
 {
     const QPointF centre = QRectF(widget->rect()).center();
@@ -201,6 +225,11 @@ private Q_SLOTS:
     void pressWithoutResetSquare();
     void eventArguments();
     void handlersChangeArgumentsByReference();
+    void keyCodeIsTheKeys_data();
+    void keyCodeIsTheKeys();
+    void keypadKeyCodes_data();
+    void keypadKeyCodes();
+    void deleteTypesNothing();
     void resetDuringRoll();
     void handlerEndsControlOnSiteInput_data();
     void handlerEndsControlOnSiteInput();
@@ -329,6 +358,105 @@ void TestEvents::handlersChangeArgumentsByReference()
     QCOMPARE(fixture.shows, shows);
     QCOMPARE(fixture.image(), before);
     QCOMPARE(fixture.get(QStringLiteral("Value")).toDouble().value(), 0.0);
+}
+
+void TestEvents::keyCodeIsTheKeys_data()
+{
+    QTest::addColumn<int>("plainKey");
+    QTest::addColumn<int>("shiftedKey");
+    // Linux input code of the key; X and Wayland give it plus 8 as keycode.
+    QTest::addColumn<uint>("inputCode");
+    QTest::addColumn<int>("keyCode");
+    const auto row = [](const char *name, int plain, int shifted, uint inputCode, int keyCode) {
+        QTest::newRow(name) << plain << shifted << inputCode << keyCode;
+    };
+    const QString digits = QStringLiteral("1234567890");
+    const std::array<int, 10> shiftedDigits { Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign, Qt::Key_Dollar,
+        Qt::Key_Percent, Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft,
+        Qt::Key_ParenRight };
+    for (int i = 0; i < digits.size(); ++i) {
+        const int key = digits[i].unicode();
+        QTest::addRow("%c", char(key)) << key << shiftedDigits[std::size_t(i)] << uint(2 + i) << key;
+    }
+    // The letter rows of the keyboard and the input code of each row's first key.
+    for (const auto &[letters, first] :
+        { std::pair { "QWERTYUIOP", 16u }, { "ASDFGHJKL", 30u }, { "ZXCVBNM", 44u } }) {
+        for (uint i = 0; letters[i] != '\0'; ++i) {
+            const int key = letters[i];
+            QTest::addRow("%c", char(key)) << key << key << first + i << key;
+        }
+    }
+    row("- _", Qt::Key_Minus, Qt::Key_Underscore, 12, 189);
+    row("= +", Qt::Key_Equal, Qt::Key_Plus, 13, 187);
+    row("[ {", Qt::Key_BracketLeft, Qt::Key_BraceLeft, 26, 219);
+    row("] }", Qt::Key_BracketRight, Qt::Key_BraceRight, 27, 221);
+    row("; :", Qt::Key_Semicolon, Qt::Key_Colon, 39, 186);
+    row("' \"", Qt::Key_Apostrophe, Qt::Key_QuoteDbl, 40, 222);
+    row("` ~", Qt::Key_QuoteLeft, Qt::Key_AsciiTilde, 41, 192);
+    row("\\ |", Qt::Key_Backslash, Qt::Key_Bar, 43, 220);
+    row(", <", Qt::Key_Comma, Qt::Key_Less, 51, 188);
+    row(". >", Qt::Key_Period, Qt::Key_Greater, 52, 190);
+    row("/ ?", Qt::Key_Slash, Qt::Key_Question, 53, 191);
+    row("space", Qt::Key_Space, Qt::Key_Space, 57, 32);
+}
+
+void TestEvents::keyCodeIsTheKeys()
+{
+    QFETCH(int, plainKey);
+    QFETCH(int, shiftedKey);
+    QFETCH(uint, inputCode);
+    QFETCH(int, keyCode);
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    // Offscreen events carry no native code: the Qt key decides.
+    const QString plain = QStringLiteral("%1/0").arg(keyCode);
+    const QString shifted = QStringLiteral("%1/1").arg(keyCode);
+    QCOMPARE(keyCodesHeard(fixture, plainKey, Qt::NoModifier, QString(QChar(plainKey)).toLower()),
+        (QStringList { plain, plain }));
+    QCOMPARE(keyCodesHeard(fixture, shiftedKey, Qt::ShiftModifier, QString(QChar(shiftedKey))),
+        (QStringList { shifted, shifted }));
+    // With an X keycode the key's place decides, whatever the layout makes of it.
+    const quint32 xkbKeycode = inputCode + 8;
+    QCOMPARE(virtualKeyCode(shiftedKey, Qt::ShiftModifier, xkbKeycode), qint16(keyCode));
+    QCOMPARE(virtualKeyCode(Qt::Key_Udiaeresis, Qt::NoModifier, xkbKeycode), qint16(keyCode));
+}
+
+void TestEvents::keypadKeyCodes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("keyCode");
+    for (int digit = 0; digit <= 9; ++digit)
+        QTest::addRow("keypad %d", digit) << int(Qt::Key_0) + digit << 96 + digit;
+    QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << 106;
+    QTest::newRow("keypad +") << int(Qt::Key_Plus) << 107;
+    QTest::newRow("keypad -") << int(Qt::Key_Minus) << 109;
+    QTest::newRow("keypad .") << int(Qt::Key_Period) << 110;
+    QTest::newRow("keypad /") << int(Qt::Key_Slash) << 111;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 13;
+    // Without Num Lock the keypad's 7 is Home.
+    QTest::newRow("keypad Home") << int(Qt::Key_Home) << 36;
+}
+
+void TestEvents::keypadKeyCodes()
+{
+    QFETCH(int, key);
+    QFETCH(int, keyCode);
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    const QString expected = QStringLiteral("%1/0").arg(keyCode);
+    QCOMPARE(
+        keyCodesHeard(fixture, key, Qt::KeypadModifier, QString()), (QStringList { expected, expected }));
+}
+
+void TestEvents::deleteTypesNothing()
+{
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    fixture.log.clear();
+    // X gives the Delete key the text DEL.
+    QCOMPARE(keyCodesHeard(fixture, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f))),
+        (QStringList { QStringLiteral("46/0"), QStringLiteral("46/0") }));
+    QCOMPARE(fixture.log, (QStringList { QStringLiteral("event KeyDown"), QStringLiteral("event KeyUp") }));
 }
 
 void TestEvents::resetDuringRoll()
