@@ -21,6 +21,7 @@
 
 using namespace zol;
 using zol::test::ControlFixture;
+using zol::test::IsolatedEnvironment;
 
 namespace {
 
@@ -236,6 +237,7 @@ private Q_SLOTS:
     void handlerEndsControlOnNotification_data();
     void handlerEndsControlOnNotification();
     void resetHandlerEndsControlThroughDispatch();
+    void resetHandlerEndsControlInAWindow();
     void changeNoticeEndsControl_data();
     void changeNoticeEndsControl();
     void endOutsideCallbacksIsImmediate();
@@ -554,6 +556,39 @@ void TestEvents::resetHandlerEndsControlThroughDispatch()
     QCOMPARE(fixture.log, QStringList { QStringLiteral("event Reset") });
     QVERIFY(siteAliveInHandler);
     QVERIFY(site.isNull());
+    QVERIFY(container.controls().isEmpty());
+}
+
+void TestEvents::resetHandlerEndsControlInAWindow()
+{
+    // A host program as users write one: a window, a container on it, a
+    // control restored there and a Reset handler that closes it.
+    IsolatedEnvironment environment;
+    QString error;
+    QVERIFY2(environment.registerControlLibrary(&error), qPrintable(error));
+    QWidget window;
+    HostContainer container(&window);
+    const Result<HostedControl *> created
+        = container.createControl(zerezivu::ControlClassId, QStringLiteral("Odometer"));
+    QVERIFY(created);
+    container.firstPlacement(created.value());
+    QVERIFY(created.value()->dispatch()->putProperty(u"ResetEnabled", Variant::fromBool(true)));
+    QStringList heard;
+    QObject::connect(
+        &container, &HostContainer::eventRaised, &container,
+        [&](HostedControl *raiser, DispId, const QString &name, ArgumentList &) {
+            heard.append(name);
+            if (name == QLatin1String("Reset"))
+                container.endControl(raiser);
+        },
+        Qt::DirectConnection);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPointer<Site> site(created.value()->site());
+    QTest::mousePress(site, Qt::LeftButton, {}, inResetSquare.toPoint());
+    QVERIFY(site.isNull());
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, inResetSquare.toPoint());
+    QCOMPARE(heard, QStringList { QStringLiteral("Reset") });
     QVERIFY(container.controls().isEmpty());
 }
 
