@@ -69,6 +69,9 @@ MessageResult firstButton(MessageButtons buttons)
 
 QWidget *dialogOwner()
 {
+    // Programs without widgets (the tools, some tests) have no windows.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return nullptr;
     if (QWidget *focus = QApplication::focusWidget())
         return focus->window();
     if (QWidget *active = QApplication::activeWindow())

@@ -57,7 +57,7 @@ struct FontRequest
 
 // The window that a dialog opened now belongs to: the window with the
 // keyboard focus, else the active window, else the modal window on top;
-// nullptr while the program has none of them. Dialogs sit over their owner
+// nullptr while the program has none of them or runs without widgets. Dialogs sit over their owner
 // and are modal to it.
 ZOLPLATFORM_EXPORT QWidget *dialogOwner();
 
