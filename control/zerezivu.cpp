@@ -357,11 +357,7 @@ void ZerEzivu::setColorField(zol::OleColor &field, zol::OleColor value, After af
     afterSet(after);
 }
 
-void ZerEzivu::reportChange(const QString &property)
-{
-    if (m_site)
-        m_site->propertyChanged(property);
-}
+bool ZerEzivu::reportChange(const QString &property) { return !m_site || m_site->propertyChanged(property); }
 
 void ZerEzivu::setAutoRedraw(bool autoRedraw)
 {
@@ -596,7 +592,9 @@ Status ZerEzivu::setFont(const zol::FontPtr &font)
     const Status status = m_site->setFont(font);
     if (!status)
         return status;
-    reportChange(QStringLiteral("Font"));
+    // The notice comes before the redraw: a handler may end the control.
+    if (!reportChange(QStringLiteral("Font")))
+        return {};
     afterSet(After::Redraw);
     return {};
 }
@@ -627,13 +625,15 @@ qint32 ZerEzivu::hWnd() const { return m_site ? m_site->windowHandle() : 0; }
 // ---------------------------------------------------------------------------
 // Methods and events
 
-void ZerEzivu::reset()
+void ZerEzivu::reset() { (void)resetAndRaise(); }
+
+bool ZerEzivu::resetAndRaise()
 {
     m_value = 0;
     stopRoll();
     redraw();
     zol::ArgumentList none;
-    raise(EventIds::Reset, none);
+    return raise(EventIds::Reset, none);
 }
 
 void ZerEzivu::refresh()
@@ -644,28 +644,28 @@ void ZerEzivu::refresh()
 
 void ZerEzivu::showAbout() { AboutDialog::showModal(); }
 
-void ZerEzivu::raise(zol::DispId eventId, zol::ArgumentList &arguments)
+bool ZerEzivu::raise(zol::DispId eventId, zol::ArgumentList &arguments)
 {
-    if (m_site)
-        m_site->raiseEvent(eventId, arguments);
+    return !m_site || m_site->raiseEvent(eventId, arguments);
 }
 
 void ZerEzivu::click()
 {
     zol::ArgumentList none;
-    raise(EventIds::Click, none);
+    (void)raise(EventIds::Click, none);
 }
 
 void ZerEzivu::doubleClick()
 {
     zol::ArgumentList none;
-    raise(EventIds::DblClick, none);
+    (void)raise(EventIds::DblClick, none);
 }
 
 void ZerEzivu::keyDown(qint16 &keyCode, qint16 &shift)
 {
     zol::ArgumentList arguments { Variant::fromInt16(keyCode), Variant::fromInt16(shift) };
-    raise(EventIds::KeyDown, arguments);
+    if (!raise(EventIds::KeyDown, arguments))
+        return;
     keyCode = arguments.value(0).toInt16().valueOr(keyCode);
     shift = arguments.value(1).toInt16().valueOr(shift);
 }
@@ -673,14 +673,16 @@ void ZerEzivu::keyDown(qint16 &keyCode, qint16 &shift)
 void ZerEzivu::keyPress(qint16 &keyAscii)
 {
     zol::ArgumentList arguments { Variant::fromInt16(keyAscii) };
-    raise(EventIds::KeyPress, arguments);
+    if (!raise(EventIds::KeyPress, arguments))
+        return;
     keyAscii = arguments.value(0).toInt16().valueOr(keyAscii);
 }
 
 void ZerEzivu::keyUp(qint16 &keyCode, qint16 &shift)
 {
     zol::ArgumentList arguments { Variant::fromInt16(keyCode), Variant::fromInt16(shift) };
-    raise(EventIds::KeyUp, arguments);
+    if (!raise(EventIds::KeyUp, arguments))
+        return;
     keyCode = arguments.value(0).toInt16().valueOr(keyCode);
     shift = arguments.value(1).toInt16().valueOr(shift);
 }
@@ -689,7 +691,8 @@ void ZerEzivu::raiseMouse(zol::DispId eventId, qint16 &button, qint16 &shift, fl
 {
     zol::ArgumentList arguments { Variant::fromInt16(button), Variant::fromInt16(shift),
         Variant::fromFloat(x), Variant::fromFloat(y) };
-    raise(eventId, arguments);
+    if (!raise(eventId, arguments))
+        return;
     button = arguments.value(0).toInt16().valueOr(button);
     shift = arguments.value(1).toInt16().valueOr(shift);
     x = arguments.value(2).toFloat().valueOr(x);
@@ -698,8 +701,9 @@ void ZerEzivu::raiseMouse(zol::DispId eventId, qint16 &button, qint16 &shift, fl
 
 void ZerEzivu::mouseDown(qint16 &button, qint16 &shift, float &x, float &y)
 {
-    if (resetEnabled() && geometry().hitsResetSquare(x, y))
-        reset();
+    // A Reset handler that ended the control ends the press: no MouseDown.
+    if (resetEnabled() && geometry().hitsResetSquare(x, y) && !resetAndRaise())
+        return;
     raiseMouse(EventIds::MouseDown, button, shift, x, y);
 }
 

@@ -154,8 +154,12 @@ private:
     void setRanged(zol::DispId id, qint32 &field, qint32 value, After after);
     void setColorField(zol::OleColor &field, zol::OleColor value, After after);
     void afterSet(After after);
-    void reportChange(const QString &property);
-    void raise(zol::DispId eventId, zol::ArgumentList &arguments);
+    // Both reach the host, whose handler may end the control: on false the
+    // caller returns at once and touches no member again. A report that is
+    // the caller's last step may ignore the result.
+    bool reportChange(const QString &property);
+    [[nodiscard]] bool raise(zol::DispId eventId, zol::ArgumentList &arguments);
+    [[nodiscard]] bool resetAndRaise();
     void raiseMouse(zol::DispId eventId, qint16 &button, qint16 &shift, float &x, float &y);
     zol::PicturePtr pictureField(zol::PicturePtr &field);
 

@@ -15,10 +15,17 @@ namespace zol {
 namespace {
 
 // Loaded component libraries by path, for the life of the process unless
-// freeUnusedLibraries() releases them.
+// freeUnusedLibraries() releases them. The handles go at exit; deleting a
+// QLibrary leaves its library loaded, so objects still alive then keep their code.
+class LoadedLibraries : public QHash<QString, QLibrary *>
+{
+public:
+    ~LoadedLibraries() { qDeleteAll(*this); }
+};
+
 QHash<QString, QLibrary *> &loadedLibraries()
 {
-    static QHash<QString, QLibrary *> libraries;
+    static LoadedLibraries libraries;
     return libraries;
 }
 

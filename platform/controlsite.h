@@ -47,9 +47,12 @@ public:
     virtual FontPtr ambientFont() const = 0;
 
     // Change notice; an empty name means any property may have changed.
-    virtual void propertyChanged(const QString &name) = 0;
+    // Both calls reach the host, which may end the control from inside its
+    // handler: they return false when the control must stop at once, without
+    // touching any of its members again, and raise nothing more.
+    [[nodiscard]] virtual bool propertyChanged(const QString &name) = 0;
     // Raises an event to the container; handlers may change the arguments.
-    virtual void raiseEvent(DispId eventId, ArgumentList &arguments) = 0;
+    [[nodiscard]] virtual bool raiseEvent(DispId eventId, ArgumentList &arguments) = 0;
 
     // A timer owned by the site, starting disabled with an interval of 200 ms.
     virtual Timer *createTimer(const QString &name) = 0;

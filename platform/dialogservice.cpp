@@ -3,6 +3,7 @@
 #include "qtdialogservice.h"
 #include "scripteddialogservice.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -51,6 +52,13 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
     return QMessageBox::Ok;
 }
 
+// A dialog with an owner blocks that window (and the windows it belongs to);
+// one without blocks the whole program.
+void makeModal(QDialog &dialog)
+{
+    dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
 MessageResult firstButton(MessageButtons buttons)
 {
     return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageResult::Ok
@@ -58,6 +66,18 @@ MessageResult firstButton(MessageButtons buttons)
 }
 
 } // namespace
+
+QWidget *dialogOwner()
+{
+    // Programs without widgets (the tools, some tests) have no windows.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return nullptr;
+    if (QWidget *focus = QApplication::focusWidget())
+        return focus->window();
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return QApplication::activeModalWidget();
+}
 
 DialogService::~DialogService() = default;
 
@@ -96,7 +116,9 @@ ScopedDialogService::~ScopedDialogService()
 
 MessageResult QtDialogService::message(const MessageRequest &request)
 {
-    QMessageBox box(qtIcon(request.icon), request.title, request.text, qtButtons(request.buttons));
+    QMessageBox box(
+        qtIcon(request.icon), request.title, request.text, qtButtons(request.buttons), dialogOwner());
+    makeModal(box);
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return MessageResult::Cancel;
@@ -111,7 +133,8 @@ MessageResult QtDialogService::message(const MessageRequest &request)
 
 std::optional<QString> QtDialogService::fileName(const FileDialogRequest &request)
 {
-    QFileDialog dialog(nullptr, request.title, request.directory);
+    QFileDialog dialog(dialogOwner(), request.title, request.directory);
+    makeModal(dialog);
     const bool save = request.mode == FileDialogRequest::Mode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -133,20 +156,22 @@ std::optional<QColor> QtDialogService::color(const ColorRequest &request)
 {
     for (int i = 0; i < request.customColors.size() && i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, request.customColors[i]);
-    const QColor chosen = QColorDialog::getColor(request.initial, nullptr, request.title);
-    if (!chosen.isValid())
+    QColorDialog dialog(request.initial, dialogOwner());
+    dialog.setWindowTitle(request.title);
+    makeModal(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return chosen;
+    return dialog.selectedColor();
 }
 
 std::optional<FontDescription> QtDialogService::font(const FontRequest &request)
 {
-    bool accepted = false;
-    const QFont initial = Font(request.initial).toQFont();
-    const QFont chosen = QFontDialog::getFont(&accepted, initial, nullptr, request.title);
-    if (!accepted)
+    QFontDialog dialog(Font(request.initial).toQFont(), dialogOwner());
+    dialog.setWindowTitle(request.title);
+    makeModal(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return fontDescriptionOf(chosen, request.initial);
+    return fontDescriptionOf(dialog.selectedFont(), request.initial);
 }
 
 int QtDialogService::execModal(QDialog &dialog)
@@ -174,33 +199,46 @@ QStringList ScriptedDialogService::modalForms() const
     return result;
 }
 
+QList<QWidget *> ScriptedDialogService::owners() const
+{
+    QList<QWidget *> result;
+    for (const QPointer<QWidget> &owner : m_owners)
+        result.append(owner.data());
+    return result;
+}
+
 void ScriptedDialogService::clear()
 {
     m_answers.clear();
     m_requests.clear();
+    m_owners.clear();
 }
 
 MessageResult ScriptedDialogService::message(const MessageRequest &request)
 {
     m_requests.append(request);
+    m_owners.append(dialogOwner());
     return takeAnswer<MessageResult>().value_or(firstButton(request.buttons));
 }
 
 std::optional<QString> ScriptedDialogService::fileName(const FileDialogRequest &request)
 {
     m_requests.append(request);
+    m_owners.append(dialogOwner());
     return takeAnswer<std::optional<QString>>().value_or(std::nullopt);
 }
 
 std::optional<QColor> ScriptedDialogService::color(const ColorRequest &request)
 {
     m_requests.append(request);
+    m_owners.append(dialogOwner());
     return takeAnswer<std::optional<QColor>>().value_or(std::nullopt);
 }
 
 std::optional<FontDescription> ScriptedDialogService::font(const FontRequest &request)
 {
     m_requests.append(request);
+    m_owners.append(dialogOwner());
     return takeAnswer<std::optional<FontDescription>>().value_or(std::nullopt);
 }
 
@@ -208,6 +246,7 @@ int ScriptedDialogService::execModal(QDialog &dialog)
 {
     m_requests.append(dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
                                                     : dialog.objectName());
+    m_owners.append(dialogOwner());
     if (const auto script = takeAnswer<ModalScript>())
         return (*script)(dialog);
     return QDialog::Rejected;

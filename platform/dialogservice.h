@@ -55,6 +55,12 @@ struct FontRequest
     FontDescription initial;
 };
 
+// The window that a dialog opened now belongs to: the window with the
+// keyboard focus, else the active window, else the modal window on top;
+// nullptr while the program has none of them or runs without widgets. Dialogs sit over their owner
+// and are modal to it.
+ZOLPLATFORM_EXPORT QWidget *dialogOwner();
+
 // The process-wide service behind message boxes, the system dialogs and the
 // system's modal forms. The application uses the Qt implementation; tests
 // install a scripted one, so that no test enters a real modal loop.

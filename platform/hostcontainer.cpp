@@ -6,6 +6,8 @@
 #include "rounding.h"
 #include "site.h"
 
+#include <algorithm>
+
 namespace zol {
 
 namespace {
@@ -77,15 +79,20 @@ void HostContainer::firstPlacement(HostedControl *hosted)
 {
     if (!hosted || !hosted->control())
         return;
+    // A handler may end the control meanwhile: control() is null then, and
+    // the end completes when the scope closes.
+    const Site::CallScope scope(*hosted->site());
     hosted->control()->initNew();
     // The size notification that follows a placement lays the control out.
-    hosted->control()->sizeChanged();
+    if (ControlObject *control = hosted->control())
+        control->sizeChanged();
 }
 
 void HostContainer::restore(HostedControl *hosted, const PropertyBag &bag)
 {
     if (!hosted || !hosted->control())
         return;
+    const Site::CallScope scope(*hosted->site());
     const Result<Variant> width = bag.read(ExtentXKey, Variant());
     const Result<Variant> height = bag.read(ExtentYKey, Variant());
     if (width && !width.value().isEmpty() && height && !height.value().isEmpty()) {
@@ -94,7 +101,8 @@ void HostContainer::restore(HostedControl *hosted, const PropertyBag &bag)
         if (w && h)
             hosted->site()->setExtentTwips(himetricToTwips(w.value()), himetricToTwips(h.value()));
     }
-    hosted->control()->readProperties(bag);
+    if (ControlObject *control = hosted->control())
+        control->readProperties(bag);
 }
 
 PropertyStore HostContainer::save(HostedControl *hosted) const
@@ -102,9 +110,11 @@ PropertyStore HostContainer::save(HostedControl *hosted) const
     PropertyStore store;
     if (!hosted || !hosted->control())
         return store;
+    const Site::CallScope scope(*hosted->site());
     store.set(ExtentXKey, Variant::fromInt32(twipsToHimetric(hosted->site()->widthTwips())));
     store.set(ExtentYKey, Variant::fromInt32(twipsToHimetric(hosted->site()->heightTwips())));
-    hosted->control()->writeProperties(store);
+    if (ControlObject *control = hosted->control())
+        control->writeProperties(store);
     return store;
 }
 
@@ -123,14 +133,24 @@ Result<HostedControl *> HostContainer::loadControl(const FormControl &control)
 
 void HostContainer::endControl(HostedControl *hosted)
 {
-    for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
-        if (it->get() == hosted) {
-            std::unique_ptr<HostedControl> ending = std::move(*it);
-            m_controls.erase(it);
-            ending->end();
-            return;
-        }
+    const auto it = std::find_if(m_controls.begin(), m_controls.end(),
+        [hosted](const std::unique_ptr<HostedControl> &listed) { return listed.get() == hosted; });
+    if (it == m_controls.end())
+        return;
+    // Off the list at once, so that the container never offers a control
+    // whose end is pending.
+    std::shared_ptr<HostedControl> ending(std::move(*it));
+    m_controls.erase(it);
+    ending->m_ending = true;
+    Site *site = ending->site();
+    if (!site) {
+        ending->end();
+        return;
     }
+    // Asked for from inside a call into the control or one of its events,
+    // the end waits for the outermost call to return; the site holds the
+    // control until then.
+    site->endWhenIdle([ending] { ending->end(); });
 }
 
 void HostContainer::endAll()

@@ -6,12 +6,39 @@
 
 namespace zol {
 
-HostedControl::HostedControl(const QString &name, const QUuid &classId, std::unique_ptr<ControlObject> control,
-                             Site *site)
+class HostedControl::GuardedDispatch final : public Dispatch
+{
+public:
+    explicit GuardedDispatch(HostedControl &hosted)
+        : m_hosted(hosted)
+    { }
+
+    QList<MemberDescription> members() const override
+    {
+        return m_hosted.m_control ? m_hosted.m_control->members() : QList<MemberDescription>();
+    }
+
+    Result<Variant> invoke(DispId id, InvokeKind kind, const ArgumentList &arguments) override
+    {
+        if (!m_hosted.isAlive() || !m_hosted.m_site)
+            return DispError { ErrorCode::General, QStringLiteral("The control has ended") };
+        // The scope may end the control as it closes, which deletes this
+        // object: the result is made before that, nothing is touched after.
+        const Site::CallScope scope(*m_hosted.m_site);
+        return m_hosted.m_control->invoke(id, kind, arguments);
+    }
+
+private:
+    HostedControl &m_hosted;
+};
+
+HostedControl::HostedControl(
+    const QString &name, const QUuid &classId, std::unique_ptr<ControlObject> control, Site *site)
     : m_name(name)
     , m_classId(classId)
     , m_control(std::move(control))
     , m_site(site)
+    , m_dispatch(std::make_unique<GuardedDispatch>(*this))
 {
 }
 
@@ -20,15 +47,13 @@ HostedControl::~HostedControl()
     end();
 }
 
-Dispatch *HostedControl::dispatch() const
-{
-    return m_control.get();
-}
+Dispatch *HostedControl::dispatch() const { return isAlive() ? m_dispatch.get() : nullptr; }
 
 int HostedControl::deliverTimerTicks()
 {
-    if (!m_site || !m_control)
+    if (!m_site || !isAlive())
         return 0;
+    const Site::CallScope scope(*m_site);
     int delivered = 0;
     for (Timer *timer : m_site->timers()) {
         if (timer->deliverTick())
@@ -39,6 +64,7 @@ int HostedControl::deliverTimerTicks()
 
 void HostedControl::end()
 {
+    m_ending = true;
     if (m_control) {
         m_control->endOfLife();
         if (m_site)

@@ -15,7 +15,9 @@ class HostContainer;
 class Site;
 
 // One control placed in a host container: its name, class, site and the
-// control object itself. The container owns it.
+// control object itself. The container owns it until its end is asked for;
+// an end asked for from inside a callback keeps it alive until the
+// outermost call returns.
 class ZOLPLATFORM_EXPORT HostedControl
 {
 public:
@@ -24,11 +26,14 @@ public:
 
     QString name() const { return m_name; }
     QUuid classId() const { return m_classId; }
-    // Null once the control has ended.
-    ControlObject *control() const { return m_control.get(); }
+    // Null once the control's end is asked for.
+    ControlObject *control() const { return isAlive() ? m_control.get() : nullptr; }
+    // The dispatch interface as hosts call it: the control and its site stay
+    // alive until each call returns, also when a handler ends the control
+    // meanwhile. Null once the control's end is asked for.
     Dispatch *dispatch() const;
     Site *site() const { return m_site; }
-    bool isAlive() const { return m_control != nullptr; }
+    bool isAlive() const { return m_control != nullptr && !m_ending; }
 
     // Delivers one tick to each of the site's timers that is ticking;
     // returns how many ticks reached a control.
@@ -36,6 +41,8 @@ public:
 
 private:
     friend class HostContainer;
+    class GuardedDispatch;
+
     // End of life, release of the control, then deletion of the site.
     void end();
 
@@ -43,6 +50,8 @@ private:
     QUuid m_classId;
     std::unique_ptr<ControlObject> m_control;
     Site *m_site;
+    std::unique_ptr<GuardedDispatch> const m_dispatch;
+    bool m_ending = false;
 };
 
 } // namespace zol

@@ -4,6 +4,8 @@
 #include "zolplatform_export.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <variant>
@@ -31,6 +33,9 @@ public:
     QList<FontRequest> fontRequests() const { return requestsOf<FontRequest>(); }
     // Class names of the modal forms that were run.
     QStringList modalForms() const;
+    // The owner each request would have had (dialogOwner()), in the order
+    // of requests(); nullptr for none or for a window deleted since.
+    QList<QWidget *> owners() const;
     int pendingAnswers() const { return int(m_answers.size()); }
     void clear();
 
@@ -56,6 +61,7 @@ private:
 
     QList<Answer> m_answers;
     QList<Request> m_requests;
+    QList<QPointer<QWidget>> m_owners;
 };
 
 } // namespace zol

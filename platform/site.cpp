@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <atomic>
+#include <utility>
 
 namespace zol {
 
@@ -47,6 +48,35 @@ Site::Site(QWidget *parent)
 }
 
 Site::~Site() = default;
+
+Site::CallScope::CallScope(Site &site)
+    : m_site(site)
+{
+    ++m_site.m_callDepth;
+}
+
+Site::CallScope::~CallScope() { m_site.leaveCall(); }
+
+void Site::leaveCall()
+{
+    if (--m_callDepth > 0 || !m_finishEnd)
+        return;
+    // Taken out first: finishing deletes this site and the function with it.
+    const std::function<void()> finish = std::exchange(m_finishEnd, {});
+    finish();
+}
+
+void Site::endWhenIdle(std::function<void()> finish)
+{
+    if (!finish)
+        return;
+    m_ending = true;
+    if (m_callDepth == 0) {
+        finish();
+        return;
+    }
+    m_finishEnd = std::move(finish);
+}
 
 void Site::setAmbientFont(const FontPtr &font)
 {
@@ -108,8 +138,10 @@ void Site::applySize(QSize size)
     // reports the size it was given.
     resize(size.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
     Q_EMIT extentChanged();
-    if (m_control)
-        m_control->sizeChanged();
+    if (ControlObject *control = liveControl()) {
+        const CallScope scope(*this);
+        control->sizeChanged();
+    }
 }
 
 void Site::resizeEvent(QResizeEvent *event)
@@ -122,6 +154,8 @@ void Site::resizeEvent(QResizeEvent *event)
 
 bool Site::event(QEvent *event)
 {
+    // Input, resizes and screen changes all reach the control from here.
+    const CallScope scope(*this);
     switch (event->type()) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     case QEvent::DevicePixelRatioChange:
@@ -145,8 +179,8 @@ void Site::updateDevicePixelRatio()
         return;
     // The image was only stretched: the control paints it anew at the new
     // resolution, as after a resize.
-    if (m_control)
-        m_control->sizeChanged();
+    if (ControlObject *control = liveControl())
+        control->sizeChanged();
     update();
 }
 
@@ -202,14 +236,35 @@ void Site::updateCursor()
         setCursor(*shape);
 }
 
-void Site::propertyChanged(const QString &name) { Q_EMIT changeReported(name); }
+bool Site::propertyChanged(const QString &name)
+{
+    if (m_ending)
+        return false;
+    const CallScope scope(*this);
+    Q_EMIT changeReported(name);
+    // Read before the scope closes: closing it may end the control.
+    return !m_ending;
+}
 
-void Site::raiseEvent(DispId eventId, ArgumentList &arguments) { Q_EMIT eventRaised(eventId, arguments); }
+bool Site::raiseEvent(DispId eventId, ArgumentList &arguments)
+{
+    if (m_ending)
+        return false;
+    const CallScope scope(*this);
+    Q_EMIT eventRaised(eventId, arguments);
+    return !m_ending;
+}
 
 Timer *Site::createTimer(const QString &name)
 {
     auto *timer = new Timer(name, this);
     timer->setManualTicks(m_manualTimers);
+    timer->setTickRunner([this](const std::function<void()> &handler) {
+        if (m_ending)
+            return;
+        const CallScope scope(*this);
+        handler();
+    });
     m_timers.append(timer);
     return timer;
 }
@@ -229,14 +284,15 @@ void Site::paintEvent(QPaintEvent *event)
 
 void Site::forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons, MouseNotification notification)
 {
-    if (!m_control)
+    ControlObject *control = liveControl();
+    if (!control)
         return;
     // The control gets its own copies: a handler may change them.
     qint16 button = mouseButtons(buttons);
     qint16 shift = shiftState(event->modifiers());
     float x = float(event->position().x());
     float y = float(event->position().y());
-    (m_control->*notification)(button, shift, x, y);
+    (control->*notification)(button, shift, x, y);
 }
 
 void Site::mousePressEvent(QMouseEvent *event)
@@ -250,15 +306,16 @@ void Site::mouseReleaseEvent(QMouseEvent *event)
     forwardMouse(event, event->button(), &ControlObject::mouseUp);
     const bool clicked = m_pressInside && rect().contains(event->position().toPoint());
     m_pressInside = false;
-    if (clicked && m_control)
-        m_control->click();
+    // A MouseUp handler that ended the control ends the input here.
+    if (ControlObject *control = liveControl(); control && clicked)
+        control->click();
 }
 
 void Site::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    if (m_control)
-        m_control->doubleClick();
+    if (ControlObject *control = liveControl())
+        control->doubleClick();
 }
 
 void Site::mouseMoveEvent(QMouseEvent *event)
@@ -268,26 +325,31 @@ void Site::mouseMoveEvent(QMouseEvent *event)
 
 void Site::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_control)
+    if (!liveControl())
         return;
-    qint16 keyCode = virtualKeyCode(event->key());
+    qint16 keyCode = virtualKeyCode(*event);
     qint16 shift = shiftState(event->modifiers());
-    m_control->keyDown(keyCode, shift);
+    liveControl()->keyDown(keyCode, shift);
     for (const QChar character : event->text()) {
-        if (!m_control)
+        if (!raisesKeyPress(character))
+            continue;
+        // A handler that ended the control ends the input here.
+        ControlObject *control = liveControl();
+        if (!control)
             break;
         qint16 keyAscii = keyAsciiCode(character);
-        m_control->keyPress(keyAscii);
+        control->keyPress(keyAscii);
     }
 }
 
 void Site::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!m_control || event->isAutoRepeat())
+    ControlObject *control = liveControl();
+    if (!control || event->isAutoRepeat())
         return;
-    qint16 keyCode = virtualKeyCode(event->key());
+    qint16 keyCode = virtualKeyCode(*event);
     qint16 shift = shiftState(event->modifiers());
-    m_control->keyUp(keyCode, shift);
+    control->keyUp(keyCode, shift);
 }
 
 } // namespace zol

@@ -8,21 +8,51 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 namespace zol {
 
 // The window a container makes for each control. It owns the persistent
 // image and paints nothing but that image, keeps the site properties
 // (background colour, font, enabled flag, mouse pointer and icon) and turns
 // Qt's input events into the control's notifications.
+//
+// A host may end the control from inside any of its callbacks. The site
+// therefore counts the calls that run into its control and out of it to the
+// host: while any runs, the end is only asked for (endWhenIdle) and the
+// control and the site stay alive; from then on the site raises nothing,
+// reports nothing and forwards no more input, and the end is completed when
+// the outermost call returns.
 class ZOLPLATFORM_EXPORT Site : public QWidget, public ControlSite
 {
     Q_OBJECT
 public:
+    // Marks a call into the control or from it into the host for as long as
+    // it lives. Its destructor may complete a pending end, which deletes the
+    // site: nothing may touch the site after a scope that was the outermost.
+    class ZOLPLATFORM_EXPORT CallScope
+    {
+    public:
+        explicit CallScope(Site &site);
+        ~CallScope();
+        CallScope(const CallScope &) = delete;
+        CallScope &operator=(const CallScope &) = delete;
+
+    private:
+        Site &m_site;
+    };
+
     explicit Site(QWidget *parent = nullptr);
     ~Site() override;
 
     void setControl(ControlObject *control) { m_control = control; }
     ControlObject *control() const { return m_control; }
+
+    bool isInCall() const { return m_callDepth > 0; }
+    // Runs finish, which ends the control and deletes the site, at once when
+    // no call runs, else when the outermost call returns.
+    void endWhenIdle(std::function<void()> finish);
+    bool isEnding() const { return m_ending; }
 
     void setAmbientFont(const FontPtr &font);
     void setManualTimers(bool manual);
@@ -52,8 +82,8 @@ public:
     void setWidthTwips(qint32 twips) override;
     void setHeightTwips(qint32 twips) override;
     FontPtr ambientFont() const override { return m_ambientFont; }
-    void propertyChanged(const QString &name) override;
-    void raiseEvent(DispId eventId, ArgumentList &arguments) override;
+    bool propertyChanged(const QString &name) override;
+    bool raiseEvent(DispId eventId, ArgumentList &arguments) override;
     Timer *createTimer(const QString &name) override;
 
     // Pixel <-> twips on each axis, from the screen's logical resolution.
@@ -81,7 +111,10 @@ protected:
 private:
     using MouseNotification = void (ControlObject::*)(qint16 &, qint16 &, float &, float &);
 
+    // The control while it may still hear of input; nullptr once its end is asked for.
+    ControlObject *liveControl() const { return m_ending ? nullptr : m_control; }
     void forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons, MouseNotification notification);
+    void leaveCall();
     void applySize(QSize size);
     void updateCursor();
     void fontChanged();
@@ -93,12 +126,15 @@ private:
     FontPtr m_ambientFont;
     PicturePtr m_mouseIcon;
     QList<Timer *> m_timers;
+    std::function<void()> m_finishEnd;
     QSize m_size;
     qint32 m_handle;
+    int m_callDepth = 0;
     qint16 m_mousePointer = 0;
     bool m_enabled = true;
     bool m_manualTimers = false;
     bool m_pressInside = false;
+    bool m_ending = false;
 };
 
 } // namespace zol

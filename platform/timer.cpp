@@ -54,7 +54,11 @@ void Timer::tick()
     if (!isTicking())
         return;
     Q_EMIT ticked();
-    if (m_handler)
+    if (!m_handler)
+        return;
+    if (m_runner)
+        m_runner(m_handler);
+    else
         m_handler();
 }
 

@@ -40,6 +40,10 @@ public:
     bool deliverTick();
 
     void setTickHandler(std::function<void()> handler) { m_handler = std::move(handler); }
+    // Runs each tick that reaches the handler, in place of calling it
+    // directly; the owner of the timer uses it to watch or hold back ticks.
+    using TickRunner = std::function<void(const std::function<void()> &handler)>;
+    void setTickRunner(TickRunner runner) { m_runner = std::move(runner); }
 
 Q_SIGNALS:
     void ticked();
@@ -50,6 +54,7 @@ private:
 
     QTimer m_timer;
     std::function<void()> m_handler;
+    TickRunner m_runner;
     int m_interval = DefaultInterval;
     bool m_enabled = false;
     bool m_manual = false;

@@ -8,7 +8,10 @@
 #include "scripteddialogservice.h"
 #include "systemcolor.h"
 
+#include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 using zerezivu::ChosenFont;
 using zerezivu::CommonDialog;
@@ -58,6 +61,7 @@ FontDescription font(const QString &name, double size, qint16 weight = FontDescr
 
 Q_DECLARE_METATYPE(Show)
 Q_DECLARE_METATYPE(FontDescription)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class TestCommonDialog : public QObject
 {
@@ -86,6 +90,8 @@ private Q_SLOTS:
     void applyChosenFontOrder();
     void showFont();
     void dialogFontCreatedOnDemand();
+    void dialogsBelongToTheFocusWindow_data();
+    void dialogsBelongToTheFocusWindow();
 };
 
 void TestCommonDialog::creationValues()
@@ -534,6 +540,42 @@ void TestCommonDialog::dialogFontCreatedOnDemand()
     QVERIFY(created->size() != 14.0);
     // Created once: the next read gives the same object.
     QCOMPARE(dialog.dialogFont(), created);
+}
+
+using Ask = std::function<void()>;
+
+void TestCommonDialog::dialogsBelongToTheFocusWindow_data()
+{
+    QTest::addColumn<Ask>("ask");
+    QTest::newRow("open") << Ask([] { CommonDialog().showOpen(); });
+    QTest::newRow("save") << Ask([] { CommonDialog().showSave(); });
+    QTest::newRow("colour") << Ask([] { CommonDialog().showColor(); });
+    QTest::newRow("font") << Ask([] { CommonDialog().showFont(); });
+    QTest::newRow("message box") << Ask([] {
+        zol::DialogService::instance().error(QStringLiteral("不能识别文件格式！"), QStringLiteral("错误！"));
+    });
+}
+
+void TestCommonDialog::dialogsBelongToTheFocusWindow()
+{
+    QFETCH(Ask, ask);
+    ScriptedDialogService service;
+    ScopedDialogService scoped(service);
+    // Without a window of the program there is no owner.
+    ask();
+    QCOMPARE(service.owners(), QList<QWidget *> { nullptr });
+
+    QWidget other;
+    other.show();
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    ask();
+    QCOMPARE(service.owners().size(), 2);
+    QCOMPARE(service.owners().last(), &window);
 }
 
 QTEST_MAIN(TestCommonDialog)

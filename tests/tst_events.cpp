@@ -2,6 +2,7 @@
 #include "componentloader.h"
 #include "controlfixture.h"
 #include "controlobject.h"
+#include "inputcodes.h"
 #include "propertypage.h"
 #include "scripteddialogservice.h"
 #include "site.h"
@@ -16,8 +17,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+
 using namespace zol;
 using zol::test::ControlFixture;
+using zol::test::IsolatedEnvironment;
 
 namespace {
 
@@ -40,6 +44,162 @@ void press(QWidget *widget, QPointF at, Qt::MouseButton button = Qt::LeftButton,
     QCoreApplication::sendEvent(widget, &event);
 }
 
+// What a host's input to the control is made of, in the tests that end the
+// control from a handler.
+enum class Input { ResetSquarePress, Press, Move, PressRelease, DoubleClick, TwoCharacterKey, KeyRelease };
+
+// Inside the reset square of a first-placed control with the square on, and
+// beside it.
+const QPointF inResetSquare(20, 20);
+const QPointF besideResetSquare(80, 20);
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPointF at)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+        ? Qt::MouseButtons(Qt::NoButton)
+        : Qt::MouseButtons(Qt::LeftButton);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void deliverToSite(Input input, QWidget *site)
+{
+    switch (input) {
+    case Input::ResetSquarePress:
+        sendMouse(site, QEvent::MouseButtonPress, inResetSquare);
+        break;
+    case Input::Press:
+        sendMouse(site, QEvent::MouseButtonPress, besideResetSquare);
+        break;
+    case Input::Move:
+        sendMouse(site, QEvent::MouseMove, besideResetSquare);
+        break;
+    case Input::PressRelease: {
+        const QPointer<QWidget> alive(site);
+        sendMouse(site, QEvent::MouseButtonPress, besideResetSquare);
+        if (alive)
+            sendMouse(site, QEvent::MouseButtonRelease, besideResetSquare);
+        break;
+    }
+    case Input::DoubleClick:
+        sendMouse(site, QEvent::MouseButtonDblClick, besideResetSquare);
+        break;
+    case Input::TwoCharacterKey: {
+        // One key event that types two characters, as an input method sends.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("ab"));
+        QCoreApplication::sendEvent(site, &key);
+        break;
+    }
+    case Input::KeyRelease: {
+        QKeyEvent key(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(site, &key);
+        break;
+    }
+    }
+}
+
+// The notification that raises the named event, as a container sends it to
+// the control object; the object may be gone when it returns.
+void notifyControl(const QString &event, ControlObject *control)
+{
+    qint16 button = 1;
+    qint16 shift = 0;
+    float x = float(besideResetSquare.x());
+    float y = float(besideResetSquare.y());
+    qint16 keyCode = 65;
+    qint16 keyAscii = 97;
+    if (event == QLatin1String("Reset")) {
+        x = float(inResetSquare.x());
+        control->mouseDown(button, shift, x, y);
+    } else if (event == QLatin1String("MouseDown")) {
+        control->mouseDown(button, shift, x, y);
+    } else if (event == QLatin1String("MouseMove")) {
+        control->mouseMove(button, shift, x, y);
+    } else if (event == QLatin1String("MouseUp")) {
+        control->mouseUp(button, shift, x, y);
+    } else if (event == QLatin1String("Click")) {
+        control->click();
+    } else if (event == QLatin1String("DblClick")) {
+        control->doubleClick();
+    } else if (event == QLatin1String("KeyDown")) {
+        control->keyDown(keyCode, shift);
+    } else if (event == QLatin1String("KeyPress")) {
+        control->keyPress(keyAscii);
+    } else if (event == QLatin1String("KeyUp")) {
+        control->keyUp(keyCode, shift);
+    }
+}
+
+QStringList eventLines(std::initializer_list<const char *> names)
+{
+    QStringList lines;
+    for (const char *name : names)
+        lines.append(QStringLiteral("event ") + QLatin1String(name));
+    return lines;
+}
+
+// A host whose handler of endingEvent ends the control: the input runs to
+// its end without touching freed memory, the host hears only what came up
+// to the ending event, and the end completes when the outermost call returns.
+void checkHandlerEndsControl(
+    const QString &endingEvent, const std::function<void(ControlFixture &)> &input, const QStringList &heard)
+{
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    PUT(fixture, QStringLiteral("ResetEnabled"), Variant::fromBool(true));
+    PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(42));
+    HostContainer &container = fixture.container();
+    const QPointer<Site> site(&fixture.site());
+    QStringList pending;
+    QObject::connect(
+        &container, &HostContainer::eventRaised, &container,
+        [&](HostedControl *raiser, DispId, const QString &name, ArgumentList &) {
+            if (name != endingEvent)
+                return;
+            container.endControl(raiser);
+            // Pending: off the container's list and out of the host's
+            // reach, but not freed while the control still runs.
+            pending
+                << QStringLiteral("listed %1").arg(container.controls().size())
+                << QStringLiteral("by name %1").arg(container.control(QStringLiteral("Odometer")) != nullptr)
+                << QStringLiteral("dispatch %1").arg(raiser->dispatch() != nullptr)
+                << QStringLiteral("site %1").arg(!site.isNull());
+        },
+        Qt::DirectConnection);
+    fixture.log.clear();
+    input(fixture);
+    QCOMPARE(fixture.log, heard);
+    QCOMPARE(pending,
+        (QStringList { QStringLiteral("listed 0"), QStringLiteral("by name 0"), QStringLiteral("dispatch 0"),
+            QStringLiteral("site 1") }));
+    QVERIFY(site.isNull());
+    QVERIFY(container.controls().isEmpty());
+}
+
+// The KeyDown and KeyUp codes and shift states the host hears for one key
+// pressed and released through the site, as "code/shift" lines.
+QStringList keyCodesHeard(
+    ControlFixture &fixture, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QStringList heard;
+    const QMetaObject::Connection connection = QObject::connect(
+        &fixture.container(), &HostContainer::eventRaised, &fixture.container(),
+        [&heard](HostedControl *, DispId, const QString &name, ArgumentList &arguments) {
+            if (name == QLatin1String("KeyDown") || name == QLatin1String("KeyUp"))
+                heard.append(QStringLiteral("%1/%2")
+                                 .arg(arguments[0].toInt16().value())
+                                 .arg(arguments[1].toInt16().value()));
+        },
+        Qt::DirectConnection);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&fixture.site(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(&fixture.site(), &release);
+    QObject::disconnect(connection);
+    return heard;
+}
+
 void click(QWidget *widget)
 {
     const QPointF centre = QRectF(widget->rect()).center();
@@ -53,6 +213,9 @@ void click(QWidget *widget)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(zol::Variant)
+
 class TestEvents : public QObject
 {
     Q_OBJECT
@@ -63,7 +226,21 @@ private Q_SLOTS:
     void pressWithoutResetSquare();
     void eventArguments();
     void handlersChangeArgumentsByReference();
+    void keyCodeIsTheKeys_data();
+    void keyCodeIsTheKeys();
+    void keypadKeyCodes_data();
+    void keypadKeyCodes();
+    void deleteTypesNothing();
     void resetDuringRoll();
+    void handlerEndsControlOnSiteInput_data();
+    void handlerEndsControlOnSiteInput();
+    void handlerEndsControlOnNotification_data();
+    void handlerEndsControlOnNotification();
+    void resetHandlerEndsControlThroughDispatch();
+    void resetHandlerEndsControlInAWindow();
+    void changeNoticeEndsControl_data();
+    void changeNoticeEndsControl();
+    void endOutsideCallbacksIsImmediate();
     void resetAndRefreshRepaintWithAutoRedrawOff();
     void showAboutRunsFreshDialogEachTime();
     void showAboutWhileOpenReopens();
@@ -185,6 +362,105 @@ void TestEvents::handlersChangeArgumentsByReference()
     QCOMPARE(fixture.get(QStringLiteral("Value")).toDouble().value(), 0.0);
 }
 
+void TestEvents::keyCodeIsTheKeys_data()
+{
+    QTest::addColumn<int>("plainKey");
+    QTest::addColumn<int>("shiftedKey");
+    // Linux input code of the key; X and Wayland give it plus 8 as keycode.
+    QTest::addColumn<uint>("inputCode");
+    QTest::addColumn<int>("keyCode");
+    const auto row = [](const char *name, int plain, int shifted, uint inputCode, int keyCode) {
+        QTest::newRow(name) << plain << shifted << inputCode << keyCode;
+    };
+    const QString digits = QStringLiteral("1234567890");
+    const std::array<int, 10> shiftedDigits { Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign, Qt::Key_Dollar,
+        Qt::Key_Percent, Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft,
+        Qt::Key_ParenRight };
+    for (int i = 0; i < digits.size(); ++i) {
+        const int key = digits[i].unicode();
+        QTest::addRow("%c", char(key)) << key << shiftedDigits[std::size_t(i)] << uint(2 + i) << key;
+    }
+    // The letter rows of the keyboard and the input code of each row's first key.
+    for (const auto &[letters, first] :
+        { std::pair { "QWERTYUIOP", 16u }, { "ASDFGHJKL", 30u }, { "ZXCVBNM", 44u } }) {
+        for (uint i = 0; letters[i] != '\0'; ++i) {
+            const int key = letters[i];
+            QTest::addRow("%c", char(key)) << key << key << first + i << key;
+        }
+    }
+    row("- _", Qt::Key_Minus, Qt::Key_Underscore, 12, 189);
+    row("= +", Qt::Key_Equal, Qt::Key_Plus, 13, 187);
+    row("[ {", Qt::Key_BracketLeft, Qt::Key_BraceLeft, 26, 219);
+    row("] }", Qt::Key_BracketRight, Qt::Key_BraceRight, 27, 221);
+    row("; :", Qt::Key_Semicolon, Qt::Key_Colon, 39, 186);
+    row("' \"", Qt::Key_Apostrophe, Qt::Key_QuoteDbl, 40, 222);
+    row("` ~", Qt::Key_QuoteLeft, Qt::Key_AsciiTilde, 41, 192);
+    row("\\ |", Qt::Key_Backslash, Qt::Key_Bar, 43, 220);
+    row(", <", Qt::Key_Comma, Qt::Key_Less, 51, 188);
+    row(". >", Qt::Key_Period, Qt::Key_Greater, 52, 190);
+    row("/ ?", Qt::Key_Slash, Qt::Key_Question, 53, 191);
+    row("space", Qt::Key_Space, Qt::Key_Space, 57, 32);
+}
+
+void TestEvents::keyCodeIsTheKeys()
+{
+    QFETCH(int, plainKey);
+    QFETCH(int, shiftedKey);
+    QFETCH(uint, inputCode);
+    QFETCH(int, keyCode);
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    // Offscreen events carry no native code: the Qt key decides.
+    const QString plain = QStringLiteral("%1/0").arg(keyCode);
+    const QString shifted = QStringLiteral("%1/1").arg(keyCode);
+    QCOMPARE(keyCodesHeard(fixture, plainKey, Qt::NoModifier, QString(QChar(plainKey)).toLower()),
+        (QStringList { plain, plain }));
+    QCOMPARE(keyCodesHeard(fixture, shiftedKey, Qt::ShiftModifier, QString(QChar(shiftedKey))),
+        (QStringList { shifted, shifted }));
+    // With an X keycode the key's place decides, whatever the layout makes of it.
+    const quint32 xkbKeycode = inputCode + 8;
+    QCOMPARE(virtualKeyCode(shiftedKey, Qt::ShiftModifier, xkbKeycode), qint16(keyCode));
+    QCOMPARE(virtualKeyCode(Qt::Key_Udiaeresis, Qt::NoModifier, xkbKeycode), qint16(keyCode));
+}
+
+void TestEvents::keypadKeyCodes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("keyCode");
+    for (int digit = 0; digit <= 9; ++digit)
+        QTest::addRow("keypad %d", digit) << int(Qt::Key_0) + digit << 96 + digit;
+    QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << 106;
+    QTest::newRow("keypad +") << int(Qt::Key_Plus) << 107;
+    QTest::newRow("keypad -") << int(Qt::Key_Minus) << 109;
+    QTest::newRow("keypad .") << int(Qt::Key_Period) << 110;
+    QTest::newRow("keypad /") << int(Qt::Key_Slash) << 111;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 13;
+    // Without Num Lock the keypad's 7 is Home.
+    QTest::newRow("keypad Home") << int(Qt::Key_Home) << 36;
+}
+
+void TestEvents::keypadKeyCodes()
+{
+    QFETCH(int, key);
+    QFETCH(int, keyCode);
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    const QString expected = QStringLiteral("%1/0").arg(keyCode);
+    QCOMPARE(
+        keyCodesHeard(fixture, key, Qt::KeypadModifier, QString()), (QStringList { expected, expected }));
+}
+
+void TestEvents::deleteTypesNothing()
+{
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    fixture.log.clear();
+    // X gives the Delete key the text DEL.
+    QCOMPARE(keyCodesHeard(fixture, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f))),
+        (QStringList { QStringLiteral("46/0"), QStringLiteral("46/0") }));
+    QCOMPARE(fixture.log, (QStringList { QStringLiteral("event KeyDown"), QStringLiteral("event KeyUp") }));
+}
+
 void TestEvents::resetDuringRoll()
 {
     ControlFixture fixture;
@@ -205,6 +481,171 @@ void TestEvents::resetDuringRoll()
     PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(1));
     QCOMPARE(fixture.get(QStringLiteral("Value")).toDouble().value(), 1.0);
     QVERIFY(fixture.site().timers().first()->isEnabled());
+}
+
+void TestEvents::handlerEndsControlOnSiteInput_data()
+{
+    QTest::addColumn<QString>("endingEvent");
+    QTest::addColumn<Input>("input");
+    // What the host heard; later events of the same input are never raised.
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("Reset, before MouseDown")
+        << QStringLiteral("Reset") << Input::ResetSquarePress << eventLines({ "Reset" });
+    QTest::newRow("MouseDown") << QStringLiteral("MouseDown") << Input::Press << eventLines({ "MouseDown" });
+    QTest::newRow("MouseMove") << QStringLiteral("MouseMove") << Input::Move << eventLines({ "MouseMove" });
+    QTest::newRow("MouseUp, before Click")
+        << QStringLiteral("MouseUp") << Input::PressRelease << eventLines({ "MouseDown", "MouseUp" });
+    QTest::newRow("Click") << QStringLiteral("Click") << Input::PressRelease
+                           << eventLines({ "MouseDown", "MouseUp", "Click" });
+    QTest::newRow("DblClick") << QStringLiteral("DblClick") << Input::DoubleClick
+                              << eventLines({ "DblClick" });
+    QTest::newRow("KeyDown, before KeyPress")
+        << QStringLiteral("KeyDown") << Input::TwoCharacterKey << eventLines({ "KeyDown" });
+    QTest::newRow("KeyPress, before the second character")
+        << QStringLiteral("KeyPress") << Input::TwoCharacterKey << eventLines({ "KeyDown", "KeyPress" });
+    QTest::newRow("KeyUp") << QStringLiteral("KeyUp") << Input::KeyRelease << eventLines({ "KeyUp" });
+}
+
+void TestEvents::handlerEndsControlOnSiteInput()
+{
+    QFETCH(QString, endingEvent);
+    QFETCH(Input, input);
+    QFETCH(QStringList, heard);
+    checkHandlerEndsControl(
+        endingEvent, [input](ControlFixture &fixture) { deliverToSite(input, &fixture.site()); }, heard);
+}
+
+void TestEvents::handlerEndsControlOnNotification_data()
+{
+    QTest::addColumn<QString>("endingEvent");
+    QTest::addColumn<QStringList>("heard");
+    // A Reset handler's end also keeps the press's MouseDown from being raised.
+    for (const char *event :
+        { "Reset", "Click", "DblClick", "KeyDown", "KeyPress", "KeyUp", "MouseDown", "MouseMove", "MouseUp" })
+        QTest::newRow(event) << QString::fromLatin1(event) << eventLines({ event });
+}
+
+void TestEvents::handlerEndsControlOnNotification()
+{
+    QFETCH(QString, endingEvent);
+    QFETCH(QStringList, heard);
+    checkHandlerEndsControl(
+        endingEvent,
+        [&endingEvent](ControlFixture &fixture) { notifyControl(endingEvent, fixture.hosted().control()); },
+        heard);
+}
+
+void TestEvents::resetHandlerEndsControlThroughDispatch()
+{
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    HostContainer &container = fixture.container();
+    const QPointer<Site> site(&fixture.site());
+    Dispatch &dispatch = fixture.dispatch();
+    bool siteAliveInHandler = false;
+    QObject::connect(
+        &container, &HostContainer::eventRaised, &container,
+        [&](HostedControl *raiser, DispId, const QString &, ArgumentList &) {
+            container.endControl(raiser);
+            siteAliveInHandler = !site.isNull();
+        },
+        Qt::DirectConnection);
+    fixture.log.clear();
+    const Result<Variant> result = dispatch.callMethod(u"Reset");
+    QVERIFY(result);
+    QCOMPARE(fixture.log, QStringList { QStringLiteral("event Reset") });
+    QVERIFY(siteAliveInHandler);
+    QVERIFY(site.isNull());
+    QVERIFY(container.controls().isEmpty());
+}
+
+void TestEvents::resetHandlerEndsControlInAWindow()
+{
+    // A host program as users write one: a window, a container on it, a
+    // control restored there and a Reset handler that closes it.
+    IsolatedEnvironment environment;
+    QString error;
+    QVERIFY2(environment.registerControlLibrary(&error), qPrintable(error));
+    QWidget window;
+    HostContainer container(&window);
+    const Result<HostedControl *> created
+        = container.createControl(zerezivu::ControlClassId, QStringLiteral("Odometer"));
+    QVERIFY(created);
+    container.firstPlacement(created.value());
+    QVERIFY(created.value()->dispatch()->putProperty(u"ResetEnabled", Variant::fromBool(true)));
+    QStringList heard;
+    QObject::connect(
+        &container, &HostContainer::eventRaised, &container,
+        [&](HostedControl *raiser, DispId, const QString &name, ArgumentList &) {
+            heard.append(name);
+            if (name == QLatin1String("Reset"))
+                container.endControl(raiser);
+        },
+        Qt::DirectConnection);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPointer<Site> site(created.value()->site());
+    QTest::mousePress(site, Qt::LeftButton, {}, inResetSquare.toPoint());
+    QVERIFY(site.isNull());
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, inResetSquare.toPoint());
+    QCOMPARE(heard, QStringList { QStringLiteral("Reset") });
+    QVERIFY(container.controls().isEmpty());
+}
+
+void TestEvents::changeNoticeEndsControl_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<Variant>("value");
+    QTest::addColumn<QString>("notice");
+    // Repaints made before the notice; none may follow it.
+    QTest::addColumn<int>("repaints");
+    FontDescription bold = HostContainer::defaultAmbientFont();
+    bold.weight = FontDescription::BoldWeight;
+    // Font reports before it repaints.
+    QTest::newRow("Font") << QStringLiteral("Font") << Variant::fromFont(Font::create(bold))
+                          << QStringLiteral("changed Font") << 0;
+    QTest::newRow("Value") << QStringLiteral("Value") << Variant::fromDouble(7)
+                           << QStringLiteral("changed Value") << 1;
+    QTest::newRow("Enabled") << QStringLiteral("Enabled") << Variant::fromBool(false)
+                             << QStringLiteral("changed Enabled") << 0;
+    QTest::newRow("MousePointer") << QStringLiteral("MousePointer") << Variant::fromInt16(2)
+                                  << QStringLiteral("changed MousePointer") << 0;
+}
+
+void TestEvents::changeNoticeEndsControl()
+{
+    QFETCH(QString, property);
+    QFETCH(Variant, value);
+    QFETCH(QString, notice);
+    QFETCH(int, repaints);
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    HostContainer &container = fixture.container();
+    const QPointer<Site> site(&fixture.site());
+    Dispatch &dispatch = fixture.dispatch();
+    QObject::connect(&container, &HostContainer::changeReported, &container,
+        [&](HostedControl *reporter, const QString &) { container.endControl(reporter); });
+    fixture.log.clear();
+    const int shows = fixture.shows;
+    QVERIFY(dispatch.putProperty(property, value));
+    QCOMPARE(fixture.log, QStringList { notice });
+    QCOMPARE(fixture.shows, shows + repaints);
+    QVERIFY(site.isNull());
+    QVERIFY(container.controls().isEmpty());
+}
+
+void TestEvents::endOutsideCallbacksIsImmediate()
+{
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    const QPointer<Site> site(&fixture.site());
+    QStringList order;
+    QObject::connect(
+        site, &QObject::destroyed, site, [&order] { order.append(QStringLiteral("site deleted")); });
+    fixture.container().endControl(&fixture.hosted());
+    order.append(QStringLiteral("endControl returned"));
+    QCOMPARE(order, (QStringList { QStringLiteral("site deleted"), QStringLiteral("endControl returned") }));
+    QVERIFY(fixture.container().controls().isEmpty());
 }
 
 void TestEvents::resetAndRefreshRepaintWithAutoRedrawOff()

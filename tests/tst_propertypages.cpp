@@ -136,6 +136,7 @@ private Q_SLOTS:
     void lists();
     void colorButtons_data();
     void colorButtons();
+    void pageDialogsBelongToThePropertyDialog();
     void wheelColorWithBuiltInWheel_data();
     void wheelColorWithBuiltInWheel();
     void pictureButtons_data();
@@ -655,6 +656,26 @@ void TestPropertyPages::colorButtons()
     QCOMPARE(requests[1].initial, QColor(12, 34, 56));
     colorButton->click();
     QCOMPARE(service.colorRequests().last().initial, QColor(200, 150, 100));
+}
+
+void TestPropertyPages::pageDialogsBelongToThePropertyDialog()
+{
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    ScriptedDialogService service;
+    ScopedDialogService scoped(service);
+    PropertyDialog dialog({ &fixture.hosted() });
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *colorButton = find<QPushButton>(dialog, QStringLiteral("cmdBackColor"));
+    auto *pictureButton = find<QPushButton>(dialog, QStringLiteral("cmdBackPicture"));
+    QVERIFY(colorButton && pictureButton);
+    colorButton->click();
+    pictureButton->click();
+    QCOMPARE(service.colorRequests().size(), 1);
+    QCOMPARE(service.fileRequests().size(), 1);
+    QCOMPARE(service.owners(), (QList<QWidget *> { &dialog, &dialog }));
 }
 
 void TestPropertyPages::wheelColorWithBuiltInWheel_data()

@@ -20,7 +20,78 @@ bool rollToEnd(ZerEzivuWidget &widget)
     return !ZerEzivuWidgetTestHook::isRolling(&widget);
 }
 
+// How a test drives a widget that a slot may delete on the way.
+enum class Drive {
+    ResetSquarePress,
+    Press,
+    Move,
+    Click,
+    DoubleClick,
+    TwoCharacterKey,
+    KeyRelease,
+    SetValue,
+    Roll
+};
+
+void sendMouse(QWidget *target, QEvent::Type type, QPoint at)
+{
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button,
+        pressed ? Qt::MouseButtons(Qt::LeftButton) : Qt::MouseButtons(Qt::NoButton), Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// Drives the widget as a user or program would; stops as soon as the widget is gone.
+void drive(ZerEzivuWidget *widget, Drive how)
+{
+    const QPointer<ZerEzivuWidget> alive(widget);
+    QWidget *site = widget->focusProxy();
+    const QPoint beside(widget->width() - 5, widget->height() / 2);
+    switch (how) {
+    case Drive::ResetSquarePress:
+        sendMouse(site, QEvent::MouseButtonPress, ZerEzivuWidgetTestHook::resetSquare(widget).center());
+        break;
+    case Drive::Press:
+        sendMouse(site, QEvent::MouseButtonPress, beside);
+        break;
+    case Drive::Move:
+        sendMouse(site, QEvent::MouseMove, beside);
+        break;
+    case Drive::Click:
+        sendMouse(site, QEvent::MouseButtonPress, beside);
+        if (alive)
+            sendMouse(site, QEvent::MouseButtonRelease, beside);
+        break;
+    case Drive::DoubleClick:
+        sendMouse(site, QEvent::MouseButtonDblClick, beside);
+        break;
+    case Drive::TwoCharacterKey: {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("ab"));
+        QCoreApplication::sendEvent(site, &key);
+        break;
+    }
+    case Drive::KeyRelease: {
+        QKeyEvent key(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(site, &key);
+        break;
+    }
+    case Drive::SetValue:
+        widget->setValue(5);
+        break;
+    case Drive::Roll:
+        ZerEzivuWidgetTestHook::setManualTicks(widget, true);
+        widget->setDecayEnabled(true);
+        widget->setValue(43);
+        for (int i = 0; i < MaxTicks && alive && ZerEzivuWidgetTestHook::isRolling(widget); ++i)
+            ZerEzivuWidgetTestHook::deliverTick(widget);
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Drive)
 
 class TestZerEzivuWidget : public QObject
 {
@@ -39,6 +110,8 @@ private Q_SLOTS:
     void resetSquarePressRaisesResetThenMouseDown();
     void enabledIsTheControls();
     void keysAndClicksRaiseEvents();
+    void slotDeletesWidget_data();
+    void slotDeletesWidget();
     void accessibleNameAndValue_data();
     void accessibleNameAndValue();
     void accessibleValueAfterRoll();
@@ -305,6 +378,82 @@ void TestZerEzivuWidget::keysAndClicksRaiseEvents()
     QCOMPARE(order,
         (QStringList { QStringLiteral("keyDown 65 0"), QStringLiteral("keyPress 97"),
             QStringLiteral("keyUp 65"), QStringLiteral("mouseUp"), QStringLiteral("click") }));
+}
+
+void TestZerEzivuWidget::slotDeletesWidget_data()
+{
+    QTest::addColumn<QString>("deletingSignal");
+    QTest::addColumn<Drive>("drive");
+    // The signals heard, up to the one whose slot deleted the widget.
+    QTest::addColumn<QStringList>("heard");
+    const auto names = [](const char *joined) { return QString::fromLatin1(joined).split(QLatin1Char(' ')); };
+    QTest::newRow("resetPressed, before mouseDown") << QStringLiteral(
+        "resetPressed") << Drive::ResetSquarePress << names("valueChanged displayedTextChanged resetPressed");
+    QTest::newRow("valueChanged of a reset")
+        << QStringLiteral("valueChanged") << Drive::ResetSquarePress << names("valueChanged");
+    QTest::newRow("displayedTextChanged of a reset")
+        << QStringLiteral("displayedTextChanged") << Drive::ResetSquarePress
+        << names("valueChanged displayedTextChanged");
+    QTest::newRow("mouseDown") << QStringLiteral("mouseDown") << Drive::Press << names("mouseDown");
+    QTest::newRow("mouseMove") << QStringLiteral("mouseMove") << Drive::Move << names("mouseMove");
+    QTest::newRow("mouseUp, before clicked")
+        << QStringLiteral("mouseUp") << Drive::Click << names("mouseDown mouseUp");
+    QTest::newRow("clicked") << QStringLiteral("clicked") << Drive::Click
+                             << names("mouseDown mouseUp clicked");
+    QTest::newRow("doubleClicked") << QStringLiteral("doubleClicked") << Drive::DoubleClick
+                                   << names("doubleClicked");
+    QTest::newRow("keyDown, before keyPress")
+        << QStringLiteral("keyDown") << Drive::TwoCharacterKey << names("keyDown");
+    QTest::newRow("keyPress, before the second character")
+        << QStringLiteral("keyPress") << Drive::TwoCharacterKey << names("keyDown keyPress");
+    QTest::newRow("keyUp") << QStringLiteral("keyUp") << Drive::KeyRelease << names("keyUp");
+    QTest::newRow("valueChanged of setValue")
+        << QStringLiteral("valueChanged") << Drive::SetValue << names("valueChanged");
+    QTest::newRow("displayedTextChanged of setValue") << QStringLiteral(
+        "displayedTextChanged") << Drive::SetValue << names("valueChanged displayedTextChanged");
+    QTest::newRow("displayedTextChanged at a roll's end") << QStringLiteral(
+        "displayedTextChanged") << Drive::Roll << names("valueChanged displayedTextChanged");
+}
+
+void TestZerEzivuWidget::slotDeletesWidget()
+{
+    QFETCH(QString, deletingSignal);
+    QFETCH(Drive, drive);
+    QFETCH(QStringList, heard);
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    auto *widget = new ZerEzivuWidget;
+    widget->setResetEnabled(true);
+    widget->setValue(42);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    const QPointer<ZerEzivuWidget> alive(widget);
+    QStringList order;
+    const auto hear = [&order, &deletingSignal, widget](const QString &name) {
+        order.append(name);
+        if (name == deletingSignal)
+            delete widget;
+    };
+    connect(widget, &ZerEzivuWidget::resetPressed, this, [=] { hear(QStringLiteral("resetPressed")); });
+    connect(widget, &ZerEzivuWidget::clicked, this, [=] { hear(QStringLiteral("clicked")); });
+    connect(widget, &ZerEzivuWidget::doubleClicked, this, [=] { hear(QStringLiteral("doubleClicked")); });
+    connect(widget, &ZerEzivuWidget::keyDown, this, [=](int &, int &) { hear(QStringLiteral("keyDown")); });
+    connect(widget, &ZerEzivuWidget::keyPress, this, [=](int &) { hear(QStringLiteral("keyPress")); });
+    connect(widget, &ZerEzivuWidget::keyUp, this, [=](int &, int &) { hear(QStringLiteral("keyUp")); });
+    connect(widget, &ZerEzivuWidget::mouseDown, this,
+        [=](int, int, float, float) { hear(QStringLiteral("mouseDown")); });
+    connect(widget, &ZerEzivuWidget::mouseMove, this,
+        [=](int, int, float, float) { hear(QStringLiteral("mouseMove")); });
+    connect(widget, &ZerEzivuWidget::mouseUp, this,
+        [=](int, int, float, float) { hear(QStringLiteral("mouseUp")); });
+    connect(
+        widget, &ZerEzivuWidget::valueChanged, this, [=](double) { hear(QStringLiteral("valueChanged")); });
+    connect(widget, &ZerEzivuWidget::displayedTextChanged, this,
+        [=](const QString &) { hear(QStringLiteral("displayedTextChanged")); });
+    ::drive(widget, drive);
+    QCOMPARE(order, heard);
+    QVERIFY(alive.isNull());
+    // The control's site went too, once the call that deleted the widget returned.
+    QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
 }
 
 void TestZerEzivuWidget::accessibleNameAndValue_data()

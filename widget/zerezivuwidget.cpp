@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 
 #include <limits>
@@ -36,6 +37,7 @@ QPixmap toPixmap(const zol::PicturePtr &picture)
 ZerEzivuWidgetPrivate::ZerEzivuWidgetPrivate(ZerEzivuWidget *q)
     : q(q)
     , site(new zol::Site(q))
+    , control(std::make_unique<ZerEzivu>())
 {
     site->setObjectName(QStringLiteral("site"));
     QObject::connect(site, &zol::Site::extentChanged, q, [this] { siteResized(); });
@@ -45,32 +47,64 @@ ZerEzivuWidgetPrivate::ZerEzivuWidgetPrivate(ZerEzivuWidget *q)
         site, &zol::Site::eventRaised, q,
         [this](zol::DispId eventId, zol::ArgumentList &arguments) { forwardEvent(eventId, arguments); },
         Qt::DirectConnection);
-    control.setRollEndHandler([this] { announceDisplayedText(); });
-    control.setSite(site);
-    site->setControl(&control);
+    control->setRollEndHandler([this] { announceDisplayedText(); });
+    control->setSite(site);
+    site->setControl(control.get());
 }
 
 ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
 {
-    // The site outlives this object until QWidget deletes its children:
-    // nothing it does from now on may reach back here.
+    // The site outlives this object: nothing it does from now on may reach
+    // back here.
     QObject::disconnect(site, nullptr, q, nullptr);
-    // The control ends its life before the site it draws on goes.
+    control->setRollEndHandler({});
+    if (site->isInCall()) {
+        // Deleted from a slot while the control runs: the control and its
+        // site outlive the widget until the outermost call returns, then end
+        // in the usual order. Taken from the widget, which deletes its
+        // children now.
+        site->setParent(nullptr);
+        site->endWhenIdle([control = std::shared_ptr<ZerEzivu>(std::move(control)), site = site]() mutable {
+            site->setControl(nullptr);
+            control->endOfLife();
+            control.reset();
+            delete site;
+        });
+        return;
+    }
+    // The control ends its life before the site it draws on goes with the
+    // widget's children.
     site->setControl(nullptr);
-    control.setRollEndHandler({});
-    control.endOfLife();
+    control->endOfLife();
+}
+
+template<typename Change>
+void ZerEzivuWidgetPrivate::change(Change &&change)
+{
+    const QPointer<ZerEzivuWidget> alive(q);
+    const zol::Site::CallScope scope(*site);
+    change(*control);
+    if (alive)
+        settle();
 }
 
 void ZerEzivuWidgetPrivate::forwardEvent(zol::DispId eventId, zol::ArgumentList &arguments)
 {
     const auto int16At = [&arguments](int index) { return int(arguments.value(index).toInt16().valueOr(0)); };
     const auto floatAt = [&arguments](int index) { return arguments.value(index).toFloat().valueOr(0); };
+    // A slot may delete the widget: after each signal nothing here is
+    // touched unless the widget is still there.
+    const QPointer<ZerEzivuWidget> alive(q);
     switch (eventId) {
     case EventIds::Reset:
         // Reset puts Value to 0 without reporting it to a container; a Qt
         // program still hears of the new value.
-        Q_EMIT q->valueChanged(control.value());
+        Q_EMIT q->valueChanged(control->value());
+        if (!alive)
+            return;
         announceDisplayedText();
+        if (!alive)
+            return;
         Q_EMIT q->resetPressed();
         break;
     case EventIds::Click:
@@ -87,6 +121,8 @@ void ZerEzivuWidgetPrivate::forwardEvent(zol::DispId eventId, zol::ArgumentList 
             Q_EMIT q->keyDown(keyCode, shift);
         else
             Q_EMIT q->keyUp(keyCode, shift);
+        if (!alive)
+            return;
         if (arguments.size() >= KeyArgumentCount) {
             arguments[0] = zol::Variant::fromInt16(qint16(keyCode));
             arguments[1] = zol::Variant::fromInt16(qint16(shift));
@@ -96,6 +132,8 @@ void ZerEzivuWidgetPrivate::forwardEvent(zol::DispId eventId, zol::ArgumentList 
     case EventIds::KeyPress: {
         int keyAscii = int16At(0);
         Q_EMIT q->keyPress(keyAscii);
+        if (!alive)
+            return;
         if (!arguments.isEmpty())
             arguments[0] = zol::Variant::fromInt16(qint16(keyAscii));
         break;
@@ -120,7 +158,10 @@ void ZerEzivuWidgetPrivate::changeReported(const QString &property)
     if (property == QLatin1String("Font"))
         syncWidgetFont();
     if (property == QLatin1String("Value")) {
-        Q_EMIT q->valueChanged(control.value());
+        const QPointer<ZerEzivuWidget> alive(q);
+        Q_EMIT q->valueChanged(control->value());
+        if (!alive)
+            return; // a slot deleted the widget
         // A jump shows the new number at once; a roll announces it when it ends.
         announceDisplayedText();
     }
@@ -137,9 +178,9 @@ void ZerEzivuWidgetPrivate::syncWidgetFont()
 void ZerEzivuWidgetPrivate::announceDisplayedText()
 {
     // Numbers passed on the way are not news; the roll's end is.
-    if (control.rollState().rolling)
+    if (control->rollState().rolling)
         return;
-    const QString text = displayedNumber(control);
+    const QString text = displayedNumber(*control);
     if (text == announcedText)
         return;
     announcedText = text;
@@ -174,237 +215,208 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     setFocusPolicy(d->site->focusPolicy());
     // First placement, then the size notification that lays the control out,
     // as a container does.
-    d->control.initNew();
-    d->control.sizeChanged();
+    d->control->initNew();
+    d->control->sizeChanged();
     d->syncWidgetFont();
-    d->announcedText = displayedNumber(d->control);
+    d->announcedText = displayedNumber(*d->control);
     d->siteResized();
 }
 
 ZerEzivuWidget::~ZerEzivuWidget() = default;
 
-bool ZerEzivuWidget::autoRedraw() const { return d->control.autoRedraw(); }
+bool ZerEzivuWidget::autoRedraw() const { return d->control->autoRedraw(); }
 void ZerEzivuWidget::setAutoRedraw(bool autoRedraw)
 {
-    d->control.setAutoRedraw(autoRedraw);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setAutoRedraw(autoRedraw); });
 }
-QPixmap ZerEzivuWidget::mouseIcon() const { return toPixmap(d->control.mouseIcon()); }
+QPixmap ZerEzivuWidget::mouseIcon() const { return toPixmap(d->control->mouseIcon()); }
 void ZerEzivuWidget::setMouseIcon(const QPixmap &icon)
 {
-    (void)d->control.setMouseIcon(toPicture(icon));
-    d->settle();
+    d->change([&](ZerEzivu &control) { (void)control.setMouseIcon(toPicture(icon)); });
 }
-int ZerEzivuWidget::mousePointer() const { return d->control.mousePointer(); }
+int ZerEzivuWidget::mousePointer() const { return d->control->mousePointer(); }
 
 void ZerEzivuWidget::setMousePointer(int code)
 {
     // Codes beyond 16 bits are no pointer the control knows.
     if (code < std::numeric_limits<qint16>::min() || code > std::numeric_limits<qint16>::max())
         return;
-    (void)d->control.setMousePointer(qint16(code));
-    d->settle();
+    d->change([&](ZerEzivu &control) { (void)control.setMousePointer(qint16(code)); });
 }
 
-int ZerEzivuWidget::borderWidth() const { return d->control.borderWidth(); }
+int ZerEzivuWidget::borderWidth() const { return d->control->borderWidth(); }
 void ZerEzivuWidget::setBorderWidth(int width)
 {
-    d->control.setBorderWidth(width);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setBorderWidth(width); });
 }
-quint32 ZerEzivuWidget::borderColor() const { return d->control.borderColor(); }
+quint32 ZerEzivuWidget::borderColor() const { return d->control->borderColor(); }
 void ZerEzivuWidget::setBorderColor(quint32 color)
 {
-    d->control.setBorderColor(color);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setBorderColor(color); });
 }
-int ZerEzivuWidget::inLineStyle() const { return d->control.inLineStyle(); }
+int ZerEzivuWidget::inLineStyle() const { return d->control->inLineStyle(); }
 void ZerEzivuWidget::setInLineStyle(int style)
 {
-    d->control.setInLineStyle(style);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setInLineStyle(style); });
 }
-int ZerEzivuWidget::outLineStyle() const { return d->control.outLineStyle(); }
+int ZerEzivuWidget::outLineStyle() const { return d->control->outLineStyle(); }
 void ZerEzivuWidget::setOutLineStyle(int style)
 {
-    d->control.setOutLineStyle(style);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setOutLineStyle(style); });
 }
-int ZerEzivuWidget::inLineWidth() const { return d->control.inLineWidth(); }
+int ZerEzivuWidget::inLineWidth() const { return d->control->inLineWidth(); }
 void ZerEzivuWidget::setInLineWidth(int width)
 {
-    d->control.setInLineWidth(width);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setInLineWidth(width); });
 }
-int ZerEzivuWidget::outLineWidth() const { return d->control.outLineWidth(); }
+int ZerEzivuWidget::outLineWidth() const { return d->control->outLineWidth(); }
 void ZerEzivuWidget::setOutLineWidth(int width)
 {
-    d->control.setOutLineWidth(width);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setOutLineWidth(width); });
 }
-quint32 ZerEzivuWidget::borderLight() const { return d->control.borderLight(); }
+quint32 ZerEzivuWidget::borderLight() const { return d->control->borderLight(); }
 void ZerEzivuWidget::setBorderLight(quint32 color)
 {
-    d->control.setBorderLight(color);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setBorderLight(color); });
 }
-quint32 ZerEzivuWidget::borderShadow() const { return d->control.borderShadow(); }
+quint32 ZerEzivuWidget::borderShadow() const { return d->control->borderShadow(); }
 void ZerEzivuWidget::setBorderShadow(quint32 color)
 {
-    d->control.setBorderShadow(color);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setBorderShadow(color); });
 }
-int ZerEzivuWidget::digitNum() const { return d->control.digitNum(); }
+int ZerEzivuWidget::digitNum() const { return d->control->digitNum(); }
 
 void ZerEzivuWidget::setDigitNum(int count)
 {
-    d->control.setDigitNum(count);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDigitNum(count); });
 }
 
-quint32 ZerEzivuWidget::digitColor() const { return d->control.digitColor(); }
+quint32 ZerEzivuWidget::digitColor() const { return d->control->digitColor(); }
 void ZerEzivuWidget::setDigitColor(quint32 color)
 {
-    d->control.setDigitColor(color);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDigitColor(color); });
 }
-quint32 ZerEzivuWidget::wheelColor() const { return d->control.wheelColor(); }
+quint32 ZerEzivuWidget::wheelColor() const { return d->control->wheelColor(); }
 void ZerEzivuWidget::setWheelColor(quint32 color)
 {
-    d->control.setWheelColor(color);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setWheelColor(color); });
 }
-QPixmap ZerEzivuWidget::wheelPicture() const { return toPixmap(d->control.wheelPicture()); }
+QPixmap ZerEzivuWidget::wheelPicture() const { return toPixmap(d->control->wheelPicture()); }
 void ZerEzivuWidget::setWheelPicture(const QPixmap &picture)
 {
-    d->control.setWheelPicture(toPicture(picture));
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setWheelPicture(toPicture(picture)); });
 }
-int ZerEzivuWidget::wheelLibrary() const { return d->control.wheelLibrary(); }
+int ZerEzivuWidget::wheelLibrary() const { return d->control->wheelLibrary(); }
 void ZerEzivuWidget::setWheelLibrary(int preset)
 {
-    d->control.setWheelLibrary(preset);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setWheelLibrary(preset); });
 }
-int ZerEzivuWidget::digitHeight() const { return d->control.digitHeight(); }
+int ZerEzivuWidget::digitHeight() const { return d->control->digitHeight(); }
 void ZerEzivuWidget::setDigitHeight(int height)
 {
-    d->control.setDigitHeight(height);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDigitHeight(height); });
 }
-int ZerEzivuWidget::decimals() const { return d->control.decimals(); }
+int ZerEzivuWidget::decimals() const { return d->control->decimals(); }
 
 void ZerEzivuWidget::setDecimals(int decimals)
 {
-    d->control.setDecimals(decimals);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDecimals(decimals); });
 }
 
-double ZerEzivuWidget::value() const { return d->control.value(); }
+double ZerEzivuWidget::value() const { return d->control->value(); }
 void ZerEzivuWidget::setValue(double value)
 {
-    d->control.setValue(value);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setValue(value); });
 }
-int ZerEzivuWidget::digitSeparation() const { return d->control.digitSeparation(); }
+int ZerEzivuWidget::digitSeparation() const { return d->control->digitSeparation(); }
 void ZerEzivuWidget::setDigitSeparation(int separation)
 {
-    d->control.setDigitSeparation(separation);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDigitSeparation(separation); });
 }
 
 QFont ZerEzivuWidget::controlFont() const
 {
-    const zol::FontPtr font = d->control.font();
+    const zol::FontPtr font = d->control->font();
     return font ? font->toQFont() : QFont();
 }
 
 void ZerEzivuWidget::setControlFont(const QFont &font)
 {
     const zol::FontDescription description = zol::fontDescriptionOf(font);
-    const zol::FontPtr current = d->control.font();
+    const zol::FontPtr current = d->control->font();
     if (current && current->description() == description)
         return;
-    (void)d->control.setFont(zol::Font::create(description));
-    d->syncWidgetFont();
-    d->settle();
+    const QPointer<ZerEzivuWidget> alive(this);
+    d->change([&](ZerEzivu &control) {
+        (void)control.setFont(zol::Font::create(description));
+        if (alive)
+            d->syncWidgetFont();
+    });
 }
 
-int ZerEzivuWidget::digitWidth() const { return d->control.digitWidth(); }
+int ZerEzivuWidget::digitWidth() const { return d->control->digitWidth(); }
 void ZerEzivuWidget::setDigitWidth(int width)
 {
-    d->control.setDigitWidth(width);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDigitWidth(width); });
 }
-int ZerEzivuWidget::digitShape() const { return d->control.digitShape(); }
+int ZerEzivuWidget::digitShape() const { return d->control->digitShape(); }
 void ZerEzivuWidget::setDigitShape(int shape)
 {
-    d->control.setDigitShape(shape);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDigitShape(shape); });
 }
-int ZerEzivuWidget::decayStep() const { return d->control.decayStep(); }
+int ZerEzivuWidget::decayStep() const { return d->control->decayStep(); }
 void ZerEzivuWidget::setDecayStep(int step)
 {
-    d->control.setDecayStep(step);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDecayStep(step); });
 }
-int ZerEzivuWidget::wheelStep() const { return d->control.wheelStep(); }
+int ZerEzivuWidget::wheelStep() const { return d->control->wheelStep(); }
 void ZerEzivuWidget::setWheelStep(int step)
 {
-    d->control.setWheelStep(step);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setWheelStep(step); });
 }
-bool ZerEzivuWidget::decayEnabled() const { return d->control.decayEnabled(); }
+bool ZerEzivuWidget::decayEnabled() const { return d->control->decayEnabled(); }
 void ZerEzivuWidget::setDecayEnabled(bool enabled)
 {
-    d->control.setDecayEnabled(enabled);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDecayEnabled(enabled); });
 }
-int ZerEzivuWidget::decayRate() const { return d->control.decayRate(); }
+int ZerEzivuWidget::decayRate() const { return d->control->decayRate(); }
 void ZerEzivuWidget::setDecayRate(int milliseconds)
 {
-    d->control.setDecayRate(milliseconds);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDecayRate(milliseconds); });
 }
-int ZerEzivuWidget::digitStyle() const { return d->control.digitStyle(); }
+int ZerEzivuWidget::digitStyle() const { return d->control->digitStyle(); }
 void ZerEzivuWidget::setDigitStyle(int style)
 {
-    d->control.setDigitStyle(style);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setDigitStyle(style); });
 }
-QPixmap ZerEzivuWidget::backPicture() const { return toPixmap(d->control.backPicture()); }
+QPixmap ZerEzivuWidget::backPicture() const { return toPixmap(d->control->backPicture()); }
 void ZerEzivuWidget::setBackPicture(const QPixmap &picture)
 {
-    d->control.setBackPicture(toPicture(picture));
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setBackPicture(toPicture(picture)); });
 }
-quint32 ZerEzivuWidget::backColor() const { return d->control.backColor(); }
+quint32 ZerEzivuWidget::backColor() const { return d->control->backColor(); }
 void ZerEzivuWidget::setBackColor(quint32 color)
 {
-    d->control.setBackColor(color);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setBackColor(color); });
 }
-bool ZerEzivuWidget::resetEnabled() const { return d->control.resetEnabled(); }
+bool ZerEzivuWidget::resetEnabled() const { return d->control->resetEnabled(); }
 void ZerEzivuWidget::setResetEnabled(bool enabled)
 {
-    d->control.setResetEnabled(enabled);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setResetEnabled(enabled); });
 }
-QPixmap ZerEzivuWidget::resetPicture() const { return toPixmap(d->control.resetPicture()); }
+QPixmap ZerEzivuWidget::resetPicture() const { return toPixmap(d->control->resetPicture()); }
 void ZerEzivuWidget::setResetPicture(const QPixmap &picture)
 {
-    d->control.setResetPicture(toPicture(picture));
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setResetPicture(toPicture(picture)); });
 }
-quint32 ZerEzivuWidget::resetColor() const { return d->control.resetColor(); }
+quint32 ZerEzivuWidget::resetColor() const { return d->control->resetColor(); }
 void ZerEzivuWidget::setResetColor(quint32 color)
 {
-    d->control.setResetColor(color);
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.setResetColor(color); });
 }
-int ZerEzivuWidget::hWnd() const { return d->control.hWnd(); }
+int ZerEzivuWidget::hWnd() const { return d->control->hWnd(); }
 
-QString ZerEzivuWidget::displayedText() const { return displayedNumber(d->control); }
+QString ZerEzivuWidget::displayedText() const { return displayedNumber(*d->control); }
 
 QSize ZerEzivuWidget::sizeHint() const { return d->site->extentPixels(); }
 
@@ -412,23 +424,26 @@ QSize ZerEzivuWidget::minimumSizeHint() const { return sizeHint(); }
 
 void ZerEzivuWidget::reset()
 {
-    d->control.reset();
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.reset(); });
 }
 
 void ZerEzivuWidget::refresh()
 {
-    d->control.refresh();
-    d->settle();
+    d->change([&](ZerEzivu &control) { control.refresh(); });
 }
 
-void ZerEzivuWidget::showAbout() { d->control.showAbout(); }
+void ZerEzivuWidget::showAbout()
+{
+    // A slot may delete the widget while the dialog is open.
+    const zol::Site::CallScope scope(*d->site);
+    d->control->showAbout();
+}
 
 void ZerEzivuWidget::changeEvent(QEvent *event)
 {
     // QWidget's enabled flag is the control's Enabled property.
-    if (event->type() == QEvent::EnabledChange && d->control.isEnabled() != isEnabled())
-        (void)d->control.setEnabled(isEnabled());
+    if (event->type() == QEvent::EnabledChange && d->control->isEnabled() != isEnabled())
+        (void)d->control->setEnabled(isEnabled());
     // The widget's font is the control's Font: code that uic writes sets
     // Font through QWidget::setFont, and a style sheet's font applies too.
     // The widget holds the control's font as its own, so a parent's font

@@ -151,7 +151,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     // The control's events. Handlers connected directly may change the
-    // arguments passed by reference; the control sees the changes.
+    // arguments passed by reference; the control sees the changes. A slot
+    // of any signal here may delete the widget: the rest of that input
+    // raises nothing, and the control goes once the call returns.
     void resetPressed();
     void clicked();
     void doubleClicked();

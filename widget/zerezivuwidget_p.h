@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class ZerEzivuWidget;
 
 // What a ZerEzivuWidget holds: a site filling the widget's corner at the
@@ -25,13 +27,19 @@ public:
     // After any change made through the widget: a number that now shows
     // differently is announced.
     void settle();
+    // Runs a change on the control, then settles. A slot may delete the
+    // widget meanwhile: the control and the site outlive the call, and
+    // nothing of the widget is touched after it then.
+    template<typename Change>
+    void change(Change &&change);
     // Gives the widget the control's Font as its own, so that the two never
     // drift apart and a parent's font cannot reach the control.
     void syncWidgetFont();
 
     ZerEzivuWidget *const q;
     zol::Site *const site;
-    zerezivu::ZerEzivu control;
+    // Handed to the site when the widget is deleted while the control runs.
+    std::unique_ptr<zerezivu::ZerEzivu> control;
     QString announcedText;
     // Set while the widget takes the control's font, so that the font
     // change this causes is not taken back to the control.

@@ -8,7 +8,7 @@
 
 zol::ControlObject *ZerEzivuWidgetControl::control(ZerEzivuWidget *widget)
 {
-    return widget ? &widget->d->control : nullptr;
+    return widget ? widget->d->control.get() : nullptr;
 }
 
 QUuid ZerEzivuWidgetControl::classId() { return zerezivu::ControlClassId; }

@@ -11,16 +11,16 @@ void ZerEzivuWidgetTestHook::setManualTicks(ZerEzivuWidget *widget, bool manual)
 
 bool ZerEzivuWidgetTestHook::deliverTick(ZerEzivuWidget *widget)
 {
-    zol::Timer *timer = widget->d->control.timer();
+    zol::Timer *timer = widget->d->control->timer();
     return timer && timer->deliverTick();
 }
 
 bool ZerEzivuWidgetTestHook::isRolling(const ZerEzivuWidget *widget)
 {
-    return widget->d->control.rollState().rolling;
+    return widget->d->control->rollState().rolling;
 }
 
 QRect ZerEzivuWidgetTestHook::resetSquare(const ZerEzivuWidget *widget)
 {
-    return widget->d->control.geometry().resetSquare();
+    return widget->d->control->geometry().resetSquare();
 }
