@@ -10,6 +10,7 @@ packages=(
     pkg-config
     qt6-base-dev
     qt6-qpa-plugins
+    qt6-svg-dev
     qt6-tools-dev
     libgl-dev
     libbenchmark-dev

@@ -65,7 +65,7 @@ class TestCommonDialog : public QObject
 
 private Q_SLOTS:
     void creationValues();
-    void pictureFilterHasSixPairs();
+    void pictureFilterHasEightPairs();
     void filterBecomesNameFilters_data();
     void filterBecomesNameFilters();
     void fileDialogFlagsAndTitle_data();
@@ -107,14 +107,16 @@ void TestCommonDialog::creationValues()
     QVERIFY(dialog.pixelsPerInchY() > 0);
 }
 
-void TestCommonDialog::pictureFilterHasSixPairs()
+void TestCommonDialog::pictureFilterHasEightPairs()
 {
     QCOMPARE(LiveEditPage::PictureFilter,
-        nulList({ QStringLiteral("All Picture Files"), QStringLiteral("*.bmp;*.jpg;*.ico;*.gif;*.wmf"),
-            QStringLiteral("*.bmp"), QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
-            QStringLiteral("*.jpg"), QStringLiteral("*.ico"), QStringLiteral("*.ico"),
-            QStringLiteral("*.gif"), QStringLiteral("*.gif"), QStringLiteral("*.wmf"),
-            QStringLiteral("*.wmf") }));
+        nulList({ QStringLiteral("All Picture Files"),
+            QStringLiteral("*.bmp;*.jpg;*.ico;*.gif;*.wmf;*.png;*.svg"), QStringLiteral("*.bmp"),
+            QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpg"),
+            QStringLiteral("*.ico"), QStringLiteral("*.ico"), QStringLiteral("*.gif"),
+            QStringLiteral("*.gif"), QStringLiteral("*.wmf"), QStringLiteral("*.wmf"),
+            QStringLiteral("*.png"), QStringLiteral("*.png"), QStringLiteral("*.svg"),
+            QStringLiteral("*.svg") }));
 }
 
 void TestCommonDialog::filterBecomesNameFilters_data()
@@ -124,12 +126,12 @@ void TestCommonDialog::filterBecomesNameFilters_data()
     // Each filter shows its description with its pattern once; Qt takes
     // the patterns from the last parentheses, or from the whole text.
     QTest::newRow("creation value") << QStringLiteral("*.*") << QStringList { QStringLiteral("*.*") };
-    QTest::newRow("picture filter") << LiveEditPage::PictureFilter
-                                    << QStringList { QStringLiteral(
-                                                         "All Picture Files (*.bmp *.jpg *.ico *.gif *.wmf)"),
-                                           QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
-                                           QStringLiteral("*.ico"), QStringLiteral("*.gif"),
-                                           QStringLiteral("*.wmf") };
+    QTest::newRow("picture filter")
+        << LiveEditPage::PictureFilter
+        << QStringList { QStringLiteral("All Picture Files (*.bmp *.jpg *.ico *.gif *.wmf *.png *.svg)"),
+               QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.ico"),
+               QStringLiteral("*.gif"), QStringLiteral("*.wmf"), QStringLiteral("*.png"),
+               QStringLiteral("*.svg") };
     QTest::newRow("two pairs") << nulList({ QStringLiteral("Zerezivu 配置库"), QStringLiteral("*.zol"),
         QStringLiteral("All Files"), QStringLiteral("*.*") })
                                << QStringList { QStringLiteral("Zerezivu 配置库 (*.zol)"),

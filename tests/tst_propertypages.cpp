@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QJsonObject>
 #include <QLabel>
@@ -33,7 +34,8 @@ using zol::test::ControlFixture;
 
 namespace {
 
-const QString pictureFilterDescription = QStringLiteral("All Picture Files (*.bmp *.jpg *.ico *.gif *.wmf)");
+const QString pictureFilterDescription
+    = QStringLiteral("All Picture Files (*.bmp *.jpg *.ico *.gif *.wmf *.png *.svg)");
 
 template<typename T>
 T *find(const QObject &parent, const QString &name)
@@ -150,6 +152,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_files;
     QString pngPath();
+    QString svgPath();
 };
 
 QString TestPropertyPages::pngPath()
@@ -160,6 +163,16 @@ QString TestPropertyPages::pngPath()
         image.fill(QColor(30, 60, 90));
         image.save(path, "PNG");
     }
+    return path;
+}
+
+// 7 x 5 pixels at 96 dpi, the colour of the PNG.
+QString TestPropertyPages::svgPath()
+{
+    const QString path = m_files.filePath(QStringLiteral("wheel.svg"));
+    (void)zol::test::writeFile(path,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"7\" height=\"5\">"
+        "<rect width=\"7\" height=\"5\" fill=\"rgb(30,60,90)\"/></svg>");
     return path;
 }
 
@@ -695,7 +708,7 @@ void TestPropertyPages::wheelColorWithBuiltInWheel()
     QVERIFY(service.messages().isEmpty());
 }
 
-enum class PictureAnswer { Cancel, Png, NotAPicture };
+enum class PictureAnswer { Cancel, Png, Svg, NotAPicture };
 Q_DECLARE_METATYPE(PictureAnswer)
 
 void TestPropertyPages::pictureButtons_data()
@@ -721,7 +734,7 @@ void TestPropertyPages::pictureButtons_data()
         const char *name;
         PictureAnswer answer;
     } answers[] = { { "cancel", PictureAnswer::Cancel }, { "PNG file", PictureAnswer::Png },
-        { "not a picture", PictureAnswer::NotAPicture } };
+        { "SVG file", PictureAnswer::Svg }, { "not a picture", PictureAnswer::NotAPicture } };
     for (const auto &b : buttons) {
         for (const auto &a : answers) {
             QTest::addRow("%s, %s", b.button, a.name)
@@ -757,6 +770,8 @@ void TestPropertyPages::pictureButtons()
     QString chosen;
     if (answer == PictureAnswer::Png) {
         chosen = pngPath();
+    } else if (answer == PictureAnswer::Svg) {
+        chosen = svgPath();
     } else if (answer == PictureAnswer::NotAPicture) {
         chosen = m_files.filePath(QStringLiteral("notes.bmp"));
         QFile file(chosen);
@@ -771,7 +786,7 @@ void TestPropertyPages::pictureButtons()
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].mode, FileDialogRequest::Mode::Open);
     QCOMPARE(requests[0].title, QStringLiteral("Open File"));
-    QCOMPARE(requests[0].filters.size(), 6);
+    QCOMPARE(requests[0].filters.size(), 8);
     QCOMPARE(requests[0].filters.first(), pictureFilterDescription);
     QCOMPARE(requests[0].selectedFilter, 0);
     QVERIFY(requests[0].fileMustExist);
@@ -784,6 +799,7 @@ void TestPropertyPages::pictureButtons()
         QVERIFY(service.messages().isEmpty());
         break;
     case PictureAnswer::Png:
+    case PictureAnswer::Svg:
         QVERIFY(hasPicture(after));
         QCOMPARE(after->width(), 7);
         QCOMPARE(after->height(), 5);
@@ -798,7 +814,7 @@ void TestPropertyPages::pictureButtons()
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].icon, MessageIcon::Error);
         QCOMPARE(messages[0].buttons, MessageButtons::Ok);
-        QVERIFY2(messages[0].text.contains(QStringLiteral("notes.bmp")), qPrintable(messages[0].text));
+        QVERIFY2(messages[0].text.contains(QFileInfo(chosen).fileName()), qPrintable(messages[0].text));
         break;
     }
     }
