@@ -18,6 +18,8 @@ packages=(
     libclang-rt-14-dev
     fonts-dejavu-core
     fonts-wqy-microhei
+    libwmf-bin
+    fonts-urw-base35
     xvfb
     xauth
 )

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // Pictures loaded from files as the picture buttons load them: bitmap
-// formats as they are, SVG documents drawn once into an image of their own
-// size at 96 pixels per inch.
+// formats as they are, SVG documents and placeable Windows metafiles drawn
+// once into an image of their own size at 96 pixels per inch, the
+// metafiles by a helper process whose failures end only that process.
 
+#include "metafileconverter.h"
+#include "metafilewriter.h"
 #include "picture.h"
 #include "testsupport.h"
 
 #include <QFile>
 #include <QImageWriter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace zol;
+using zol::test::MetafileWriter;
 
 namespace {
 
@@ -21,6 +26,16 @@ constexpr QRgb Transparent = 0x00000000;
 
 QString hex(QRgb colour) { return QStringLiteral("#%1").arg(colour, 8, 16, QLatin1Char('0')); }
 
+// A picture of 800 x 400 units at 480 units to the inch (160 x 80 pixels):
+// a red square on the left, a blue circle on the right.
+MetafileWriter clipart()
+{
+    MetafileWriter writer(800, 400, 480);
+    writer.fillRectangle(QRect(0, 0, 400, 400), qRgb(255, 0, 0));
+    writer.fillEllipse(QRect(400, 0, 400, 400), qRgb(0, 0, 255));
+    return writer;
+}
+
 QByteArray svg(const QByteArray &rootAttributes, const QByteArray &content = {})
 {
     return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
@@ -28,7 +43,36 @@ QByteArray svg(const QByteArray &rootAttributes, const QByteArray &content = {})
         + rootAttributes + ">" + content + "</svg>\n";
 }
 
+// Sets an environment variable for the life of the object.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_old(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_old;
+    bool m_wasSet;
+};
+
+enum class Helper { Crashes, Fails, Hangs, Floods, Missing };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Helper)
 
 class TestPicture : public QObject
 {
@@ -46,10 +90,19 @@ private Q_SLOTS:
     void badSvg_data();
     void badSvg();
 
+    void metafileLoads_data();
+    void metafileLoads();
+    void badMetafiles_data();
+    void badMetafiles();
+    void helperFaultsEndOnlyTheHelper_data();
+    void helperFaultsEndOnlyTheHelper();
+    void metafileHelperFaultIsThePictureError();
+
     void storedDataStaysBitmap();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
+    QString script(const QString &name, const QByteArray &body);
 
     QTemporaryDir m_dir;
 };
@@ -61,6 +114,14 @@ QString TestPicture::write(const QString &name, const QByteArray &bytes)
     const QString path = m_dir.filePath(name);
     if (!zol::test::writeFile(path, bytes))
         qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A stand-in for the metafile helper: a shell script.
+QString TestPicture::script(const QString &name, const QByteArray &body)
+{
+    const QString path = write(name, "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }
 
@@ -187,6 +248,125 @@ void TestPicture::badSvg()
     QVERIFY2(picture.error().message.contains(reason), qPrintable(picture.error().message));
 }
 
+void TestPicture::metafileLoads_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("clipart.wmf") << QStringLiteral("clipart.wmf");
+    QTest::newRow("any name") << QStringLiteral("clipart.bin");
+    QTest::newRow("name that looks like an option") << QStringLiteral("--help");
+}
+
+void TestPicture::metafileLoads()
+{
+    QFETCH(QString, name);
+    if (MetafileConverter().program().isEmpty())
+        QFAIL("wmf2svg (Debian package libwmf-bin) is not installed; scripts/setup.sh installs it");
+    const Result<PicturePtr> picture = Picture::fromFile(write(name, clipart().placeable()));
+    QVERIFY2(picture.ok(), picture.ok() ? "" : qPrintable(picture.error().message));
+    const QImage image = picture.value()->image().convertToFormat(QImage::Format_ARGB32);
+    // 800 x 400 units at 480 to the inch, at 96 pixels per inch.
+    QCOMPARE(image.size(), QSize(160, 80));
+    QCOMPARE(hex(image.pixel(40, 40)), hex(Red));
+    QCOMPARE(hex(image.pixel(5, 5)), hex(Red));
+    QCOMPARE(hex(image.pixel(120, 40)), hex(Blue));
+    // Outside the circle nothing is drawn.
+    QCOMPARE(hex(image.pixel(82, 2)), hex(Transparent));
+    QCOMPARE(hex(image.pixel(158, 77)), hex(Transparent));
+}
+
+void TestPicture::badMetafiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray placeable = clipart().placeable();
+    QTest::newRow("no placeable header") << clipart().plain() << QStringLiteral("placeable header");
+    QTest::newRow("header cut short") << placeable.left(12) << QStringLiteral("cut short");
+    QByteArray noInch = placeable;
+    noInch[14] = 0;
+    noInch[15] = 0;
+    QTest::newRow("no units per inch") << noInch << QStringLiteral("no size");
+    MetafileWriter huge(32000, 32000, 1);
+    QTest::newRow("too large") << huge.placeable() << QStringLiteral("too large");
+    // A valid header, then records that are nothing of the kind.
+    QTest::newRow("garbage records") << placeable.left(22) + QByteArray(200, '\xA5')
+                                     << QStringLiteral("wmf2svg");
+}
+
+void TestPicture::badMetafiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString path = write(QStringLiteral("bad.wmf"), bytes);
+    const Result<PicturePtr> picture = Picture::fromFile(path);
+    QVERIFY(!picture.ok());
+    QCOMPARE(picture.error().code, ErrorCode::InvalidPicture);
+    QVERIFY2(picture.error().message.contains(path), qPrintable(picture.error().message));
+    QVERIFY2(picture.error().message.contains(reason), qPrintable(picture.error().message));
+}
+
+void TestPicture::helperFaultsEndOnlyTheHelper_data()
+{
+    QTest::addColumn<Helper>("helper");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("crashes") << Helper::Crashes << QStringLiteral("crashed");
+    QTest::newRow("fails") << Helper::Fails << QStringLiteral("exit code 3");
+    QTest::newRow("hangs") << Helper::Hangs << QStringLiteral("took longer than 200 ms");
+    QTest::newRow("writes without end") << Helper::Floods << QStringLiteral("wrote more than 65536 bytes");
+    QTest::newRow("missing") << Helper::Missing << QStringLiteral("cannot run");
+}
+
+void TestPicture::helperFaultsEndOnlyTheHelper()
+{
+    QFETCH(Helper, helper);
+    QFETCH(QString, reason);
+    MetafileConverter converter;
+    switch (helper) {
+    case Helper::Crashes:
+        converter.setProgram(script(QStringLiteral("crashes"), "kill -SEGV $$"));
+        break;
+    case Helper::Fails:
+        converter.setProgram(script(QStringLiteral("fails"), "exit 3"));
+        break;
+    case Helper::Hangs:
+        // A helper that never ends, stopped at the time limit.
+        converter.setProgram(script(QStringLiteral("hangs"), "exec sleep 600"));
+        break;
+    case Helper::Floods:
+        converter.setProgram(script(QStringLiteral("floods"), "exec yes '<svg/>'"));
+        break;
+    case Helper::Missing:
+        converter.setProgram(m_dir.filePath(QStringLiteral("no-such-program")));
+        break;
+    }
+    converter.setTimeLimit(200);
+    converter.setOutputLimit(65536);
+    const QString path = write(QStringLiteral("clipart.wmf"), clipart().placeable());
+    const Result<QByteArray> svg = converter.toSvg(path);
+    QVERIFY(!svg.ok());
+    QCOMPARE(svg.error().code, ErrorCode::InvalidPicture);
+    QVERIFY2(svg.error().message.contains(reason), qPrintable(svg.error().message));
+}
+
+void TestPicture::metafileHelperFaultIsThePictureError()
+{
+    // What the helper makes passes the same checks as an SVG file.
+    const QString outside = script(QStringLiteral("outside"),
+        "echo '<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">"
+        "<image href=\"/usr/share/pixmaps/debian-logo.png\" width=\"4\" height=\"4\"/></svg>'");
+    const QString crashes = script(QStringLiteral("crashes"), "kill -SEGV $$");
+    const QString path = write(QStringLiteral("clipart.wmf"), clipart().placeable());
+    for (const QString &helper : { outside, crashes }) {
+        const ScopedVariable variable(MetafileConverter::ProgramVariable, helper.toLocal8Bit());
+        const Result<PicturePtr> picture = Picture::fromFile(path);
+        QVERIFY(!picture.ok());
+        QCOMPARE(picture.error().code, ErrorCode::InvalidPicture);
+        QVERIFY2(picture.error().message.contains(path), qPrintable(picture.error().message));
+    }
+}
+
 void TestPicture::storedDataStaysBitmap()
 {
     // Stores keep pictures as PNG; bytes of another kind of document are
@@ -194,6 +374,8 @@ void TestPicture::storedDataStaysBitmap()
     const Result<PicturePtr> fromSvg = Picture::fromData(svg("width=\"4\" height=\"4\""));
     QVERIFY(!fromSvg.ok());
     QCOMPARE(fromSvg.error().code, ErrorCode::InvalidPicture);
+    const Result<PicturePtr> fromMetafile = Picture::fromData(clipart().placeable());
+    QVERIFY(!fromMetafile.ok());
 
     QImage image(3, 2, QImage::Format_ARGB32);
     image.fill(qRgb(1, 2, 3));

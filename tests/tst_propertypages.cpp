@@ -5,6 +5,7 @@
 #include "controlfixture.h"
 #include "controlobject.h"
 #include "liveeditpage.h"
+#include "metafilewriter.h"
 #include "propertydialog.h"
 #include "propertypage.h"
 #include "scripteddialogservice.h"
@@ -153,6 +154,7 @@ private:
     QTemporaryDir m_files;
     QString pngPath();
     QString svgPath();
+    QString metafilePath();
 };
 
 QString TestPropertyPages::pngPath()
@@ -173,6 +175,18 @@ QString TestPropertyPages::svgPath()
     (void)zol::test::writeFile(path,
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"7\" height=\"5\">"
         "<rect width=\"7\" height=\"5\" fill=\"rgb(30,60,90)\"/></svg>");
+    return path;
+}
+
+// 105 x 75 twips: 7 x 5 pixels at 96 dpi, in steel blue. libwmf's SVG
+// writer gives colours by the nearest SVG colour name, so the metafile uses
+// a colour that has one.
+QString TestPropertyPages::metafilePath()
+{
+    const QString path = m_files.filePath(QStringLiteral("wheel.wmf"));
+    zol::test::MetafileWriter writer(105, 75, 1440);
+    writer.fillRectangle(QRect(0, 0, 105, 75), qRgb(70, 130, 180));
+    (void)zol::test::writeFile(path, writer.placeable());
     return path;
 }
 
@@ -708,7 +722,7 @@ void TestPropertyPages::wheelColorWithBuiltInWheel()
     QVERIFY(service.messages().isEmpty());
 }
 
-enum class PictureAnswer { Cancel, Png, Svg, NotAPicture };
+enum class PictureAnswer { Cancel, Png, Svg, Metafile, NotAPicture, BrokenMetafile };
 Q_DECLARE_METATYPE(PictureAnswer)
 
 void TestPropertyPages::pictureButtons_data()
@@ -734,7 +748,9 @@ void TestPropertyPages::pictureButtons_data()
         const char *name;
         PictureAnswer answer;
     } answers[] = { { "cancel", PictureAnswer::Cancel }, { "PNG file", PictureAnswer::Png },
-        { "SVG file", PictureAnswer::Svg }, { "not a picture", PictureAnswer::NotAPicture } };
+        { "SVG file", PictureAnswer::Svg }, { "Windows metafile", PictureAnswer::Metafile },
+        { "not a picture", PictureAnswer::NotAPicture },
+        { "broken metafile", PictureAnswer::BrokenMetafile } };
     for (const auto &b : buttons) {
         for (const auto &a : answers) {
             QTest::addRow("%s, %s", b.button, a.name)
@@ -772,6 +788,13 @@ void TestPropertyPages::pictureButtons()
         chosen = pngPath();
     } else if (answer == PictureAnswer::Svg) {
         chosen = svgPath();
+    } else if (answer == PictureAnswer::Metafile) {
+        chosen = metafilePath();
+    } else if (answer == PictureAnswer::BrokenMetafile) {
+        // A placeable header, then bytes that are no metafile records.
+        chosen = m_files.filePath(QStringLiteral("broken.wmf"));
+        QVERIFY(
+            zol::test::writeFile(chosen, zol::test::readFile(metafilePath()).left(22) + QByteArray(64, 'x')));
     } else if (answer == PictureAnswer::NotAPicture) {
         chosen = m_files.filePath(QStringLiteral("notes.bmp"));
         QFile file(chosen);
@@ -800,14 +823,17 @@ void TestPropertyPages::pictureButtons()
         break;
     case PictureAnswer::Png:
     case PictureAnswer::Svg:
+    case PictureAnswer::Metafile:
         QVERIFY(hasPicture(after));
         QCOMPARE(after->width(), 7);
         QCOMPARE(after->height(), 5);
-        QCOMPARE(after->image().pixelColor(3, 2), QColor(30, 60, 90));
+        QCOMPARE(after->image().pixelColor(3, 2),
+            answer == PictureAnswer::Metafile ? QColor(70, 130, 180) : QColor(30, 60, 90));
         QVERIFY(page->isChanged());
         QVERIFY(service.messages().isEmpty());
         break;
-    case PictureAnswer::NotAPicture: {
+    case PictureAnswer::NotAPicture:
+    case PictureAnswer::BrokenMetafile: {
         QCOMPARE(after, before);
         QVERIFY(!page->isChanged());
         const QList<MessageRequest> messages = service.messages();
