@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # SvgRasterizer: SVG documents drawn into images, with Qt Core, Gui and Svg
 # only and no export macros, so that the libFuzzer build (fuzz/) compiles it
 # alone with clang. Linked into zolplatform.
