@@ -133,8 +133,10 @@ std::optional<RootGeometry> inspect(const QByteArray &document, QString &error)
             root.height = pixelLength(attributes.value(QLatin1String("height")));
             root.viewBox = viewBoxOf(attributes.value(QLatin1String("viewBox")));
         }
+        // A link (<a>) loads nothing; every other reference is drawn.
+        const bool loads = xml.name() != QLatin1String("a");
         for (const QXmlStreamAttribute &attribute : attributes) {
-            if (attribute.name() == QLatin1String("href") && !isInside(attribute.value())) {
+            if (loads && attribute.name() == QLatin1String("href") && !isInside(attribute.value())) {
                 error
                     = QStringLiteral("the document refers to the outside file \"%1\"").arg(attribute.value());
                 return std::nullopt;

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void svgOwnSize_data();
     void svgOwnSize();
     void svgDrawsInPixelsAt96Dpi();
+    void svgLinksLoadNothing();
     void badSvg_data();
     void badSvg();
 
@@ -184,6 +185,16 @@ void TestPicture::svgOwnSize()
         QStringLiteral("sized.svg"), svg(attributes, "<rect width=\"100%\" height=\"100%\" fill=\"red\"/>")));
     QVERIFY2(picture.ok(), picture.ok() ? "" : qPrintable(picture.error().message));
     QCOMPARE(picture.value()->image().size(), size);
+}
+
+void TestPicture::svgLinksLoadNothing()
+{
+    // A hyperlink loads nothing, so it is drawn like any group.
+    const Result<PicturePtr> picture = Picture::fromFile(write(QStringLiteral("link.svg"),
+        svg("width=\"4\" height=\"4\"",
+            "<a xlink:href=\"https://example.org/\"><rect width=\"4\" height=\"4\" fill=\"red\"/></a>")));
+    QVERIFY2(picture.ok(), picture.ok() ? "" : qPrintable(picture.error().message));
+    QCOMPARE(hex(picture.value()->image().pixel(2, 2)), hex(Red));
 }
 
 void TestPicture::svgDrawsInPixelsAt96Dpi()
