@@ -7,6 +7,7 @@
 #include "propertypage.h"
 #include "zerezivu.h"
 #include "zerezivuids.h"
+#include "zerezivumembers.h"
 #include "zerezivupages.h"
 
 #include <QString>
@@ -64,8 +65,8 @@ zol::ServerDescription serverDescription()
     server.typeLibrary.helpString = QLatin1String(TypeLibraryHelpString);
     server.typeLibrary.helpFile = QLatin1String(TypeLibraryHelpFile);
     server.typeLibrary.interfaces = {
-        { DispatchInterfaceId, QStringLiteral("_ZerEzivu") },
-        { EventInterfaceId, QStringLiteral("__ZerEzivu") },
+        { DispatchInterfaceId, QStringLiteral("_ZerEzivu"), memberTable() },
+        { EventInterfaceId, QStringLiteral("__ZerEzivu"), {} },
     };
     zol::ClassDescription control;
     control.id = ControlClassId;

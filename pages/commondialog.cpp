@@ -47,6 +47,26 @@ zol::FontPtr CommonDialog::dialogFont()
     return m_dialogFont;
 }
 
+QString CommonDialog::nameFilter(const QString &description, const QString &patterns)
+{
+    // Qt reads the patterns of a name filter from its last parentheses, or
+    // from the whole text when it has none, separated by blanks.
+    const QString listed = QString(patterns).replace(QLatin1Char(';'), QLatin1Char(' ')).simplified();
+    // A description that is its own pattern ("*.bmp") is shown once.
+    if (description == patterns || description == listed)
+        return listed;
+    // So is a description that already ends with its pattern in parentheses
+    // ("ZOL ActiveX Config File(*.zol)").
+    const QString shown = description.trimmed();
+    const qsizetype open = shown.lastIndexOf(QLatin1Char('('));
+    if (open >= 0 && shown.endsWith(QLatin1Char(')'))) {
+        const QString inner = shown.mid(open + 1, shown.size() - open - 2);
+        if (QString(inner).replace(QLatin1Char(';'), QLatin1Char(' ')).simplified() == listed)
+            return shown.left(open + 1) + listed + QLatin1Char(')');
+    }
+    return QStringLiteral("%1 (%2)").arg(description, listed);
+}
+
 QStringList CommonDialog::nameFilters(const QString &filter)
 {
     QStringList strings = filter.split(nul);
@@ -55,11 +75,10 @@ QStringList CommonDialog::nameFilters(const QString &filter)
         strings.removeLast();
     QStringList filters;
     for (qsizetype i = 0; i < strings.size(); i += 2) {
-        const QString description = strings[i];
+        const QString &description = strings[i];
         // A description without a pattern (the creation value "*.*") is its own pattern.
-        const QString patterns = i + 1 < strings.size() ? strings[i + 1] : description;
-        filters.append(QStringLiteral("%1 (%2)").arg(
-            description, QString(patterns).replace(QLatin1Char(';'), QLatin1Char(' '))));
+        const QString &patterns = i + 1 < strings.size() ? strings[i + 1] : description;
+        filters.append(nameFilter(description, patterns));
     }
     return filters;
 }

@@ -50,8 +50,11 @@ public:
     qint32 showColor();
     qint32 showFont();
 
-    // The NUL-separated filter list as Qt name filters: "Description (*.a *.b)".
+    // The NUL-separated filter list as Qt name filters: "Description (*.a *.b)",
+    // with each pattern shown once.
     static QStringList nameFilters(const QString &filter);
+    // One pair as a Qt name filter.
+    static QString nameFilter(const QString &description, const QString &patterns);
 
 private:
     qint32 showFile(bool save);

@@ -61,10 +61,17 @@ private:
 
 } // namespace
 
-const QString LiveEditPage::PictureFilter
-    = QStringLiteral("All Picture "
-                     "Files\0*.bmp;*.jpg;*.ico;*.gif;*.wmf\0*.bmp\0*.bmp\0*.jpg\0*.jpg\0*.ico\0*.ico\0*."
-                     "gif\0*.gif\0*.wmf\0*.wmf\0\0");
+// One pair a line: description, then patterns.
+const QString LiveEditPage::PictureFilter = QStringLiteral(
+    "All Picture Files\0*.bmp;*.jpg;*.ico;*.gif;*.wmf;*.png;*.svg\0"
+    "*.bmp\0*.bmp\0"
+    "*.jpg\0*.jpg\0"
+    "*.ico\0*.ico\0"
+    "*.gif\0*.gif\0"
+    "*.wmf\0*.wmf\0"
+    "*.png\0*.png\0"
+    "*.svg\0*.svg\0"
+    "\0");
 
 LiveEditPage::LiveEditPage(QWidget *parent)
     : zol::PropertyPage(parent)

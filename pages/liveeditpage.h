@@ -30,7 +30,7 @@ class LiveEditPage : public zol::PropertyPage
 {
     Q_OBJECT
 public:
-    // The picture filter of the open-file dialog: six pairs, NUL-separated.
+    // The picture filter of the open-file dialog: eight pairs, NUL-separated.
     static const QString PictureFilter;
 
     explicit LiveEditPage(QWidget *parent = nullptr);

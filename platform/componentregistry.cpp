@@ -13,6 +13,8 @@ namespace {
 const QString classesGroup = QStringLiteral("Classes");
 const QString progIdsGroup = QStringLiteral("ProgIds");
 const QString typeLibrariesGroup = QStringLiteral("TypeLibraries");
+const QString interfacesGroup = QStringLiteral("Interfaces");
+const QString memberFlagsField = QStringLiteral("MemberFlags");
 
 // Keys must not contain the separator of QSettings groups; identifiers and
 // programmatic identifiers never do, but a dot-free form keeps them readable.
@@ -68,9 +70,21 @@ Status ComponentRegistry::registerServer(const ServerDescription &server, const 
     settings.setValue(key(typeLibrariesGroup, libraryId, QStringLiteral("HelpString")), library.helpString);
     settings.setValue(key(typeLibrariesGroup, libraryId, QStringLiteral("HelpFile")), library.helpFile);
     settings.setValue(key(typeLibrariesGroup, libraryId, QStringLiteral("Library")), libraryPath);
-    for (const InterfaceDescription &interface : library.interfaces)
+    for (const InterfaceDescription &interface : library.interfaces) {
         settings.setValue(key(typeLibrariesGroup, libraryId, QStringLiteral("Interface") + idText(interface.id)),
                           interface.name);
+        const QString interfaceId = idText(interface.id);
+        // A new registration replaces whatever an older one recorded.
+        settings.remove(key(interfacesGroup, interfaceId, QString()).chopped(1));
+        settings.setValue(key(interfacesGroup, interfaceId, QStringLiteral("Name")), interface.name);
+        settings.setValue(key(interfacesGroup, interfaceId, QStringLiteral("TypeLibrary")), libraryId);
+        for (const MemberDescription &member : interface.members) {
+            if (member.flags)
+                settings.setValue(key(interfacesGroup, interfaceId,
+                                      memberFlagsField + QLatin1Char('/') + QLatin1String(member.name)),
+                    memberFlagNames(member.flags).join(QLatin1Char(' ')));
+        }
+    }
     for (const ClassDescription &cls : server.classes) {
         const QString classId = idText(cls.id);
         settings.setValue(key(classesGroup, classId, QStringLiteral("Name")), cls.name);
@@ -97,6 +111,8 @@ Status ComponentRegistry::unregisterServer(const ServerDescription &server)
         if (!cls.progId.isEmpty())
             settings.remove(progIdsGroup + QLatin1Char('/') + cls.progId);
     }
+    for (const InterfaceDescription &interface : server.typeLibrary.interfaces)
+        settings.remove(key(interfacesGroup, idText(interface.id), QString()).chopped(1));
     settings.remove(key(typeLibrariesGroup, idText(server.typeLibrary.id), QString()).chopped(1));
     return settingsStatus(settings);
 }
@@ -142,6 +158,28 @@ std::optional<RegisteredTypeLibrary> ComponentRegistry::findTypeLibrary(const QU
     result.helpString = settings.value(key(typeLibrariesGroup, id, QStringLiteral("HelpString"))).toString();
     result.helpFile = settings.value(key(typeLibrariesGroup, id, QStringLiteral("HelpFile"))).toString();
     result.libraryPath = settings.value(key(typeLibrariesGroup, id, QStringLiteral("Library"))).toString();
+    return result;
+}
+
+std::optional<RegisteredInterface> ComponentRegistry::findInterface(const QUuid &interfaceId)
+{
+    QSettings settings(path(), QSettings::IniFormat);
+    const QString id = idText(interfaceId);
+    const QString name = settings.value(key(interfacesGroup, id, QStringLiteral("Name"))).toString();
+    if (name.isEmpty())
+        return std::nullopt;
+    RegisteredInterface result;
+    result.id = interfaceId;
+    result.name = name;
+    result.typeLibrary = QUuid::fromString(
+        settings.value(key(interfacesGroup, id, QStringLiteral("TypeLibrary"))).toString());
+    settings.beginGroup(key(interfacesGroup, id, memberFlagsField));
+    for (const QString &member : settings.childKeys()) {
+        const QStringList names
+            = settings.value(member).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        result.memberFlags.insert(member, memberFlagsFromNames(names));
+    }
+    settings.endGroup();
     return result;
 }
 

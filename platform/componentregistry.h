@@ -4,6 +4,7 @@
 #include "result.h"
 #include "zolplatform_export.h"
 
+#include <QMap>
 #include <QString>
 #include <QUuid>
 
@@ -33,6 +34,16 @@ struct RegisteredTypeLibrary
     QString libraryPath;
 };
 
+// A registered interface of a type library, with the flags of its members
+// that carry any (data binding), by member name.
+struct RegisteredInterface
+{
+    QUuid id;
+    QString name;
+    QUuid typeLibrary;
+    QMap<QString, MemberFlags> memberFlags;
+};
+
 // The per-user registry file that maps class identifiers and programmatic
 // identifiers to component libraries: $XDG_CONFIG_HOME/zol/components.ini,
 // or the file that ZOL_REGISTRY names.
@@ -47,6 +58,7 @@ public:
     static std::optional<RegisteredClass> findClass(const QUuid &classId);
     static std::optional<QUuid> classIdFromProgId(const QString &progId);
     static std::optional<RegisteredTypeLibrary> findTypeLibrary(const QUuid &libraryId);
+    static std::optional<RegisteredInterface> findInterface(const QUuid &interfaceId);
 
     // Braces-included text form used in the file and by the entry points.
     static QString idText(const QUuid &id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dispatch.h"
 #include "zolplatform_export.h"
 
 #include <QList>
@@ -38,6 +39,9 @@ struct InterfaceDescription
 {
     QUuid id;
     QString name;
+    // The members of a dispatch interface; the registration keeps the flags
+    // of those that carry any.
+    QList<MemberDescription> members;
 };
 
 struct TypeLibraryDescription

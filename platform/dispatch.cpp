@@ -1,6 +1,38 @@
 #include "dispatch.h"
 
+#include <array>
+#include <utility>
+
 namespace zol {
+
+namespace {
+
+constexpr std::array memberFlagTable {
+    std::pair { MemberFlag::Bindable, "bindable" },
+    std::pair { MemberFlag::DefaultBind, "defaultbind" },
+};
+
+} // namespace
+
+QStringList memberFlagNames(MemberFlags flags)
+{
+    QStringList names;
+    for (const auto &[flag, name] : memberFlagTable) {
+        if (flags.testFlag(flag))
+            names.append(QLatin1String(name));
+    }
+    return names;
+}
+
+MemberFlags memberFlagsFromNames(const QStringList &names)
+{
+    MemberFlags flags;
+    for (const auto &[flag, name] : memberFlagTable) {
+        if (names.contains(QLatin1String(name)))
+            flags |= flag;
+    }
+    return flags;
+}
 
 Dispatch::~Dispatch() = default;
 

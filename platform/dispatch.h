@@ -5,8 +5,10 @@
 #include "variant.h"
 #include "zolplatform_export.h"
 
+#include <QFlags>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,6 +21,23 @@ enum class MemberType { None, Bool, Int16, Int32, Double, Color, Picture, Font, 
 
 enum class MemberKind { Method, Property, ReadOnlyProperty };
 
+// The data-binding marks of a member, with the values of the classic type
+// library's member flags.
+enum class MemberFlag : quint32 {
+    // The property reports its changes, so a data source can follow it.
+    Bindable = 0x4,
+    // The property that data binding uses when none is named; one per interface.
+    DefaultBind = 0x20,
+};
+Q_DECLARE_FLAGS(MemberFlags, MemberFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MemberFlags)
+
+// The flags' names as the type library's source spells them: "bindable",
+// "defaultbind"; in the order of their values.
+ZOLPLATFORM_EXPORT QStringList memberFlagNames(MemberFlags flags);
+// The flags of the given names; unknown names are left out.
+ZOLPLATFORM_EXPORT MemberFlags memberFlagsFromNames(const QStringList &names);
+
 struct MemberDescription
 {
     const char *name;
@@ -26,6 +45,7 @@ struct MemberDescription
     MemberKind kind;
     MemberType type;
     bool putByReference = false;
+    MemberFlags flags = {};
 };
 
 struct EventDescription

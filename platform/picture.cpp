@@ -1,5 +1,9 @@
 #include "picture.h"
 
+#include "metafileconverter.h"
+#include "placeableheader.h"
+#include "svgrasterizer.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -19,13 +23,61 @@ quint32 nextHandle()
     return handle;
 }
 
+constexpr qint64 BytesPerMiB = 1024 * 1024;
+constexpr qint64 AllocationLimit = Picture::LoadAllocationLimitMiB * BytesPerMiB;
+constexpr int BytesPerPixel = 4;
+// Enough of a file to tell an SVG document by its first element, after an
+// XML declaration, comments and a document type.
+constexpr qint64 SniffLength = 64 * 1024;
+
+DispError invalid(const QString &what, const QString &reason)
+{
+    return DispError::invalidPicture(QStringLiteral("%1: %2").arg(what, reason));
+}
+
 Result<PicturePtr> decode(QImageReader &reader, const QString &what)
 {
+    // SVG comes in through SvgRasterizer only, with its own checks and at
+    // 96 pixels per inch, never through Qt's image plugin.
+    const QByteArray format = reader.format().toLower();
+    if (format == "svg" || format == "svgz")
+        return invalid(what, QStringLiteral("not a plain SVG document"));
     reader.setAllocationLimit(Picture::LoadAllocationLimitMiB);
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return DispError::invalidPicture(QStringLiteral("%1: %2").arg(what, reader.errorString()));
+        return invalid(what, reader.errorString());
     return std::make_shared<Picture>(std::move(image));
+}
+
+Result<PicturePtr> fromSvg(const QByteArray &document, const QString &what, QSize size = {})
+{
+    SvgRasterizer rasterizer;
+    rasterizer.setAllocationLimit(AllocationLimit);
+    rasterizer.setSize(size);
+    QImage image = rasterizer.rasterize(document);
+    if (image.isNull())
+        return invalid(what, rasterizer.errorString());
+    return std::make_shared<Picture>(std::move(image));
+}
+
+// A placeable metafile, drawn at the size its header gives at 96 pixels per inch.
+Result<PicturePtr> fromMetafile(const QString &path, const QByteArray &head)
+{
+    const std::optional<PlaceableHeader> header = PlaceableHeader::read(head);
+    if (!header)
+        return invalid(path, QStringLiteral("the metafile's header is cut short"));
+    const QSize size = header->pixelSize(SvgRasterizer::PixelsPerInch);
+    if (size.isEmpty())
+        return invalid(path, QStringLiteral("the metafile's header gives it no size"));
+    // Checked before the helper runs at all.
+    if (qint64(size.width()) * size.height() * BytesPerPixel > AllocationLimit) {
+        return invalid(path,
+            QStringLiteral("the picture is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
+    }
+    const Result<QByteArray> svg = MetafileConverter().toSvg(path);
+    if (!svg)
+        return invalid(path, svg.error().message);
+    return fromSvg(svg.value(), path, size);
 }
 
 } // namespace
@@ -51,6 +103,20 @@ Result<PicturePtr> Picture::fromFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return DispError { ErrorCode::FileNotFound, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()) };
+    // Vector pictures are told by their content, whatever the file is called.
+    const QByteArray head = file.peek(SniffLength);
+    if (PlaceableHeader::startsPlaceable(head))
+        return fromMetafile(path, head);
+    if (PlaceableHeader::startsPlainMetafile(head)) {
+        return invalid(
+            path, QStringLiteral("a Windows metafile without a placeable header has no size of its own"));
+    }
+    if (SvgRasterizer::looksLikeSvg(head)) {
+        if (file.size() > SvgRasterizer::MaxDocumentSize)
+            return invalid(path,
+                QStringLiteral("the document is larger than %1 bytes").arg(SvgRasterizer::MaxDocumentSize));
+        return fromSvg(file.readAll(), path);
+    }
     QImageReader reader(&file);
     return decode(reader, path);
 }

@@ -28,8 +28,13 @@ public:
     static PicturePtr createEmpty();
     static PicturePtr fromImage(const QImage &image);
     // Decodes a file; a file that cannot be read or decoded is an error
-    // (invalid picture), never a crash.
+    // (invalid picture), never a crash. Bitmaps, icons, GIF, JPEG and PNG
+    // are read as they are; SVG documents and placeable Windows metafiles
+    // are drawn once into an image of their own size at 96 pixels per inch,
+    // metafiles by a helper process (MetafileConverter).
     static Result<PicturePtr> fromFile(const QString &path);
+    // Decodes the bytes of a stored picture: bitmap formats only, as stores
+    // keep pictures as PNG.
     static Result<PicturePtr> fromData(const QByteArray &data);
 
     bool isEmpty() const { return m_handle == 0; }

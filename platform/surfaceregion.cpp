@@ -1,53 +1,147 @@
 #include "surfaceregion.h"
 
+#include "drawingsurface.h"
+
+#include <QList>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace zol {
 
 namespace {
 
-QRect normalized(int left, int top, int right, int bottom)
+// Widths and heights reach 2^32 - 1, so squares of them need more than 64 bits.
+__extension__ typedef unsigned __int128 Wide;
+
+// Pixel edges of a rectangle given by two corners in any order.
+struct Edges
 {
-    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                 QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+    std::int64_t left;
+    std::int64_t top;
+    std::int64_t right;
+    std::int64_t bottom;
+
+    std::int64_t width() const { return right - left; }
+    std::int64_t height() const { return bottom - top; }
+    bool isEmpty() const { return right == left || bottom == top; }
+    QRect rect() const { return QRect(QPoint(int(left), int(top)), QPoint(int(right - 1), int(bottom - 1))); }
+};
+
+Edges normalized(int left, int top, int right, int bottom)
+{
+    return Edges { std::min(left, right), std::min(top, bottom), std::max(left, right),
+        std::max(top, bottom) };
+}
+
+std::uint64_t squareRoot(std::uint64_t value)
+{
+    auto root = std::uint64_t(std::sqrt(double(value)));
+    while (Wide(root) * root > value)
+        --root;
+    while (Wide(root + 1) * (root + 1) <= value)
+        ++root;
+    return root;
+}
+
+// How many pixels an ellipse of width w and height h (both above 0) leaves
+// out at each end of one row; dy is the distance of the row's centre from
+// the ellipse's centre, in half pixels. A pixel belongs to the ellipse when
+// its centre lies inside or on it. Whole-number arithmetic and a result that
+// depends on |dy| only make the shape mirror exactly about both axes.
+// Returns -1 for a row that the ellipse does not reach.
+std::int64_t ellipseInset(std::int64_t w, std::int64_t h, std::int64_t dy)
+{
+    // In half pixels the semi-axes are w and h, and a pixel centre dx half
+    // pixels from the centre lies inside when dx^2 h^2 + dy^2 w^2 <= w^2 h^2.
+    const Wide hh = Wide(h) * Wide(h);
+    const Wide distance = Wide(std::uint64_t(dy < 0 ? -dy : dy));
+    const Wide reach = Wide(w) * Wide(w) * (hh - distance * distance) / hh;
+    const auto limit = std::int64_t(squareRoot(std::uint64_t(reach)));
+    // Pixel centres of an even width lie an odd number of half pixels from
+    // the centre, those of an odd width an even number.
+    const std::int64_t parity = (w + 1) % 2;
+    const std::int64_t farthest = limit % 2 == parity ? limit : limit - 1;
+    if (farthest < 0)
+        return -1;
+    return (w - 1 - farthest) / 2;
+}
+
+// The rectangle with each corner cut by a quarter of a cornerWidth x
+// cornerHeight ellipse, the four quarters placed symmetrically about the
+// rectangle's centre. The whole ellipse is the case of corners as large as
+// the rectangle.
+QRegion roundedRegion(const Edges &edges, std::int64_t cw, std::int64_t ch)
+{
+    const auto [left, top, right, bottom] = edges;
+    // Centres of the upper and lower corner ellipses, in half pixels.
+    const std::int64_t upperCentre = 2 * top + ch;
+    const std::int64_t lowerCentre = 2 * bottom - ch;
+    // Rows outside any image are never painted; they are left out, so that
+    // a huge cell costs no more than the image it is cut to.
+    const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
+    const std::int64_t endRow = std::min<std::int64_t>(bottom, DrawingSurface::MaxImageSide);
+
+    QList<QRect> bands;
+    std::int64_t bandInset = -1;
+    for (std::int64_t y = firstRow; y < endRow; ++y) {
+        const std::int64_t centre = 2 * y + 1;
+        std::int64_t inset = 0;
+        if (centre < upperCentre || centre > lowerCentre) {
+            const std::int64_t dy = centre < upperCentre ? centre - upperCentre : centre - lowerCentre;
+            inset = ellipseInset(cw, ch, dy);
+            // Where the corner ellipse misses the row, the straight edge
+            // between the two corners still covers it.
+            if (inset < 0)
+                inset = cw / 2;
+        }
+        if (right - left - 2 * inset <= 0) {
+            bandInset = -1;
+            continue;
+        }
+        if (inset == bandInset) {
+            bands.last().setBottom(int(y));
+            continue;
+        }
+        bands.append(QRect(QPoint(int(left + inset), int(y)), QPoint(int(right - 1 - inset), int(y))));
+        bandInset = inset;
+    }
+    QRegion region;
+    region.setRects(bands.constData(), int(bands.size()));
+    return region;
 }
 
 } // namespace
 
 SurfaceRegion SurfaceRegion::rectangle(int left, int top, int right, int bottom)
 {
-    return SurfaceRegion(QRegion(normalized(left, top, right, bottom)));
+    const Edges edges = normalized(left, top, right, bottom);
+    if (edges.isEmpty())
+        return SurfaceRegion(QRegion());
+    return SurfaceRegion(QRegion(edges.rect()));
 }
 
 SurfaceRegion SurfaceRegion::ellipse(int left, int top, int right, int bottom)
 {
-    const QRect rect = normalized(left, top, right, bottom);
-    if (rect.isEmpty())
+    const Edges edges = normalized(left, top, right, bottom);
+    if (edges.isEmpty())
         return SurfaceRegion(QRegion());
-    return SurfaceRegion(QRegion(rect, QRegion::Ellipse));
+    return SurfaceRegion(roundedRegion(edges, edges.width(), edges.height()));
 }
 
-SurfaceRegion SurfaceRegion::roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
-                                              int cornerHeight)
+SurfaceRegion SurfaceRegion::roundedRectangle(
+    int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
 {
-    const QRect rect = normalized(left, top, right, bottom);
-    if (rect.isEmpty())
+    const Edges edges = normalized(left, top, right, bottom);
+    if (edges.isEmpty())
         return SurfaceRegion(QRegion());
     // The corner ellipse cannot be larger than the rectangle itself.
-    const int cw = std::clamp(cornerWidth, 0, rect.width());
-    const int ch = std::clamp(cornerHeight, 0, rect.height());
+    const std::int64_t cw = std::clamp<std::int64_t>(cornerWidth, 0, edges.width());
+    const std::int64_t ch = std::clamp<std::int64_t>(cornerHeight, 0, edges.height());
     if (cw < 2 || ch < 2)
-        return SurfaceRegion(QRegion(rect));
-    const int rx = cw / 2;
-    const int ry = ch / 2;
-    // Two crossing bands plus the four corner ellipses.
-    QRegion region(rect.adjusted(rx, 0, -rx, 0));
-    region += QRegion(rect.adjusted(0, ry, 0, -ry));
-    region += QRegion(QRect(rect.left(), rect.top(), cw, ch), QRegion::Ellipse);
-    region += QRegion(QRect(rect.right() - cw + 1, rect.top(), cw, ch), QRegion::Ellipse);
-    region += QRegion(QRect(rect.left(), rect.bottom() - ch + 1, cw, ch), QRegion::Ellipse);
-    region += QRegion(QRect(rect.right() - cw + 1, rect.bottom() - ch + 1, cw, ch), QRegion::Ellipse);
-    return SurfaceRegion(region);
+        return SurfaceRegion(QRegion(edges.rect()));
+    return SurfaceRegion(roundedRegion(edges, cw, ch));
 }
 
 void SurfaceRegion::release()

@@ -10,6 +10,7 @@ packages=(
     pkg-config
     qt6-base-dev
     qt6-qpa-plugins
+    qt6-svg-dev
     qt6-tools-dev
     libqt6opengl6-dev
     libgl-dev
@@ -18,6 +19,8 @@ packages=(
     libclang-rt-14-dev
     fonts-dejavu-core
     fonts-wqy-microhei
+    libwmf-bin
+    fonts-urw-base35
     xvfb
     xauth
 )

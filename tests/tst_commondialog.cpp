@@ -69,7 +69,7 @@ class TestCommonDialog : public QObject
 
 private Q_SLOTS:
     void creationValues();
-    void pictureFilterHasSixPairs();
+    void pictureFilterHasEightPairs();
     void filterBecomesNameFilters_data();
     void filterBecomesNameFilters();
     void fileDialogFlagsAndTitle_data();
@@ -113,33 +113,51 @@ void TestCommonDialog::creationValues()
     QVERIFY(dialog.pixelsPerInchY() > 0);
 }
 
-void TestCommonDialog::pictureFilterHasSixPairs()
+void TestCommonDialog::pictureFilterHasEightPairs()
 {
     QCOMPARE(LiveEditPage::PictureFilter,
-        nulList({ QStringLiteral("All Picture Files"), QStringLiteral("*.bmp;*.jpg;*.ico;*.gif;*.wmf"),
-            QStringLiteral("*.bmp"), QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
-            QStringLiteral("*.jpg"), QStringLiteral("*.ico"), QStringLiteral("*.ico"),
-            QStringLiteral("*.gif"), QStringLiteral("*.gif"), QStringLiteral("*.wmf"),
-            QStringLiteral("*.wmf") }));
+        nulList({ QStringLiteral("All Picture Files"),
+            QStringLiteral("*.bmp;*.jpg;*.ico;*.gif;*.wmf;*.png;*.svg"), QStringLiteral("*.bmp"),
+            QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpg"),
+            QStringLiteral("*.ico"), QStringLiteral("*.ico"), QStringLiteral("*.gif"),
+            QStringLiteral("*.gif"), QStringLiteral("*.wmf"), QStringLiteral("*.wmf"),
+            QStringLiteral("*.png"), QStringLiteral("*.png"), QStringLiteral("*.svg"),
+            QStringLiteral("*.svg") }));
 }
 
 void TestCommonDialog::filterBecomesNameFilters_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("nameFilters");
-    QTest::newRow("creation value") << QStringLiteral("*.*") << QStringList { QStringLiteral("*.* (*.*)") };
-    QTest::newRow("picture filter") << LiveEditPage::PictureFilter
-                                    << QStringList { QStringLiteral(
-                                                         "All Picture Files (*.bmp *.jpg *.ico *.gif *.wmf)"),
-                                           QStringLiteral("*.bmp (*.bmp)"), QStringLiteral("*.jpg (*.jpg)"),
-                                           QStringLiteral("*.ico (*.ico)"), QStringLiteral("*.gif (*.gif)"),
-                                           QStringLiteral("*.wmf (*.wmf)") };
+    // Each filter shows its description with its pattern once; Qt takes
+    // the patterns from the last parentheses, or from the whole text.
+    QTest::newRow("creation value") << QStringLiteral("*.*") << QStringList { QStringLiteral("*.*") };
+    QTest::newRow("picture filter")
+        << LiveEditPage::PictureFilter
+        << QStringList { QStringLiteral("All Picture Files (*.bmp *.jpg *.ico *.gif *.wmf *.png *.svg)"),
+               QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.ico"),
+               QStringLiteral("*.gif"), QStringLiteral("*.wmf"), QStringLiteral("*.png"),
+               QStringLiteral("*.svg") };
     QTest::newRow("two pairs") << nulList({ QStringLiteral("Zerezivu 配置库"), QStringLiteral("*.zol"),
         QStringLiteral("All Files"), QStringLiteral("*.*") })
                                << QStringList { QStringLiteral("Zerezivu 配置库 (*.zol)"),
                                       QStringLiteral("All Files (*.*)") };
     QTest::newRow("one pair") << nulList({ QStringLiteral("Text"), QStringLiteral("*.txt;*.log") })
                               << QStringList { QStringLiteral("Text (*.txt *.log)") };
+    QTest::newRow("description ending in its pattern")
+        << nulList({ QStringLiteral("ZOL ActiveX Config File(*.zol)"), QStringLiteral("*.zol") })
+        << QStringList { QStringLiteral("ZOL ActiveX Config File(*.zol)") };
+    QTest::newRow("description ending in its patterns")
+        << nulList({ QStringLiteral("Pictures (*.bmp;*.gif)"), QStringLiteral("*.bmp;*.gif") })
+        << QStringList { QStringLiteral("Pictures (*.bmp *.gif)") };
+    QTest::newRow("several patterns as description")
+        << nulList({ QStringLiteral("*.txt;*.log"), QStringLiteral("*.txt;*.log") })
+        << QStringList { QStringLiteral("*.txt *.log") };
+    QTest::newRow("other parentheses") << nulList({ QStringLiteral("Notes (old)"), QStringLiteral("*.txt") })
+                                       << QStringList { QStringLiteral("Notes (old) (*.txt)") };
+    QTest::newRow("another pattern in the description")
+        << nulList({ QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("*.bmp;*.dib") })
+        << QStringList { QStringLiteral("Bitmaps (*.bmp) (*.bmp *.dib)") };
 }
 
 void TestCommonDialog::filterBecomesNameFilters()

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void pageClasses();
     void controlTypeFacts();
     void unregisteringRemovesTheClasses();
+    void reregistrationReplacesMemberFlags();
     void creationErrors_data();
     void creationErrors();
 
@@ -156,6 +157,19 @@ void TestComponentServer::registrationRoundTrip()
     QCOMPARE(library->helpString, QStringLiteral("ZOL Zerezivu ActiveX Control 3.0"));
     QCOMPARE(library->helpFile, QStringLiteral("C:\\Program Files\\ZOL\\Bin\\Zerezivu.hlp"));
     QCOMPARE(library->libraryPath, control->libraryPath);
+
+    // The dispatch interface records Value's data-binding marks.
+    const auto dispatch = ComponentRegistry::findInterface(zerezivu::DispatchInterfaceId);
+    QVERIFY(dispatch.has_value());
+    QCOMPARE(dispatch->name, QStringLiteral("_ZerEzivu"));
+    QCOMPARE(dispatch->typeLibrary, typeLibraryId);
+    QCOMPARE(dispatch->memberFlags,
+        (QMap<QString, MemberFlags> {
+            { QStringLiteral("Value"), MemberFlag::Bindable | MemberFlag::DefaultBind } }));
+    const auto events = ComponentRegistry::findInterface(zerezivu::EventInterfaceId);
+    QVERIFY(events.has_value());
+    QCOMPARE(events->name, QStringLiteral("__ZerEzivu"));
+    QVERIFY(events->memberFlags.isEmpty());
 }
 
 void TestComponentServer::pageClasses_data()
@@ -209,6 +223,12 @@ void TestComponentServer::controlTypeFacts()
     QCOMPARE(QLatin1String(value->name), QLatin1String("Value"));
     QCOMPARE(value->kind, MemberKind::Property);
     QCOMPARE(value->type, MemberType::Double);
+    QCOMPARE(value->flags, MemberFlag::Bindable | MemberFlag::DefaultBind);
+    // Value is the one bindable property, so data binding has no other to choose.
+    for (const MemberDescription &member : control.members()) {
+        if (member.id != value->id)
+            QVERIFY2(!member.flags, member.name);
+    }
 
     QCOMPARE(control.propertyPages(),
         (QStringList { QStringLiteral("pageZOL"), QStringLiteral("pageLibrary"), QStringLiteral("pageDigit"),
@@ -243,6 +263,8 @@ void TestComponentServer::unregisteringRemovesTheClasses()
         QVERIFY2(!ComponentRegistry::findClass(page).has_value(), qPrintable(page.toString()));
     QCOMPARE(ComponentRegistry::classIdFromProgId(QStringLiteral("zolZerezivu.ZerEzivu")), std::nullopt);
     QVERIFY(!ComponentRegistry::findTypeLibrary(typeLibraryId).has_value());
+    QVERIFY(!ComponentRegistry::findInterface(zerezivu::DispatchInterfaceId).has_value());
+    QVERIFY(!ComponentRegistry::findInterface(zerezivu::EventInterfaceId).has_value());
 
     // The library is still loaded, yet creation goes through the registry.
     const Result<std::unique_ptr<ControlObject>> created = ComponentLoader::createControl(controlClassId);
@@ -251,6 +273,42 @@ void TestComponentServer::unregisteringRemovesTheClasses()
     QVERIFY2(created.error().message.contains(QLatin1String("not registered")),
         qPrintable(created.error().message));
     QCOMPARE(created.error().number(), 429);
+}
+
+void TestComponentServer::reregistrationReplacesMemberFlags()
+{
+    IsolatedEnvironment environment;
+    const QUuid interfaceId = QUuid::fromString(QLatin1String("{F0E1D2C3-0000-4000-8000-000000000002}"));
+    ServerDescription server;
+    server.version = QStringLiteral("1.00");
+    server.typeLibrary.id = foreignTypeLibraryId;
+    server.typeLibrary.name = QStringLiteral("zolForeign");
+    InterfaceDescription interface {
+        interfaceId, QStringLiteral("_Foreign"),
+        {
+            { "Level", 1, MemberKind::Property, MemberType::Int32, false, MemberFlag::Bindable },
+                { "Text", 2, MemberKind::Property, MemberType::Int32, false,
+                    MemberFlag::Bindable | MemberFlag::DefaultBind },
+            {
+                "Plain", 3, MemberKind::Property, MemberType::Int32
+            }
+        }
+    };
+    server.typeLibrary.interfaces = { interface };
+    QVERIFY(ComponentRegistry::registerServer(server, platformLibrary()).ok());
+    QCOMPARE(ComponentRegistry::findInterface(interfaceId)->memberFlags,
+        (QMap<QString, MemberFlags> { { QStringLiteral("Level"), MemberFlag::Bindable },
+            { QStringLiteral("Text"), MemberFlag::Bindable | MemberFlag::DefaultBind } }));
+
+    // A newer version of the library drops the marks of Level.
+    server.typeLibrary.interfaces.first().members[0].flags = {};
+    QVERIFY(ComponentRegistry::registerServer(server, platformLibrary()).ok());
+    QCOMPARE(ComponentRegistry::findInterface(interfaceId)->memberFlags,
+        (QMap<QString, MemberFlags> {
+            { QStringLiteral("Text"), MemberFlag::Bindable | MemberFlag::DefaultBind } }));
+
+    QVERIFY(ComponentRegistry::unregisterServer(server).ok());
+    QCOMPARE(ComponentRegistry::findInterface(interfaceId), std::nullopt);
 }
 
 void TestComponentServer::creationErrors_data()

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 using namespace zol;
 
@@ -61,6 +62,78 @@ QString firstMismatch(const QImage &image, Expected expected)
 
 enum class Shape { Ellipse, RoundedRectangle };
 
+constexpr int CornerSize = 10; // the corner ellipse of the rounded cells
+
+SurfaceRegion shapeRegion(Shape shape, const QRect &cell)
+{
+    const int right = cell.x() + cell.width();
+    const int bottom = cell.y() + cell.height();
+    if (shape == Shape::Ellipse)
+        return SurfaceRegion::ellipse(cell.x(), cell.y(), right, bottom);
+    return SurfaceRegion::roundedRectangle(cell.x(), cell.y(), right, bottom, CornerSize, CornerSize);
+}
+
+// Whether the centre (px, py) of a pixel lies inside or on the ellipse with
+// the given centre and semi-axes. Every value is a multiple of a half, so
+// the products are exact.
+bool insideEllipse(double px, double py, double cx, double cy, double a, double b)
+{
+    const double dx = px - cx;
+    const double dy = py - cy;
+    return dx * dx * b * b + dy * dy * a * a <= a * a * b * b;
+}
+
+// A pixel belongs to the shape when its centre lies inside it: for the
+// ellipse, the ellipse inscribed in the cell; for the rounded rectangle, the
+// cell less the four corners outside the quarter ellipses whose centres lie
+// half a corner ellipse in from the cell's corners.
+bool shapeCovers(Shape shape, const QRect &cell, int x, int y)
+{
+    if (!cell.contains(x, y))
+        return false;
+    const double px = x + 0.5;
+    const double py = y + 0.5;
+    const double left = cell.x();
+    const double top = cell.y();
+    const double right = left + cell.width();
+    const double bottom = top + cell.height();
+    if (shape == Shape::Ellipse) {
+        return insideEllipse(
+            px, py, (left + right) / 2, (top + bottom) / 2, cell.width() / 2.0, cell.height() / 2.0);
+    }
+    const double a = std::min(CornerSize, cell.width()) / 2.0;
+    const double b = std::min(CornerSize, cell.height()) / 2.0;
+    const double cx = px < left + a ? left + a : px > right - a ? right - a : px;
+    const double cy = py < top + b ? top + b : py > bottom - b ? bottom - b : py;
+    return insideEllipse(px, py, cx, cy, a, b);
+}
+
+// Pixels that each of the given 10 x 10 corner squares of a shape leaves
+// out, in the order top left, top right, bottom left, bottom right.
+QList<int> cornerGaps(const QImage &image, const QRect &cell, QRgb background)
+{
+    QList<int> gaps;
+    for (const QPoint corner : { cell.topLeft(), QPoint(cell.right() - CornerSize + 1, cell.top()),
+             QPoint(cell.left(), cell.bottom() - CornerSize + 1),
+             QPoint(cell.right() - CornerSize + 1, cell.bottom() - CornerSize + 1) }) {
+        int gap = 0;
+        for (int y = corner.y(); y < corner.y() + CornerSize; ++y) {
+            for (int x = corner.x(); x < corner.x() + CornerSize; ++x)
+                gap += image.pixel(x, y) == background ? 1 : 0;
+        }
+        gaps.append(gap);
+    }
+    return gaps;
+}
+
+int rowWidth(const QImage &image, int y, QRgb ink)
+{
+    int width = 0;
+    for (int x = 0; x < image.width(); ++x)
+        width += image.pixel(x, y) == ink ? 1 : 0;
+    return width;
+}
+
 enum class Operation { Clear, FillRectangle, FillPolygon, PaintPicture };
 
 } // namespace
@@ -82,6 +155,10 @@ private Q_SLOTS:
     void clipLimitsDrawing();
     void regionShapes_data();
     void regionShapes();
+    void regionShapesFollowPixelCentres_data();
+    void regionShapesFollowPixelCentres();
+    void roundedCornersAndEllipseEndsMatch();
+    void hugeRegionsStayBounded();
     void removingTheClip();
     void selectingReleasedRegionFails();
     void surfaceKeepsItsOwnClipCopy();
@@ -268,6 +345,109 @@ void TestDrawingSurface::regionShapes()
     for (const QPoint &point : std::as_const(unpainted))
         QVERIFY2(pixel(surface, point.x(), point.y()) == rgbOf(White),
             qPrintable(QStringLiteral("(%1, %2) painted").arg(point.x()).arg(point.y())));
+}
+
+void TestDrawingSurface::regionShapesFollowPixelCentres_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+
+    // Even and odd sides, cells narrower or lower than the corner ellipse,
+    // and slivers.
+    const QList<QSize> sizes { { 20, 40 }, { 20, 12 }, { 21, 41 }, { 40, 20 }, { 7, 3 }, { 9, 30 }, { 3, 3 },
+        { 2, 2 }, { 1, 5 }, { 100, 11 } };
+    for (const qreal ratio : { 1.0, 2.0 }) {
+        for (const QSize &size : sizes) {
+            for (const Shape shape : { Shape::Ellipse, Shape::RoundedRectangle }) {
+                QTest::addRow("%s %dx%d at ratio %g", shape == Shape::Ellipse ? "ellipse" : "rounded",
+                    size.width(), size.height(), ratio)
+                    << shape << size << ratio;
+            }
+        }
+    }
+}
+
+void TestDrawingSurface::regionShapesFollowPixelCentres()
+{
+    QFETCH(Shape, shape);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+
+    // Away from the origin, so that the shape's centre is no whole number.
+    const QRect cell(QPoint(3, 2), size);
+    DrawingSurface surface;
+    surface.setDevicePixelRatio(ratio);
+    prepare(surface, size + QSize(7, 5));
+    const SurfaceRegion region = shapeRegion(shape, cell);
+    QVERIFY(surface.selectClip(&region));
+    surface.setBackColor(Red);
+    surface.clear();
+
+    // Each logical pixel is a block of device pixels, and the shape is the
+    // same at every ratio.
+    const int scale = int(ratio);
+    CHECK_PIXELS(surface.image(),
+        [&](int x, int y) { return rgbOf(shapeCovers(shape, cell, x / scale, y / scale) ? Red : White); });
+    // Mirrored about both axes through the cell's centre, device pixel by device pixel.
+    const QRect device(cell.topLeft() * scale, cell.size() * scale);
+    const QImage &image = surface.image();
+    CHECK_PIXELS(image, [&](int x, int y) {
+        if (!device.contains(x, y))
+            return image.pixel(x, y);
+        return image.pixel(device.left() + device.right() - x, y);
+    });
+    CHECK_PIXELS(image, [&](int x, int y) {
+        if (!device.contains(x, y))
+            return image.pixel(x, y);
+        return image.pixel(x, device.top() + device.bottom() - y);
+    });
+}
+
+void TestDrawingSurface::roundedCornersAndEllipseEndsMatch()
+{
+    // The digit cell of a new odometer: 20 x 40 pixels.
+    const QRect cell(0, 0, 20, 40);
+    DrawingSurface surface;
+    prepare(surface, cell.size());
+    const SurfaceRegion rounded = shapeRegion(Shape::RoundedRectangle, cell);
+    QVERIFY(surface.selectClip(&rounded));
+    surface.setBackColor(Red);
+    surface.clear();
+    QCOMPARE(cornerGaps(surface.image(), cell, rgbOf(White)), (QList<int> { 5, 5, 5, 5 }));
+
+    QVERIFY(surface.selectClip(nullptr));
+    surface.setBackColor(White);
+    surface.clear();
+    const SurfaceRegion ellipse = shapeRegion(Shape::Ellipse, cell);
+    QVERIFY(surface.selectClip(&ellipse));
+    surface.setBackColor(Red);
+    surface.clear();
+    const QImage &image = surface.image();
+    QCOMPARE(rowWidth(image, 0, rgbOf(Red)), 4);
+    QCOMPARE(rowWidth(image, 39, rgbOf(Red)), 4);
+    QCOMPARE(rowWidth(image, 19, rgbOf(Red)), 20);
+    QCOMPARE(rowWidth(image, 20, rgbOf(Red)), 20);
+}
+
+void TestDrawingSurface::hugeRegionsStayBounded()
+{
+    // Cells of a stored set that no setter would accept: the regions are
+    // made at once and still cut drawing to the shape where the image is.
+    const int huge = std::numeric_limits<int>::max();
+    const SurfaceRegion ellipse = SurfaceRegion::ellipse(-huge, -huge, huge, huge);
+    const SurfaceRegion rounded = SurfaceRegion::roundedRectangle(0, 0, huge, huge, 10, 10);
+    for (const SurfaceRegion *region : { &ellipse, &rounded }) {
+        DrawingSurface surface;
+        prepare(surface);
+        QVERIFY(surface.selectClip(region));
+        surface.setBackColor(Red);
+        surface.clear();
+        QCOMPARE(pixel(surface, 19, 11), rgbOf(Red));
+    }
+    // The ellipse's centre is the origin; the rounded rectangle's corner is.
+    QCOMPARE(rounded.region().boundingRect().topLeft(), QPoint(0, 0));
+    QVERIFY(ellipse.region().contains(QPoint(0, 0)));
 }
 
 void TestDrawingSurface::removingTheClip()

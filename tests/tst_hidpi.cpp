@@ -156,6 +156,8 @@ private Q_SLOTS:
     void shapesCoverWholeLogicalPixels_data();
     void shapesCoverWholeLogicalPixels();
     void numeralsAreSharpAtDeviceResolution();
+    void cellShapesAreMirrorSymmetric_data();
+    void cellShapesAreMirrorSymmetric();
     void surfaceScalesClipAndPicture();
     void ratioChangeKeepsLogicalSize();
     void siteDrawsImageAtLogicalSize();
@@ -264,6 +266,66 @@ void TestHiDpi::numeralsAreSharpAtDeviceResolution()
         }
     }
     QVERIFY(partial);
+}
+
+void TestHiDpi::cellShapesAreMirrorSymmetric_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<qreal>("ratio");
+
+    for (const qreal ratio : { 1.0, HighDensity }) {
+        for (const QSize cell : { QSize(20, 40), QSize(21, 41), QSize(33, 12) }) {
+            for (const int shape : { 1, 2 }) {
+                QTest::addRow("%s %dx%d at ratio %g", shape == 1 ? "ellipse" : "rounded", cell.width(),
+                    cell.height(), ratio)
+                    << shape << cell << ratio;
+            }
+        }
+    }
+}
+
+void TestHiDpi::cellShapesAreMirrorSymmetric()
+{
+    QFETCH(int, shape);
+    QFETCH(QSize, cell);
+    QFETCH(qreal, ratio);
+
+    const Odometer odometer(ratio, [&](ZerEzivu &control) {
+        control.setDigitShape(shape);
+        control.setDigitWidth(cell.width());
+        control.setDigitHeight(cell.height());
+    });
+    const QImage &image = odometer.image();
+    const QRgb background = rgbOf(odometer.control.backColor());
+    const int scale = int(ratio);
+    // Where the background shows inside each cell's rectangle, mirrored about
+    // both axes through the cell's centre; the numerals, which are not
+    // symmetric, are painted over the face and never show the background.
+    for (int i = 0; i < odometer.control.digitNum(); ++i) {
+        const QRect logical = odometer.control.geometry().cellRect(i);
+        const QRect device(logical.topLeft() * scale, logical.size() * scale);
+        int corners = 0;
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x) {
+                const bool bare = rgb(image, x, y) == background;
+                corners += bare ? 1 : 0;
+                const int mirroredX = device.left() + device.right() - x;
+                const int mirroredY = device.top() + device.bottom() - y;
+                const auto where = [&](int px, int py) {
+                    return QStringLiteral("cell %1: (%2, %3) and (%4, %5) differ")
+                        .arg(i)
+                        .arg(x)
+                        .arg(y)
+                        .arg(px)
+                        .arg(py);
+                };
+                QVERIFY2(bare == (rgb(image, mirroredX, y) == background), qPrintable(where(mirroredX, y)));
+                QVERIFY2(bare == (rgb(image, x, mirroredY) == background), qPrintable(where(x, mirroredY)));
+            }
+        }
+        QVERIFY2(corners > 0, "the cell's corners are not cut");
+    }
 }
 
 void TestHiDpi::surfaceScalesClipAndPicture()

@@ -330,8 +330,7 @@ void TestLibraryPage::exportElsewhereLeavesLibrary()
     const QList<FileDialogRequest> requests = m_dialogs->fileRequests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().title, QStringLiteral("Save as"));
-    QCOMPARE(
-        requests.first().filters, QStringList { QStringLiteral("ZOL ActiveX Config File(*.zol) (*.zol)") });
+    QCOMPARE(requests.first().filters, QStringList { QStringLiteral("ZOL ActiveX Config File(*.zol)") });
     QCOMPARE(requests.first().defaultSuffix, QStringLiteral("zol"));
     QVERIFY(requests.first().confirmOverwrite);
     QVERIFY(QFile(target).size() > headerSize);
@@ -370,6 +369,8 @@ void TestLibraryPage::importAppendsEntries()
     page.click("cmdImport");
     QCOMPARE(m_dialogs->fileRequests().first().title, QStringLiteral("Open File"));
     QVERIFY(m_dialogs->fileRequests().first().fileMustExist);
+    QCOMPARE(m_dialogs->fileRequests().first().filters,
+        QStringList { QStringLiteral("ZOL ActiveX Config File(*.zol)") });
     QCOMPARE(page.list->count(), 1);
     QCOMPARE(page.list->item(0)->text(), QStringLiteral("a"));
     // Cancelling the dialog changes nothing.

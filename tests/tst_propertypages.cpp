@@ -5,6 +5,7 @@
 #include "controlfixture.h"
 #include "controlobject.h"
 #include "liveeditpage.h"
+#include "metafilewriter.h"
 #include "propertydialog.h"
 #include "propertypage.h"
 #include "scripteddialogservice.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QJsonObject>
 #include <QLabel>
@@ -33,7 +35,8 @@ using zol::test::ControlFixture;
 
 namespace {
 
-const QString pictureFilterDescription = QStringLiteral("All Picture Files (*.bmp *.jpg *.ico *.gif *.wmf)");
+const QString pictureFilterDescription
+    = QStringLiteral("All Picture Files (*.bmp *.jpg *.ico *.gif *.wmf *.png *.svg)");
 
 template<typename T>
 T *find(const QObject &parent, const QString &name)
@@ -151,6 +154,8 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_files;
     QString pngPath();
+    QString svgPath();
+    QString metafilePath();
 };
 
 QString TestPropertyPages::pngPath()
@@ -161,6 +166,28 @@ QString TestPropertyPages::pngPath()
         image.fill(QColor(30, 60, 90));
         image.save(path, "PNG");
     }
+    return path;
+}
+
+// 7 x 5 pixels at 96 dpi, the colour of the PNG.
+QString TestPropertyPages::svgPath()
+{
+    const QString path = m_files.filePath(QStringLiteral("wheel.svg"));
+    (void)zol::test::writeFile(path,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"7\" height=\"5\">"
+        "<rect width=\"7\" height=\"5\" fill=\"rgb(30,60,90)\"/></svg>");
+    return path;
+}
+
+// 105 x 75 twips: 7 x 5 pixels at 96 dpi, in steel blue. libwmf's SVG
+// writer gives colours by the nearest SVG colour name, so the metafile uses
+// a colour that has one.
+QString TestPropertyPages::metafilePath()
+{
+    const QString path = m_files.filePath(QStringLiteral("wheel.wmf"));
+    zol::test::MetafileWriter writer(105, 75, 1440);
+    writer.fillRectangle(QRect(0, 0, 105, 75), qRgb(70, 130, 180));
+    (void)zol::test::writeFile(path, writer.placeable());
     return path;
 }
 
@@ -716,7 +743,7 @@ void TestPropertyPages::wheelColorWithBuiltInWheel()
     QVERIFY(service.messages().isEmpty());
 }
 
-enum class PictureAnswer { Cancel, Png, NotAPicture };
+enum class PictureAnswer { Cancel, Png, Svg, Metafile, NotAPicture, BrokenMetafile };
 Q_DECLARE_METATYPE(PictureAnswer)
 
 void TestPropertyPages::pictureButtons_data()
@@ -742,7 +769,9 @@ void TestPropertyPages::pictureButtons_data()
         const char *name;
         PictureAnswer answer;
     } answers[] = { { "cancel", PictureAnswer::Cancel }, { "PNG file", PictureAnswer::Png },
-        { "not a picture", PictureAnswer::NotAPicture } };
+        { "SVG file", PictureAnswer::Svg }, { "Windows metafile", PictureAnswer::Metafile },
+        { "not a picture", PictureAnswer::NotAPicture },
+        { "broken metafile", PictureAnswer::BrokenMetafile } };
     for (const auto &b : buttons) {
         for (const auto &a : answers) {
             QTest::addRow("%s, %s", b.button, a.name)
@@ -778,6 +807,15 @@ void TestPropertyPages::pictureButtons()
     QString chosen;
     if (answer == PictureAnswer::Png) {
         chosen = pngPath();
+    } else if (answer == PictureAnswer::Svg) {
+        chosen = svgPath();
+    } else if (answer == PictureAnswer::Metafile) {
+        chosen = metafilePath();
+    } else if (answer == PictureAnswer::BrokenMetafile) {
+        // A placeable header, then bytes that are no metafile records.
+        chosen = m_files.filePath(QStringLiteral("broken.wmf"));
+        QVERIFY(
+            zol::test::writeFile(chosen, zol::test::readFile(metafilePath()).left(22) + QByteArray(64, 'x')));
     } else if (answer == PictureAnswer::NotAPicture) {
         chosen = m_files.filePath(QStringLiteral("notes.bmp"));
         QFile file(chosen);
@@ -792,7 +830,7 @@ void TestPropertyPages::pictureButtons()
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].mode, FileDialogRequest::Mode::Open);
     QCOMPARE(requests[0].title, QStringLiteral("Open File"));
-    QCOMPARE(requests[0].filters.size(), 6);
+    QCOMPARE(requests[0].filters.size(), 8);
     QCOMPARE(requests[0].filters.first(), pictureFilterDescription);
     QCOMPARE(requests[0].selectedFilter, 0);
     QVERIFY(requests[0].fileMustExist);
@@ -805,21 +843,25 @@ void TestPropertyPages::pictureButtons()
         QVERIFY(service.messages().isEmpty());
         break;
     case PictureAnswer::Png:
+    case PictureAnswer::Svg:
+    case PictureAnswer::Metafile:
         QVERIFY(hasPicture(after));
         QCOMPARE(after->width(), 7);
         QCOMPARE(after->height(), 5);
-        QCOMPARE(after->image().pixelColor(3, 2), QColor(30, 60, 90));
+        QCOMPARE(after->image().pixelColor(3, 2),
+            answer == PictureAnswer::Metafile ? QColor(70, 130, 180) : QColor(30, 60, 90));
         QVERIFY(page->isChanged());
         QVERIFY(service.messages().isEmpty());
         break;
-    case PictureAnswer::NotAPicture: {
+    case PictureAnswer::NotAPicture:
+    case PictureAnswer::BrokenMetafile: {
         QCOMPARE(after, before);
         QVERIFY(!page->isChanged());
         const QList<MessageRequest> messages = service.messages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].icon, MessageIcon::Error);
         QCOMPARE(messages[0].buttons, MessageButtons::Ok);
-        QVERIFY2(messages[0].text.contains(QStringLiteral("notes.bmp")), qPrintable(messages[0].text));
+        QVERIFY2(messages[0].text.contains(QFileInfo(chosen).fileName()), qPrintable(messages[0].text));
         break;
     }
     }

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void badInput_data();
     void badInput();
     void pngHasTheControlSize();
+    void membersWithTheirFlags();
     void framesFollowTheRoll();
     void aboutDialogImage();
 
@@ -443,6 +444,33 @@ void TestZolTool::pngHasTheControlSize()
     QImage image;
     QVERIFY(image.load(file(QStringLiteral("out.png")), "PNG"));
     QCOMPARE(image.size(), QSize(217, 48));
+}
+
+void TestZolTool::membersWithTheirFlags()
+{
+    const Run result = zoltool(words("--members"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    // One line per member, in the order of the slots: NAME ID ACCESS TYPE [FLAGS].
+    QCOMPARE(result.out.size(), 38);
+    const auto columns
+        = [&](int line) { return result.out.value(line).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
+    QCOMPARE(columns(0), words("ShowAbout -552 method"));
+    QCOMPARE(columns(1), words("Reset 0x60030020 method"));
+    QCOMPARE(columns(5), words("MouseIcon 0x6803001E get/putref picture"));
+    QCOMPARE(columns(37), words("hWnd -515 get int32"));
+    // Value alone carries the data-binding marks.
+    int flagged = 0;
+    for (int line = 0; line < result.out.size(); ++line) {
+        const QStringList parts = columns(line);
+        QVERIFY2(parts.size() >= 3, qPrintable(result.out[line]));
+        if (parts.first() == QLatin1String("Value"))
+            QCOMPARE(parts, words("Value 0x6803000E get/put double bindable defaultbind"));
+        else
+            QVERIFY2(parts.size() <= 4, qPrintable(result.out[line]));
+        flagged += parts.size() > 4 ? 1 : 0;
+    }
+    QCOMPARE(flagged, 1);
 }
 
 void TestZolTool::framesFollowTheRoll()

@@ -28,11 +28,18 @@ using zol::Variant;
 constexpr int exitOk = 0;
 constexpr int exitBadInput = 2;
 
+// Column widths of the member list.
+constexpr int MemberNameWidth = 16;
+constexpr int DispIdWidth = 10;
+constexpr int AccessWidth = 10;
+constexpr int TypeWidth = 12;
+
 const QStringList optionsWithArgument { QStringLiteral("--store"), QStringLiteral("--put"),
     QStringLiteral("--get"), QStringLiteral("--call"), QStringLiteral("--save"), QStringLiteral("--png"),
     QStringLiteral("--ticks"), QStringLiteral("--frames"), QStringLiteral("--press"),
     QStringLiteral("--modal-png"), QStringLiteral("--pages") };
-const QStringList optionsAlone { QStringLiteral("--size"), QStringLiteral("--events") };
+const QStringList optionsAlone { QStringLiteral("--size"), QStringLiteral("--events"),
+    QStringLiteral("--members") };
 
 DispError badInput(const QString &message) { return DispError { zol::ErrorCode::General, message }; }
 
@@ -170,6 +177,64 @@ QString formatValue(const zol::MemberDescription &member, const Variant &value)
     }
 }
 
+QString accessText(const zol::MemberDescription &member)
+{
+    switch (member.kind) {
+    case zol::MemberKind::Method:
+        return QStringLiteral("method");
+    case zol::MemberKind::ReadOnlyProperty:
+        return QStringLiteral("get");
+    case zol::MemberKind::Property:
+        break;
+    }
+    return member.putByReference ? QStringLiteral("get/putref") : QStringLiteral("get/put");
+}
+
+QString typeText(MemberType type)
+{
+    switch (type) {
+    case MemberType::None:
+        break;
+    case MemberType::Bool:
+        return QStringLiteral("bool");
+    case MemberType::Int16:
+        return QStringLiteral("int16");
+    case MemberType::Int32:
+        return QStringLiteral("int32");
+    case MemberType::Double:
+        return QStringLiteral("double");
+    case MemberType::Color:
+        return QStringLiteral("color");
+    case MemberType::Picture:
+        return QStringLiteral("picture");
+    case MemberType::Font:
+        return QStringLiteral("font");
+    case MemberType::MousePointer:
+        return QStringLiteral("mousepointer");
+    }
+    return {};
+}
+
+// Standard identifiers are negative and read best in decimal; the control's
+// own ones in hexadecimal, as the type library lists them.
+QString dispIdText(zol::DispId id)
+{
+    if (id < 0)
+        return QString::number(id);
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(quint32(id), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+// NAME ID ACCESS TYPE FLAGS..., in columns.
+QString memberLine(const zol::MemberDescription &member)
+{
+    const QStringList columns { QStringLiteral("%1").arg(QLatin1String(member.name), -MemberNameWidth),
+        QStringLiteral("%1").arg(dispIdText(member.id), -DispIdWidth),
+        QStringLiteral("%1").arg(accessText(member), -AccessWidth),
+        QStringLiteral("%1").arg(typeText(member.type), -TypeWidth),
+        zol::memberFlagNames(member.flags).join(QLatin1Char(' ')) };
+    return columns.join(QLatin1Char(' ')).trimmed();
+}
+
 } // namespace
 
 ControlCommand::ControlCommand(Output out, Output err, bool interactive)
@@ -184,8 +249,8 @@ QString ControlCommand::usage()
 {
     return QStringLiteral(
         "usage: zoltool control [--store FILE] [--put NAME=VALUE] [--get NAME] [--call NAME] [--size]\n"
-        "                       [--save FILE] [--events] [--png FILE] [--ticks N] [--frames DIR]\n"
-        "                       [--press X,Y[,BUTTON]]\n"
+        "                       [--members] [--save FILE] [--events] [--png FILE] [--ticks N]\n"
+        "                       [--frames DIR] [--press X,Y[,BUTTON]]\n"
         "Creates an odometer through the component registry and applies the options in order.\n"
         "  --store FILE      restore from a JSON property store (first option only; otherwise the\n"
         "                    control is newly placed)\n"
@@ -194,6 +259,8 @@ QString ControlCommand::usage()
         "  --get NAME        print NAME=VALUE\n"
         "  --call NAME       call a method (Reset, Refresh, ShowAbout)\n"
         "  --size            print the size in pixels: size W H\n"
+        "  --members         list the members: NAME ID ACCESS TYPE [FLAGS], FLAGS the data-binding\n"
+        "                    marks bindable and defaultbind\n"
         "  --save FILE       save the property set into a new JSON store\n"
         "  --events          from now on print each event and change report\n"
         "  --png FILE        write the control's image as PNG\n"
@@ -292,6 +359,11 @@ Status ControlCommand::execute(const Step &step)
     if (option == QLatin1String("--size")) {
         const QSize size = m_control->site()->extentPixels();
         m_out(QStringLiteral("size %1 %2").arg(size.width()).arg(size.height()));
+        return {};
+    }
+    if (option == QLatin1String("--members")) {
+        for (const zol::MemberDescription &member : m_control->dispatch()->members())
+            m_out(memberLine(member));
         return {};
     }
     if (option == QLatin1String("--save"))
