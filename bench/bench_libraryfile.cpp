@@ -6,11 +6,11 @@
 // process's high-water mark since the benchmark started) does not grow with
 // the library, except for the list of descriptions that a listing returns.
 
-#include "libraryfile.h"
 #include "peakmemory.h"
 #include "recordtext.h"
 #include "recordwriter.h"
 #include "scripteddialogservice.h"
+#include "shownlibraryfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +25,8 @@
 namespace {
 
 using zerezivu::ConfigRecord;
-using zerezivu::LibraryFile;
 using zerezivu::LibraryOutcome;
+using zerezivu::ShownLibraryFile;
 using zol::bench::peakRssMiB;
 using zol::bench::resetPeakRss;
 
@@ -92,7 +92,7 @@ void BM_ListLibrary(benchmark::State &state)
     const QString path = libraries().path(int(state.range(0)));
     zol::ScriptedDialogService dialogs;
     zol::ScopedDialogService installed(dialogs);
-    LibraryFile library(path);
+    ShownLibraryFile library(path);
     resetPeakRss();
     for (auto _ : state) {
         const zerezivu::LibraryListing listing = library.readLibrary(path);
@@ -108,7 +108,7 @@ void BM_ReadLastEntry(benchmark::State &state)
     const QString path = libraries().path(int(state.range(0)));
     zol::ScriptedDialogService dialogs;
     zol::ScopedDialogService installed(dialogs);
-    LibraryFile library(path);
+    ShownLibraryFile library(path);
     resetPeakRss();
     for (auto _ : state) {
         if (library.readEntry(path, state.range(0) - 1) != LibraryOutcome::Done)
@@ -122,7 +122,7 @@ void BM_ReplaceEntry(benchmark::State &state)
     const QString path = libraries().path(int(state.range(0)));
     zol::ScriptedDialogService dialogs;
     zol::ScopedDialogService installed(dialogs);
-    LibraryFile library(path);
+    ShownLibraryFile library(path);
     const ConfigRecord replacement = entry(-1);
     resetPeakRss();
     for (auto _ : state) {
@@ -137,7 +137,7 @@ void BM_AppendEntry(benchmark::State &state)
     const QString path = libraries().path(int(state.range(0)));
     zol::ScriptedDialogService dialogs;
     zol::ScopedDialogService installed(dialogs);
-    LibraryFile library(path);
+    ShownLibraryFile library(path);
     const ConfigRecord added = entry(-2);
     const qint64 sizeBefore = QFileInfo(path).size();
     resetPeakRss();

@@ -5,9 +5,9 @@
 #include "configtransfer.h"
 #include "controlobject.h"
 #include "dialogservice.h"
-#include "libraryfile.h"
 #include "librarylocation.h"
 #include "recordtext.h"
+#include "shownlibraryfile.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +29,8 @@ const QString LibraryPage::ConfigExtension = QStringLiteral("zol");
 
 LibraryPage::LibraryPage(QWidget *parent, const QString &libraryPath)
     : zol::PropertyPage(parent)
-    , m_library(
-          std::make_unique<LibraryFile>(libraryPath.isEmpty() ? LibraryLocation::libraryPath() : libraryPath))
+    , m_library(std::make_unique<ShownLibraryFile>(
+          libraryPath.isEmpty() ? LibraryLocation::libraryPath() : libraryPath))
     , m_description(new QLineEdit(this))
     , m_list(new QListWidget(this))
     , m_notes(new QPlainTextEdit(this))

@@ -14,7 +14,7 @@ class QPlainTextEdit;
 namespace zerezivu {
 
 class CommonDialog;
-class LibraryFile;
+class ShownLibraryFile;
 
 // The Library page pageLibrary: saved configurations in the library file.
 // The list and the library correspond position by position; every action
@@ -34,7 +34,7 @@ public:
     QString caption() const override;
     void pageEnded() override;
 
-    LibraryFile &library() { return *m_library; }
+    ShownLibraryFile &library() { return *m_library; }
 
     void add();
     void modify();
@@ -63,7 +63,7 @@ private:
     static std::string storedOr(
         const ReadText &read, const QString &shown, std::string (*encode)(const QString &));
 
-    std::unique_ptr<LibraryFile> m_library;
+    std::unique_ptr<ShownLibraryFile> m_library;
     std::unique_ptr<CommonDialog> m_dialog;
     QLineEdit *m_description;
     QListWidget *m_list;

@@ -2,11 +2,11 @@
 // messages and questions, and what happens when files cannot be read or
 // written. Every file lives in the temporary ZOL_LIBRARY_DIR.
 
-#include "libraryfile.h"
 #include "librarylocation.h"
 #include "recordcodec.h"
 #include "recordtext.h"
 #include "scripteddialogservice.h"
+#include "shownlibraryfile.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -32,6 +32,7 @@ using zerezivu::LibraryLocation;
 using zerezivu::LibraryOutcome;
 using zerezivu::RecordCodec;
 using zerezivu::RecordText;
+using zerezivu::ShownLibraryFile;
 using zol::test::readFile;
 using zol::test::writeFile;
 
@@ -364,7 +365,7 @@ void TestLibraryFile::recordBytes()
 
     // And back, through a file.
     QVERIFY(writeFile(libraryPath(), header + expected));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.readEntry(libraryPath(), 0), LibraryOutcome::Done);
     QVERIFY(library.workingRecord() == record);
 }
@@ -393,7 +394,7 @@ void TestLibraryFile::flagsRead()
         qToLittleEndian(stored, bytes.data() + offset);
     QVERIFY(writeFile(libraryPath(), header + bytes));
 
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.readEntry(libraryPath(), 0), LibraryOutcome::Done);
     const ConfigRecord &r = library.workingRecord();
     const QList<qint16> flags { r.autoRedraw, r.enabled, r.decayEnabled, r.font.bold, r.font.italic,
@@ -413,7 +414,7 @@ void TestLibraryFile::chineseDescriptionCountsBytes()
     QCOMPARE(bytes.mid(descriptionCount + 2, 10), QByteArray("\xC0\xB6\xC9\xAB\xBC\xC6\xCA\xFD\xC6\xF7"));
 
     QVERIFY(writeFile(libraryPath(), header + bytes));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.readLibrary(libraryPath()).descriptions, QStringList { description });
 }
 
@@ -422,7 +423,7 @@ void TestLibraryFile::charactersOutsideTheCodePage()
     // Replaced as the system conversion replaces them; the count stays right.
     ConfigRecord record = entry(QStringLiteral("a\u0E01b"));
     QCOMPARE(QByteArray::fromStdString(record.description), QByteArray("a?b"));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     m_dialogs->answer(zol::MessageResult::Yes);
     QCOMPARE(library.appendEntry(record), LibraryOutcome::Created);
     QCOMPARE(library.readLibrary(libraryPath()).descriptions, QStringList { QStringLiteral("a?b") });
@@ -504,7 +505,7 @@ void TestLibraryFile::readLibrary()
     const QString path = pathOf(QStringLiteral("other.zol"));
     if (exists)
         QVERIFY(writeFile(path, bytes));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const LibraryListing listing = library.readLibrary(path);
     QCOMPARE(listing.descriptions, descriptions);
     QCOMPARE(listing.outcome, outcome);
@@ -549,7 +550,7 @@ void TestLibraryFile::readEntry()
     QFETCH(bool, formatMessage);
 
     QVERIFY(writeFile(libraryPath(), bytes));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.readEntry(libraryPath(), index), outcome);
     if (outcome == LibraryOutcome::Done) {
         QCOMPARE(RecordText::decode(library.workingRecord().description), description);
@@ -570,7 +571,7 @@ void TestLibraryFile::readLibraryLeavesLastRecordInWorkingRecord()
     ConfigRecord last = entry(QStringLiteral("last"));
     last.reserved = "kept";
     QVERIFY(writeFile(libraryPath(), libraryOf({ QStringLiteral("first") }) + encoded(last)));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QVERIFY(library.workingRecord() == ConfigRecord());
     library.readLibrary(libraryPath());
     QVERIFY(library.workingRecord() == last);
@@ -581,7 +582,7 @@ void TestLibraryFile::exportOverLongerFile()
     const QString path = pathOf(QStringLiteral("export.zol"));
     QVERIFY(writeFile(path, libraryOf({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") })));
     const QStringList files = entriesOf(m_environment->path());
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const ConfigRecord record = entry(QStringLiteral("exported"));
     QCOMPARE(library.writeConfigFile(path, record), LibraryOutcome::Done);
     QCOMPARE(readFile(path), header + encoded(record));
@@ -606,7 +607,7 @@ void TestLibraryFile::exportToExistingLibraryIsRefused()
     const QByteArray before = libraryOf({ QStringLiteral("kept") });
     QVERIFY(writeFile(libraryPath(), before));
     QVERIFY(QFile::link(libraryPath(), pathOf(QStringLiteral("link.zol"))));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(
         library.writeConfigFile(pathOf(spelling), entry(QStringLiteral("new"))), LibraryOutcome::Refused);
     QCOMPARE(readFile(libraryPath()), before);
@@ -620,7 +621,7 @@ void TestLibraryFile::exportCreatesMissingLibrary()
 {
     // The caller lists the new entry, so list and file stay in step.
     const QStringList files = entriesOf(m_environment->path());
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const ConfigRecord record = entry(QStringLiteral("first"));
     QCOMPARE(library.writeConfigFile(libraryPath(), record), LibraryOutcome::Created);
     QCOMPARE(readFile(libraryPath()), header + encoded(record));
@@ -633,7 +634,7 @@ void TestLibraryFile::appendToLibrary()
 {
     const QByteArray before = libraryOf({ QStringLiteral("zero") });
     QVERIFY(writeFile(libraryPath(), before));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const ConfigRecord record = entry(QStringLiteral("one"));
     QCOMPARE(library.appendEntry(record), LibraryOutcome::Done);
     QCOMPARE(readFile(libraryPath()), before + encoded(record));
@@ -654,7 +655,7 @@ void TestLibraryFile::appendToMissingLibrary()
     QFETCH(zol::MessageResult, answer);
     QFETCH(LibraryOutcome, outcome);
 
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const ConfigRecord record = entry(QStringLiteral("first"));
     m_dialogs->answer(answer);
     QCOMPARE(library.appendEntry(record), outcome);
@@ -687,7 +688,7 @@ void TestLibraryFile::appendToMalformedLibrary()
     QFETCH(QByteArray, bytes);
 
     QVERIFY(writeFile(libraryPath(), bytes));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.appendEntry(entry(QStringLiteral("new"))), LibraryOutcome::BadFormat);
     QCOMPARE(readFile(libraryPath()), bytes);
     QCOMPARE(texts(m_dialogs->messages()), QStringList { formatMessage(libraryPath()) });
@@ -715,7 +716,7 @@ void TestLibraryFile::rewriteEntryTwoOfFive()
     QVERIFY(writeFile(libraryPath(), header + records.join()));
     const QStringList files = entriesOf(m_environment->path());
 
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const ConfigRecord replacement = entry(QStringLiteral("new two"), 3);
     const LibraryOutcome outcome = replace ? library.replaceEntry(2, replacement) : library.removeEntry(2);
     QCOMPARE(outcome, LibraryOutcome::Done);
@@ -732,7 +733,7 @@ void TestLibraryFile::rewriteEntryTwoOfFive()
 void TestLibraryFile::removeOnlyEntry()
 {
     QVERIFY(writeFile(libraryPath(), libraryOf({ QStringLiteral("only") })));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.removeEntry(0), LibraryOutcome::Done);
     QCOMPARE(readFile(libraryPath()), header);
     QCOMPARE(QFileInfo(libraryPath()).size(), 80);
@@ -743,7 +744,7 @@ void TestLibraryFile::rewritePastLastEntry()
     const QByteArray before = libraryOf({ QStringLiteral("zero"), QStringLiteral("one") });
     QVERIFY(writeFile(libraryPath(), before));
     const QStringList files = entriesOf(m_environment->path());
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.removeEntry(2), LibraryOutcome::NoSuchEntry);
     QCOMPARE(library.replaceEntry(5, entry(QStringLiteral("x"))), LibraryOutcome::NoSuchEntry);
     QCOMPARE(readFile(libraryPath()), before);
@@ -757,7 +758,7 @@ void TestLibraryFile::rewriteOfMalformedLibrary()
     const QByteArray damaged = two.left(two.size() - 2);
     QVERIFY(writeFile(libraryPath(), damaged));
     const QStringList files = entriesOf(m_environment->path());
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.removeEntry(0), LibraryOutcome::BadFormat);
     QCOMPARE(readFile(libraryPath()), damaged);
     QCOMPARE(entriesOf(m_environment->path()), files);
@@ -769,7 +770,7 @@ void TestLibraryFile::importAnsweringNoThenYes()
     const QString source = pathOf(QStringLiteral("three.zol"));
     QVERIFY(writeFile(
         source, libraryOf({ QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") })));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     m_dialogs->answer(zol::MessageResult::No);
     m_dialogs->answer(zol::MessageResult::Yes);
 
@@ -794,7 +795,7 @@ void TestLibraryFile::importIntoLibrary()
     ConfigRecord unnamed = entry(QString());
     QVERIFY(writeFile(source, header + encoded(reserved) + encoded(unnamed)));
 
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const LibraryListing imported = library.importLibrary(source);
     QCOMPARE(imported.descriptions, (QStringList { QStringLiteral("b"), QString() }));
     QCOMPARE(readFile(libraryPath()), before + encoded(reserved) + encoded(unnamed));
@@ -820,7 +821,7 @@ void TestLibraryFile::importOfLibraryItself()
     if (libraryExists)
         QVERIFY(writeFile(libraryPath(), before));
     QVERIFY(QFile::link(libraryPath(), pathOf(QStringLiteral("link.zol"))));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const LibraryListing imported = library.importLibrary(pathOf(spelling));
     QCOMPARE(imported.outcome, LibraryOutcome::Refused);
     QVERIFY(imported.descriptions.isEmpty());
@@ -845,7 +846,7 @@ void TestLibraryFile::importOfMalformedFile()
 
     const QString source = pathOf(QStringLiteral("broken.zol"));
     QVERIFY(writeFile(source, bytes));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const LibraryListing imported = library.importLibrary(source);
     QCOMPARE(imported.outcome, LibraryOutcome::BadFormat);
     QVERIFY(imported.descriptions.isEmpty());
@@ -856,7 +857,7 @@ void TestLibraryFile::importOfMalformedFile()
 
 void TestLibraryFile::importOfMissingFile()
 {
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const LibraryListing imported = library.importLibrary(pathOf(QStringLiteral("none.zol")));
     QCOMPARE(imported.outcome, LibraryOutcome::Missing);
     QVERIFY(imported.descriptions.isEmpty());
@@ -887,7 +888,7 @@ void TestLibraryFile::oversizedText()
     const QByteArray before = libraryOf({ QStringLiteral("zero"), QStringLiteral("one") });
     QVERIFY(writeFile(libraryPath(), before));
     const QString exported = pathOf(QStringLiteral("export.zol"));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
 
     const QList<LibraryOutcome> outcomes { library.appendEntry(record), library.replaceEntry(1, record),
         library.writeConfigFile(exported, record) };
@@ -932,13 +933,13 @@ void TestLibraryFile::readOnlyFolder()
                 folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QSKIP("this process may write into read-only folders");
         }
-        LibraryFile library(path);
+        ShownLibraryFile library(path);
         listed = library.readLibrary(path).descriptions;
         outcomes << library.appendEntry(entry(QStringLiteral("new")));
         outcomes << library.replaceEntry(0, entry(QStringLiteral("new")));
         outcomes << library.removeEntry(1);
         outcomes << library.writeConfigFile(exported, entry(QStringLiteral("new")));
-        LibraryFile notThere(missing);
+        ShownLibraryFile notThere(missing);
         m_dialogs->answer(zol::MessageResult::Yes);
         outcomes << notThere.appendEntry(entry(QStringLiteral("new")));
     }
@@ -962,7 +963,7 @@ void TestLibraryFile::unreadableFile()
     // A folder in place of a file: every reader says it cannot read it.
     const QString folder = pathOf(QStringLiteral("folder.zol"));
     QVERIFY(QDir().mkpath(folder));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.readLibrary(folder).outcome, LibraryOutcome::Failed);
     QCOMPARE(library.readEntry(folder, 0), LibraryOutcome::Failed);
     QCOMPARE(library.importLibrary(folder).outcome, LibraryOutcome::Failed);
@@ -977,7 +978,7 @@ void TestLibraryFile::fullDiskDuringRewrite()
         { QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") });
     QVERIFY(writeFile(libraryPath(), before));
     const QStringList files = entriesOf(m_environment->path());
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     LibraryOutcome outcome;
     {
         FileSizeLimit diskFull(rlim_t(before.size() / 2));
@@ -995,7 +996,7 @@ void TestLibraryFile::fullDiskDuringAppend()
 {
     const QByteArray before = libraryOf({ QStringLiteral("zero") });
     QVERIFY(writeFile(libraryPath(), before));
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     LibraryOutcome outcome;
     {
         FileSizeLimit diskFull(rlim_t(before.size() + 50));
@@ -1023,7 +1024,7 @@ void TestLibraryFile::processEndingBeforeRename()
         const rlimit small { limit, limit };
         setrlimit(RLIMIT_FSIZE, &small);
         std::signal(SIGXFSZ, SIG_DFL);
-        LibraryFile library(LibraryLocation::libraryPath());
+        ShownLibraryFile library(LibraryLocation::libraryPath());
         library.removeEntry(0);
         _exit(0);
     }
@@ -1047,7 +1048,7 @@ void TestLibraryFile::processEndingBeforeRename()
     const QByteArray halfWrittenBytes = readFile(halfWritten);
 
     // It is harmless: no later write opens it, and the next rewrite works.
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.removeEntry(0), LibraryOutcome::Done);
     QCOMPARE(library.readLibrary(libraryPath()).descriptions,
         (QStringList { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") }));
@@ -1083,7 +1084,7 @@ void TestLibraryFile::failedWriteLeavesNoTemporaryFile()
     QVERIFY(QFile::link(QStringLiteral("loop.zol"), pathOf(QStringLiteral("round.zol"))));
     const QStringList files = entriesOf(m_environment->path());
 
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     LibraryOutcome outcome;
     {
         // Room for the header and part of the record.
@@ -1153,7 +1154,7 @@ void TestLibraryFile::writeThroughLink()
     }
     const QStringList files = entriesOf(m_environment->path());
 
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const ConfigRecord record = entry(QStringLiteral("new"));
     LibraryOutcome outcome = LibraryOutcome::Failed;
     QByteArray expected;
@@ -1208,7 +1209,7 @@ void TestLibraryFile::rewriteKeepsOwner()
     QCOMPARE(::chown(path.constData(), otherUser, otherGroup), 0);
     QCOMPARE(::chmod(path.constData(), 0640), 0);
 
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     QCOMPARE(library.removeEntry(0), LibraryOutcome::Done);
     QCOMPARE(readFile(libraryPath()), libraryOf({ QStringLiteral("one") }));
     struct stat info
@@ -1251,7 +1252,7 @@ void TestLibraryFile::temporaryFileNeverClobbers()
         QVERIFY(writeFile(exported, before));
     QStringList files = entriesOf(m_environment->path());
 
-    LibraryFile library(libraryPath());
+    ShownLibraryFile library(libraryPath());
     const ConfigRecord record = entry(QStringLiteral("new"));
     LibraryOutcome outcome = LibraryOutcome::Failed;
     if (operation == QLatin1String("replace")) {

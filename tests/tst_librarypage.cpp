@@ -1,11 +1,11 @@
 #include "controlfixture.h"
-#include "libraryfile.h"
 #include "libraryformat.h"
 #include "propertydialog.h"
 #include "propertypage.h"
 #include "recordcodec.h"
 #include "recordtext.h"
 #include "scripteddialogservice.h"
+#include "shownlibraryfile.h"
 #include "site.h"
 #include "zerezivuids.h"
 
@@ -131,13 +131,13 @@ QString TestLibraryPage::libraryPath() const
 
 QStringList TestLibraryPage::storedDescriptions() const
 {
-    zerezivu::LibraryFile library(libraryPath());
+    zerezivu::ShownLibraryFile library(libraryPath());
     return library.readLibrary(libraryPath()).descriptions;
 }
 
 zerezivu::ConfigRecord TestLibraryPage::storedRecord(int row) const
 {
-    zerezivu::LibraryFile library(libraryPath());
+    zerezivu::ShownLibraryFile library(libraryPath());
     if (library.readEntry(libraryPath(), row) != zerezivu::LibraryOutcome::Done)
         return {};
     return library.workingRecord();

@@ -4,9 +4,9 @@
 
 #include "configtransfer.h"
 #include "controlfixture.h"
-#include "libraryfile.h"
 #include "recordtext.h"
 #include "scripteddialogservice.h"
+#include "shownlibraryfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +18,7 @@
 using zerezivu::LibraryFile;
 using zerezivu::LibraryOutcome;
 using zerezivu::RecordText;
+using zerezivu::ShownLibraryFile;
 using zol::test::readFile;
 using zol::test::writeFile;
 
@@ -109,7 +110,7 @@ void TestZolToolLib::addAsPage(const QString &library, const QString &descriptio
     zol::ScriptedDialogService dialogs;
     zol::ScopedDialogService installed(dialogs);
     QVERIFY(m_fixture->put(QStringLiteral("DigitNum"), zol::Variant::fromInt32(digitNum)));
-    LibraryFile file(library);
+    ShownLibraryFile file(library);
     QVERIFY(zerezivu::captureConfig(m_fixture->dispatch(), file.workingRecord()).isEmpty());
     file.workingRecord().description = RecordText::encode(description);
     file.workingRecord().notes = RecordText::encodeNotes(QStringLiteral("第一行\n第二行"));
@@ -271,7 +272,7 @@ void TestZolToolLib::notesLineBreaks()
 
     zol::ScriptedDialogService dialogs;
     zol::ScopedDialogService installed(dialogs);
-    LibraryFile file(library);
+    ShownLibraryFile file(library);
     const qsizetype index = subcommand == QLatin1String("add") ? 1 : 0;
     QCOMPARE(file.readEntry(library, index), LibraryOutcome::Done);
     QCOMPARE(QByteArray::fromStdString(file.workingRecord().notes), written);

@@ -4,6 +4,7 @@
 #include "dialogservice.h"
 #include "hostcontainer.h"
 #include "hostedcontrol.h"
+#include "librarymessages.h"
 #include "propertystore.h"
 #include "recordtext.h"
 #include "zerezivuids.h"
@@ -13,7 +14,9 @@
 
 using zerezivu::ConfigRecord;
 using zerezivu::LibraryFile;
+using zerezivu::LibraryMessages;
 using zerezivu::LibraryOutcome;
+using zerezivu::LibraryReport;
 using zerezivu::RecordText;
 using zol::Variant;
 
@@ -92,7 +95,7 @@ QJsonObject recordToJson(const ConfigRecord &r)
 } // namespace
 
 // Messages on stderr; the create question answered by --create.
-class LibraryCommand::Dialogs : public zol::DialogService
+class LibraryCommand::Dialogs : public zol::DialogService, public zerezivu::LibraryQuestions
 {
 public:
     Dialogs(Output err, bool create)
@@ -102,17 +105,14 @@ public:
 
     bool declined = false;
 
+    bool createLibrary(const QString &libraryPath) override
+    {
+        return ask(LibraryMessages::createQuestion(libraryPath));
+    }
     zol::MessageResult message(const zol::MessageRequest &request) override
     {
-        if (request.buttons == zol::MessageButtons::YesNo) {
-            if (m_create)
-                return zol::MessageResult::Yes;
-            if (!declined)
-                m_err(
-                    prefix + oneLine(request.text) + QStringLiteral(" -- not created (--create creates it)"));
-            declined = true;
-            return zol::MessageResult::No;
-        }
+        if (request.buttons == zol::MessageButtons::YesNo)
+            return ask(request.text) ? zol::MessageResult::Yes : zol::MessageResult::No;
         m_err(prefix + oneLine(request.text));
         return zol::MessageResult::Ok;
     }
@@ -122,6 +122,16 @@ public:
     int execModal(QDialog &) override { return 0; }
 
 private:
+    bool ask(const QString &question)
+    {
+        if (m_create)
+            return true;
+        if (!declined)
+            m_err(prefix + oneLine(question) + QStringLiteral(" -- not created (--create creates it)"));
+        declined = true;
+        return false;
+    }
+
     Output m_err;
     bool m_create;
 };
@@ -241,9 +251,16 @@ int LibraryCommand::run(const QStringList &options)
     return badInput(QStringLiteral("unknown subcommand \"%1\" (see zoltool lib --help)").arg(subcommand));
 }
 
-int LibraryCommand::finish(LibraryOutcome outcome, const QString &path, qsizetype index)
+void LibraryCommand::tell(const LibraryReport &report)
 {
-    switch (outcome) {
+    if (report.problem != zerezivu::LibraryProblem::None)
+        m_err(prefix + oneLine(LibraryMessages::text(report)));
+}
+
+int LibraryCommand::finish(const LibraryReport &report, const QString &path, qsizetype index)
+{
+    tell(report);
+    switch (report.outcome) {
     case LibraryOutcome::Done:
     case LibraryOutcome::Created:
         return exitOk;
@@ -266,11 +283,11 @@ int LibraryCommand::list(const Arguments &arguments)
 {
     const QString &path = arguments.positional[0];
     LibraryFile library(path);
-    const zerezivu::LibraryListing listing = library.readLibrary(path);
-    for (qsizetype i = 0; i < listing.descriptions.size(); ++i)
-        m_out(QString::number(i) + QLatin1Char('\t') + listing.descriptions[i]);
+    const zerezivu::LibraryDescriptions listing = library.readLibrary(path);
+    for (std::size_t i = 0; i < listing.descriptions.size(); ++i)
+        m_out(QString::number(i) + QLatin1Char('\t') + RecordText::decode(listing.descriptions[i]));
     // A missing library is an empty one.
-    return listing.outcome == LibraryOutcome::Missing ? exitOk : finish(listing.outcome, path);
+    return listing.report.outcome == LibraryOutcome::Missing ? exitOk : finish(listing.report, path);
 }
 
 int LibraryCommand::show(const Arguments &arguments)
@@ -280,9 +297,9 @@ int LibraryCommand::show(const Arguments &arguments)
     if (!index)
         return badIndex(arguments.positional[1]);
     LibraryFile library(path);
-    const LibraryOutcome outcome = library.readEntry(path, *index);
-    if (outcome != LibraryOutcome::Done)
-        return finish(outcome, path, *index);
+    const LibraryReport read = library.readEntry(path, *index);
+    if (read.outcome != LibraryOutcome::Done)
+        return finish(read, path, *index);
     const QByteArray json
         = QJsonDocument(recordToJson(library.workingRecord())).toJson(QJsonDocument::Indented);
     m_out(QString::fromUtf8(json).trimmed());
@@ -323,7 +340,7 @@ int LibraryCommand::add(const Arguments &arguments)
     LibraryFile library(path);
     if (!capture(arguments, library))
         return exitFailed;
-    return finish(library.appendEntry(library.workingRecord()), path);
+    return finish(library.appendEntry(library.workingRecord(), *m_dialogs), path);
 }
 
 int LibraryCommand::replace(const Arguments &arguments)
@@ -353,12 +370,14 @@ int LibraryCommand::import(const Arguments &arguments)
     const QString &target = arguments.positional[0];
     const QString &source = arguments.positional[1];
     LibraryFile library(target);
-    const zerezivu::LibraryListing imported = library.importLibrary(source);
-    for (const QString &description : imported.descriptions)
-        m_out(description);
-    if (m_dialogs->declined)
+    const zerezivu::LibraryDescriptions imported = library.importLibrary(source, *m_dialogs);
+    for (const std::string &description : imported.descriptions)
+        m_out(RecordText::decode(description));
+    if (m_dialogs->declined) {
+        tell(imported.report);
         return exitFailed;
-    return finish(imported.outcome, source);
+    }
+    return finish(imported.report, source);
 }
 
 int LibraryCommand::exportEntry(const Arguments &arguments)
@@ -368,8 +387,8 @@ int LibraryCommand::exportEntry(const Arguments &arguments)
     if (!index)
         return badIndex(arguments.positional[1]);
     LibraryFile library(path);
-    const LibraryOutcome read = library.readEntry(path, *index);
-    if (read != LibraryOutcome::Done)
+    const LibraryReport read = library.readEntry(path, *index);
+    if (read.outcome != LibraryOutcome::Done)
         return finish(read, path, *index);
     return finish(
         library.writeConfigFile(arguments.positional[2], library.workingRecord()), arguments.positional[2]);

@@ -53,9 +53,11 @@ private:
     // the working record, with the description and notes; false after an
     // error message.
     bool capture(const Arguments &arguments, zerezivu::LibraryFile &library);
-    // The exit code of an operation, with a line on stderr for the outcomes
-    // that have shown no message.
-    int finish(zerezivu::LibraryOutcome outcome, const QString &path, qsizetype index = -1);
+    // The message of the report, if it has one, on stderr.
+    void tell(const zerezivu::LibraryReport &report);
+    // The exit code of an operation, after the report's message, with a
+    // line on stderr for the outcomes that have no message.
+    int finish(const zerezivu::LibraryReport &report, const QString &path, qsizetype index = -1);
     int badInput(const QString &message);
     int badIndex(const QString &text);
 
