@@ -2,6 +2,7 @@
 
 #include "digittext.h"
 #include "drawingsurface.h"
+#include "odometerenums.h"
 #include "rounding.h"
 #include "surfaceregion.h"
 #include "zerezivu.h"
@@ -102,7 +103,7 @@ Status OdometerPainter::drawDigits(const QString &digits)
     const double textWidth = m_surface.textWidth(measuredText);
     const double textHeight = m_surface.textHeight(measuredText);
     const qint64 cells = std::min<qint64>(visibleCells(), digits.size());
-    const qint32 style = m_control.digitStyle();
+    const DigitStyle style = DigitStyle(m_control.digitStyle());
     for (qint64 i = 0; i < cells; ++i) {
         const QChar character = digits.at(qsizetype(i));
         const CellColors colors = colorsOf(i);
@@ -111,10 +112,10 @@ Status OdometerPainter::drawDigits(const QString &digits)
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
         const int x = origin.x();
         const int y = origin.y();
-        if (style == 1) {
+        if (style == DigitStyle::Raised) {
             drawCharacter(character, x + 1, y + 1, ReliefDark);
             drawCharacter(character, x - 1, y - 1, ReliefLight);
-        } else if (style == 2) {
+        } else if (style == DigitStyle::Sunken) {
             drawCharacter(character, x + 1, y + 1, ReliefLight);
             drawCharacter(character, x - 1, y - 1, ReliefDark);
         }
@@ -140,19 +141,19 @@ Status OdometerPainter::fillClipped(const zol::SurfaceRegion *clip, const zol::P
 Status OdometerPainter::drawCell(int left, int top, int right, int bottom, zol::OleColor color)
 {
     zol::SurfaceRegion region;
-    switch (m_control.digitShape()) {
-    case 0:
+    switch (DigitShape(m_control.digitShape())) {
+    case DigitShape::Rectangle:
         region = zol::SurfaceRegion::rectangle(left, top, right, bottom);
         break;
-    case 1:
+    case DigitShape::Ellipse:
         region = zol::SurfaceRegion::ellipse(left, top, right, bottom);
         break;
-    case 2:
+    case DigitShape::RoundedRectangle:
         region = zol::SurfaceRegion::roundedRectangle(
             left, top, right, bottom, RoundedCornerSize, RoundedCornerSize);
         break;
     default:
-        break; // no region: the cell is painted unclipped
+        break; // a stored number without a shape: the cell is painted unclipped
     }
     return fillClipped(
         region.isNull() ? nullptr : &region, m_control.wheelPicture(), color, left, top, right, bottom);
@@ -198,12 +199,15 @@ Status OdometerPainter::drawFrame()
     };
     const zol::OleColor light = m_control.borderLight();
     const zol::OleColor shadow = m_control.borderShadow();
-    // Style 1 is raised (light on the top and left), style 2 sunken.
-    const auto topLeftColor = [&](qint32 style) { return style == 1 ? light : shadow; };
-    const auto bottomRightColor = [&](qint32 style) { return style == 1 ? shadow : light; };
+    // A line of any other stored style is not painted.
+    const auto painted
+        = [](LineStyle style) { return style == LineStyle::Raised || style == LineStyle::Sunken; };
+    const auto topLeftColor = [&](LineStyle style) { return style == LineStyle::Raised ? light : shadow; };
+    const auto bottomRightColor
+        = [&](LineStyle style) { return style == LineStyle::Raised ? shadow : light; };
 
-    const qint32 outStyle = m_control.outLineStyle();
-    if (w > 0 && (outStyle == 1 || outStyle == 2)) {
+    const LineStyle outStyle = LineStyle(m_control.outLineStyle());
+    if (w > 0 && painted(outStyle)) {
         // A: outer line, top and left.
         fill(polygon({ { 0, 0 }, { W, 0 }, { W - w + 1, w - 1 }, { w - 1, w - 1 }, { w - 1, H - w },
                  { 0, H - 1 } }),
@@ -212,8 +216,8 @@ Status OdometerPainter::drawFrame()
         fill(polygon({ { 0, H }, { W, H }, { W, 0 }, { W - w, w }, { W - w, H - w }, { w, H - w } }),
             bottomRightColor(outStyle));
     }
-    const qint32 inStyle = m_control.inLineStyle();
-    if (n > 0 && (inStyle == 1 || inStyle == 2)) {
+    const LineStyle inStyle = LineStyle(m_control.inLineStyle());
+    if (n > 0 && painted(inStyle)) {
         // C: inner line, bottom and right.
         fill(polygon({ { a, H - a - 1 }, { W - a - 1, H - a - 1 }, { W - a - 1, a }, { W - F, F - 1 },
                  { W - F, H - F }, { F, H - F } }),
@@ -243,7 +247,7 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
     const double textHeight = m_surface.textHeight(measuredText);
     const qint64 digitHeight = m_geometry.metrics().digitHeight;
     const qint64 cells = std::min<qint64>({ visibleCells(), next.size(), current.size() });
-    const qint32 style = m_control.digitStyle();
+    const DigitStyle style = DigitStyle(m_control.digitStyle());
     for (qint64 i = 0; i < cells; ++i) {
         const QChar nextCharacter = next.at(qsizetype(i));
         const QChar currentCharacter = current.at(qsizetype(i));
@@ -267,12 +271,12 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
         }
         const int yc = clampToInt(currentY);
         const int yn = clampToInt(nextY);
-        if (style == 1) {
+        if (style == DigitStyle::Raised) {
             drawCharacter(currentCharacter, x - 1, yc - 1, ReliefLight);
             drawCharacter(nextCharacter, x - 1, yn - 1, ReliefLight);
             drawCharacter(currentCharacter, x + 1, yc + 1, ReliefDark);
             drawCharacter(nextCharacter, x + 1, yn + 1, ReliefDark);
-        } else if (style == 2) {
+        } else if (style == DigitStyle::Sunken) {
             drawCharacter(currentCharacter, x - 1, yc - 1, ReliefDark);
             drawCharacter(nextCharacter, x - 1, yn - 1, ReliefDark);
             drawCharacter(currentCharacter, x + 1, yc + 1, ReliefLight);

@@ -5,6 +5,7 @@
 #include "controlsite.h"
 #include "digittext.h"
 #include "drawingsurface.h"
+#include "odometerenums.h"
 #include "odometerpainter.h"
 #include "propertybag.h"
 #include "propertypage.h"
@@ -32,6 +33,11 @@ namespace {
 std::atomic<int> liveObjectCount { 0 };
 
 const QString timerName = QStringLiteral("timLater");
+
+// The presets Black to Yellow are the bitmaps numbered 2 to 5.
+constexpr qint32 PresetBitmapOffset = 2 - toNumber(WheelLibrary::Black);
+
+bool isPreset(qint32 wheelLibrary) { return wheelLibrary > toNumber(WheelLibrary::Custom); }
 
 QString nameOf(zol::DispId id)
 {
@@ -265,7 +271,7 @@ void ZerEzivu::readProperties(const zol::PropertyBag &bag)
     readInt(bag, DispIds::WheelStep, m_wheelStep);
     readInt(bag, DispIds::WheelLibrary, m_wheelLibrary);
     readColor(bag, DispIds::WheelColor, m_wheelColor);
-    if (m_wheelLibrary != 0)
+    if (m_wheelLibrary != toNumber(WheelLibrary::Custom))
         (void)applyWheelPreset(); // a preset that cannot be loaded leaves the picture as it was
     else
         readPicture(bag, DispIds::WheelPicture, m_wheelPicture);
@@ -315,7 +321,7 @@ void ZerEzivu::writeProperties(zol::PropertyBag &bag)
     writeColor(bag, DispIds::WheelColor, m_wheelColor);
     writeInt(bag, DispIds::WheelStep, m_wheelStep);
     // A preset's picture comes back from its number alone.
-    if (m_wheelLibrary == 0)
+    if (m_wheelLibrary == toNumber(WheelLibrary::Custom))
         writePicture(bag, DispIds::WheelPicture, wheelPicture());
 }
 
@@ -403,7 +409,7 @@ void ZerEzivu::setDigitColor(zol::OleColor color) { setColorField(m_digitColor, 
 
 void ZerEzivu::setWheelColor(zol::OleColor color)
 {
-    if (m_wheelLibrary > 0)
+    if (isPreset(m_wheelLibrary))
         return;
     m_wheelColor = color;
     m_wheelPicture.reset();
@@ -421,7 +427,7 @@ PicturePtr ZerEzivu::wheelPicture() { return pictureField(m_wheelPicture); }
 
 void ZerEzivu::setWheelPicture(const PicturePtr &picture)
 {
-    if (m_wheelLibrary > 0)
+    if (isPreset(m_wheelLibrary))
         return;
     m_wheelPicture = picture;
     afterSet(After::Redraw);
@@ -432,15 +438,14 @@ void ZerEzivu::setWheelLibrary(qint32 preset)
     if (!limitsOf(DispIds::WheelLibrary).accepts(preset))
         return;
     m_wheelLibrary = preset;
-    if (preset > 0)
+    if (isPreset(preset))
         (void)applyWheelPreset();
     afterSet(After::Redraw);
 }
 
 Status ZerEzivu::applyWheelPreset()
 {
-    // Presets 1 to 4 are the bitmaps numbered 2 to 5.
-    Result<PicturePtr> picture = loadBitmapResource(m_wheelLibrary + 1);
+    Result<PicturePtr> picture = loadBitmapResource(m_wheelLibrary + PresetBitmapOffset);
     if (!picture)
         return picture.error();
     m_wheelPicture = picture.value();

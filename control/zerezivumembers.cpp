@@ -1,5 +1,6 @@
 #include "zerezivumembers.h"
 
+#include "odometerenums.h"
 #include "systemcolor.h"
 #include "zerezivuids.h"
 
@@ -80,6 +81,8 @@ constexpr qint64 trueValue = zol::OleTrue;
 constexpr qint64 falseValue = zol::OleFalse;
 constexpr qint64 buttonFace = zol::SystemColor::ButtonFace;
 constexpr qint64 buttonShadow = zol::SystemColor::ButtonShadow;
+constexpr qint64 raised = toNumber(LineStyle::Raised);
+constexpr qint64 sunken = toNumber(LineStyle::Sunken);
 
 // Setter ranges, first-placement values and stored defaults, one row per property.
 constexpr std::array limits {
@@ -88,8 +91,8 @@ constexpr std::array limits {
     PropertyLimits { DispIds::MousePointer, -32768, 32767, 0, 0 },
     PropertyLimits { DispIds::BorderWidth, 0, 1000, 1, 1 },
     PropertyLimits { DispIds::BorderColor, any, none, buttonFace, buttonFace },
-    PropertyLimits { DispIds::InLineStyle, 1, 2, 2, 2 },
-    PropertyLimits { DispIds::OutLineStyle, 1, 2, 2, 2 },
+    PropertyLimits { DispIds::InLineStyle, raised, sunken, sunken, sunken },
+    PropertyLimits { DispIds::OutLineStyle, raised, sunken, sunken, sunken },
     PropertyLimits { DispIds::InLineWidth, 0, 1000, 1, 1 },
     PropertyLimits { DispIds::OutLineWidth, 0, 1000, 1, 1 },
     PropertyLimits { DispIds::BorderLight, any, none, 0x00FFFFFF, 0x00FFFFFF },
@@ -97,19 +100,23 @@ constexpr std::array limits {
     PropertyLimits { DispIds::DigitNum, 1, 100, 10, 10 },
     PropertyLimits { DispIds::DigitColor, any, none, 0x0000FFFF, 0x0000FFFF },
     PropertyLimits { DispIds::WheelColor, any, none, 0x00FF0000, 0x00FF0000 },
-    PropertyLimits { DispIds::WheelLibrary, 0, 4, 0, 0 },
+    PropertyLimits { DispIds::WheelLibrary, toNumber(WheelLibrary::Custom), toNumber(WheelLibrary::Yellow),
+        toNumber(WheelLibrary::Custom), toNumber(WheelLibrary::Custom) },
     PropertyLimits { DispIds::DigitHeight, 1, 1000, 40, 40 },
     PropertyLimits { DispIds::Decimals, 0, 100, 1, 1 },
     PropertyLimits { DispIds::Value, any, none, 0, 0 },
     PropertyLimits { DispIds::DigitSeparation, 0, 100, 1, 1 },
     PropertyLimits { DispIds::DigitWidth, 1, 1000, 20, 20 },
-    PropertyLimits { DispIds::DigitShape, 0, 2, 0, 0 },
+    PropertyLimits { DispIds::DigitShape, toNumber(DigitShape::Rectangle),
+        toNumber(DigitShape::RoundedRectangle), toNumber(DigitShape::Rectangle),
+        toNumber(DigitShape::Rectangle) },
     PropertyLimits { DispIds::DecayStep, 2, 100, 10, 10 },
     PropertyLimits { DispIds::WheelStep, 2, 100, 5, 5 },
     PropertyLimits { DispIds::DecayEnabled, any, none, falseValue, falseValue },
     // The timer starts at 200 ms; a stored set without the key restores 100.
     PropertyLimits { DispIds::DecayRate, 0, 65535, 200, 100 },
-    PropertyLimits { DispIds::DigitStyle, 0, 2, 0, 0 },
+    PropertyLimits { DispIds::DigitStyle, toNumber(DigitStyle::Plain), toNumber(DigitStyle::Sunken),
+        toNumber(DigitStyle::Plain), toNumber(DigitStyle::Plain) },
     PropertyLimits { DispIds::BackColor, any, none, 0, 0 },
     PropertyLimits { DispIds::ResetEnabled, any, none, falseValue, falseValue },
     PropertyLimits { DispIds::ResetColor, any, none, 0x000000FF, 0x000000FF },
