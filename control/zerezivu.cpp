@@ -3,7 +3,6 @@
 #include "aboutdialog.h"
 #include "bitmapresources.h"
 #include "controlsite.h"
-#include "digittext.h"
 #include "drawingsurface.h"
 #include "odometerenums.h"
 #include "odometerpainter.h"
@@ -731,6 +730,32 @@ Metrics ZerEzivu::metrics() const
         m_borderWidth, m_inLineWidth, resetEnabled() };
 }
 
+OdometerLook ZerEzivu::look() const
+{
+    OdometerLook look;
+    look.decimals = m_decimals;
+    look.digitShape = DigitShape(m_digitShape);
+    look.digitStyle = DigitStyle(m_digitStyle);
+    look.outLineStyle = LineStyle(m_outLineStyle);
+    look.inLineStyle = LineStyle(m_inLineStyle);
+    look.digitColor = m_digitColor;
+    look.wheelColor = m_wheelColor;
+    look.borderColor = m_borderColor;
+    look.borderLight = m_borderLight;
+    look.borderShadow = m_borderShadow;
+    look.resetColor = m_resetColor;
+    look.backPicture = m_backPicture;
+    look.wheelPicture = m_wheelPicture;
+    look.resetPicture = m_resetPicture;
+    return look;
+}
+
+OdometerPainter ZerEzivu::painter() const
+{
+    Q_ASSERT(m_site);
+    return OdometerPainter(metrics(), look(), m_site->surface());
+}
+
 void ZerEzivu::resize()
 {
     if (m_digitNum == 0 || !m_site)
@@ -754,33 +779,15 @@ void ZerEzivu::redraw()
 {
     if (!m_site)
         return;
-    OdometerPainter(*this, m_site->surface()).redraw();
+    painter().redraw(m_value);
 }
 
 bool ZerEzivu::startRoll(double newValue, double oldValue)
 {
-    const double target = DigitText::format(newValue, m_decimals).toDouble();
-    const double current = DigitText::format(oldValue, m_decimals).toDouble();
-    // Units beyond a double (1e308 with one decimal, any value but 0 with
-    // 400 decimals) cannot be counted towards.
-    if (!std::isfinite(target) || !std::isfinite(current) || !std::isfinite(target - current))
+    if (!m_roll.start(newValue, oldValue, m_decimals, m_decayStep))
         return false;
-    if (newValue > oldValue)
-        m_roll.down = false;
-    else if (newValue < oldValue)
-        m_roll.down = true;
-    m_roll.target = target;
-    m_roll.current = current;
-    // A step of 0 parts (only from a stored set) fails and keeps the last step.
-    if (m_decayStep != 0) {
-        const double quotient = std::fabs(m_roll.target - m_roll.current) / m_decayStep;
-        m_roll.step = DigitText::format(quotient, 0).toDouble();
-        if (m_roll.step == 0)
-            m_roll.step = 1;
-    }
     if (m_timer)
         m_timer->setEnabled(true);
-    m_roll.rolling = true;
     if (m_timer && !m_timer->isTicking())
         finishRollAtOnce();
     return true;
@@ -789,7 +796,7 @@ bool ZerEzivu::startRoll(double newValue, double oldValue)
 void ZerEzivu::showValueAtOnce()
 {
     if (m_site)
-        (void)OdometerPainter(*this, m_site->surface()).drawValueDigits();
+        (void)painter().drawValueDigits(m_value);
 }
 
 void ZerEzivu::finishRollAtOnce()
@@ -797,10 +804,10 @@ void ZerEzivu::finishRollAtOnce()
     // A timer that never ticks (interval 0) would leave the roll hanging and
     // drop every later value: the wheels jump to the target instead.
     stopRoll();
-    m_roll.current = m_roll.target;
+    m_roll.endOnTarget();
     if (!m_site)
         return;
-    (void)OdometerPainter(*this, m_site->surface()).endRollOnTarget(m_roll);
+    (void)painter().drawValueDigits(m_value);
     if (m_rollEnded)
         m_rollEnded();
 }
@@ -816,11 +823,22 @@ void ZerEzivu::timerTick()
 {
     if (!m_site)
         return;
-    OdometerPainter painter(*this, m_site->surface());
-    if (m_roll.step == 1)
-        painter.turnWheels(m_roll);
-    else
-        painter.stepRoll(m_roll);
+    const RollFrame frame = m_roll.tick(m_digitHeight, m_wheelStep);
+    switch (frame.paint) {
+    case RollFrame::Paint::Nothing:
+        break;
+    case RollFrame::Paint::Digits:
+        (void)painter().showRollDigits(frame.current);
+        break;
+    case RollFrame::Paint::Wheels:
+        // A turn that could not be painted is turned again at the next tick.
+        if (painter().showTurningWheels(frame.next, frame.current, frame.offset, frame.up))
+            m_roll.wheelsPainted(m_digitHeight);
+        break;
+    case RollFrame::Paint::Target:
+        (void)painter().drawValueDigits(m_value);
+        break;
+    }
     if (!m_roll.rolling) {
         stopRoll();
         if (m_rollEnded)

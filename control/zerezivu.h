@@ -3,6 +3,7 @@
 #include "controlobject.h"
 #include "font.h"
 #include "geometry.h"
+#include "odometerlook.h"
 #include "oletypes.h"
 #include "picture.h"
 #include "result.h"
@@ -18,6 +19,8 @@ class Timer;
 } // namespace zol
 
 namespace zerezivu {
+
+class OdometerPainter;
 
 // The odometer control: a framed row of digit wheels that shows Value and
 // either jumps or rolls to each new value.
@@ -139,6 +142,7 @@ public:
     // Layout and painting.
     Metrics metrics() const;
     Geometry geometry() const { return Geometry(metrics()); }
+    OdometerLook look() const;
     void resize();
     void redraw();
 
@@ -162,6 +166,8 @@ private:
     [[nodiscard]] bool resetAndRaise();
     void raiseMouse(zol::DispId eventId, qint16 &button, qint16 &shift, float &x, float &y);
     zol::PicturePtr pictureField(zol::PicturePtr &field);
+    // A painter for the site's surface; only with a site.
+    OdometerPainter painter() const;
 
     zol::Status applyWheelPreset();
     // Starts a roll from the old value to the new one; false, starting
