@@ -38,6 +38,16 @@ constexpr qint32 PresetBitmapOffset = 2 - toNumber(WheelLibrary::Black);
 
 bool isPreset(qint32 wheelLibrary) { return wheelLibrary > toNumber(WheelLibrary::Custom); }
 
+// The row of a plain property; null for any other member.
+const PropertyLimits *plainRow(zol::DispId id)
+{
+    for (const PropertyLimits &row : propertyTable()) {
+        if (row.id == id)
+            return row.isPlain() ? &row : nullptr;
+    }
+    return nullptr;
+}
+
 QString nameOf(zol::DispId id)
 {
     for (const zol::MemberDescription &member : memberTable()) {
@@ -183,30 +193,18 @@ void ZerEzivu::initNew()
         m_site->setBackColor(limitsOf(zerezivu::DispIds::BackColor).firstPlacement);
     }
     m_backPicture.reset();
+    for (const PropertyLimits &row : propertyTable()) {
+        if (row.intField)
+            this->*row.intField = qint32(row.firstPlacement);
+        else if (row.colorField)
+            this->*row.colorField = zol::OleColor(row.firstPlacement);
+    }
     const auto first = [](zol::DispId id) { return limitsOf(id).firstPlacement; };
     m_autoRedraw = zol::OleBool(first(DispIds::AutoRedraw));
-    m_decimals = qint32(first(DispIds::Decimals));
     m_value = double(first(DispIds::Value));
-    m_borderWidth = qint32(first(DispIds::BorderWidth));
-    m_borderColor = zol::OleColor(first(DispIds::BorderColor));
-    m_borderLight = zol::OleColor(first(DispIds::BorderLight));
-    m_borderShadow = zol::OleColor(first(DispIds::BorderShadow));
-    m_inLineStyle = qint32(first(DispIds::InLineStyle));
-    m_inLineWidth = qint32(first(DispIds::InLineWidth));
-    m_outLineStyle = qint32(first(DispIds::OutLineStyle));
-    m_outLineWidth = qint32(first(DispIds::OutLineWidth));
-    m_digitNum = qint32(first(DispIds::DigitNum));
-    m_digitColor = zol::OleColor(first(DispIds::DigitColor));
-    m_digitHeight = qint32(first(DispIds::DigitHeight));
-    m_digitStyle = qint32(first(DispIds::DigitStyle));
-    m_digitWidth = qint32(first(DispIds::DigitWidth));
-    m_digitShape = qint32(first(DispIds::DigitShape));
-    m_digitSeparation = qint32(first(DispIds::DigitSeparation));
     m_wheelColor = zol::OleColor(first(DispIds::WheelColor));
     m_wheelPicture.reset();
     m_wheelLibrary = qint32(first(DispIds::WheelLibrary));
-    m_wheelStep = qint32(first(DispIds::WheelStep));
-    m_decayStep = qint32(first(DispIds::DecayStep));
     m_decayEnabled = zol::OleBool(first(DispIds::DecayEnabled));
     m_resetEnabled = zol::OleBool(first(DispIds::ResetEnabled));
     m_resetPicture.reset();
@@ -348,18 +346,17 @@ void ZerEzivu::afterSet(After after)
         redraw();
 }
 
-void ZerEzivu::setRanged(zol::DispId id, qint32 &field, qint32 value, After after)
+void ZerEzivu::setPlain(zol::DispId id, qint64 value)
 {
-    if (!limitsOf(id).accepts(value))
+    const PropertyLimits &row = limitsOf(id);
+    Q_ASSERT(row.isPlain());
+    if (!row.accepts(value))
         return;
-    field = value;
-    afterSet(after);
-}
-
-void ZerEzivu::setColorField(zol::OleColor &field, zol::OleColor value, After after)
-{
-    field = value;
-    afterSet(after);
+    if (row.intField)
+        this->*row.intField = qint32(value);
+    else
+        this->*row.colorField = zol::OleColor(value);
+    afterSet(row.after);
 }
 
 bool ZerEzivu::reportChange(const QString &property) { return !m_site || m_site->propertyChanged(property); }
@@ -371,40 +368,25 @@ void ZerEzivu::setAutoRedraw(bool autoRedraw)
         resize();
 }
 
-void ZerEzivu::setBorderWidth(qint32 width)
-{
-    setRanged(DispIds::BorderWidth, m_borderWidth, width, After::Resize);
-}
+void ZerEzivu::setBorderWidth(qint32 width) { setPlain(DispIds::BorderWidth, width); }
 
-void ZerEzivu::setBorderColor(zol::OleColor color) { setColorField(m_borderColor, color, After::Redraw); }
+void ZerEzivu::setBorderColor(zol::OleColor color) { setPlain(DispIds::BorderColor, color); }
 
-void ZerEzivu::setInLineStyle(qint32 style)
-{
-    setRanged(DispIds::InLineStyle, m_inLineStyle, style, After::Redraw);
-}
+void ZerEzivu::setInLineStyle(qint32 style) { setPlain(DispIds::InLineStyle, style); }
 
-void ZerEzivu::setOutLineStyle(qint32 style)
-{
-    setRanged(DispIds::OutLineStyle, m_outLineStyle, style, After::Redraw);
-}
+void ZerEzivu::setOutLineStyle(qint32 style) { setPlain(DispIds::OutLineStyle, style); }
 
-void ZerEzivu::setInLineWidth(qint32 width)
-{
-    setRanged(DispIds::InLineWidth, m_inLineWidth, width, After::Resize);
-}
+void ZerEzivu::setInLineWidth(qint32 width) { setPlain(DispIds::InLineWidth, width); }
 
-void ZerEzivu::setOutLineWidth(qint32 width)
-{
-    setRanged(DispIds::OutLineWidth, m_outLineWidth, width, After::Resize);
-}
+void ZerEzivu::setOutLineWidth(qint32 width) { setPlain(DispIds::OutLineWidth, width); }
 
-void ZerEzivu::setBorderLight(zol::OleColor color) { setColorField(m_borderLight, color, After::Redraw); }
+void ZerEzivu::setBorderLight(zol::OleColor color) { setPlain(DispIds::BorderLight, color); }
 
-void ZerEzivu::setBorderShadow(zol::OleColor color) { setColorField(m_borderShadow, color, After::Redraw); }
+void ZerEzivu::setBorderShadow(zol::OleColor color) { setPlain(DispIds::BorderShadow, color); }
 
-void ZerEzivu::setDigitNum(qint32 count) { setRanged(DispIds::DigitNum, m_digitNum, count, After::Resize); }
+void ZerEzivu::setDigitNum(qint32 count) { setPlain(DispIds::DigitNum, count); }
 
-void ZerEzivu::setDigitColor(zol::OleColor color) { setColorField(m_digitColor, color, After::Redraw); }
+void ZerEzivu::setDigitColor(zol::OleColor color) { setPlain(DispIds::DigitColor, color); }
 
 void ZerEzivu::setWheelColor(zol::OleColor color)
 {
@@ -451,34 +433,19 @@ Status ZerEzivu::applyWheelPreset()
     return {};
 }
 
-void ZerEzivu::setDigitHeight(qint32 height)
-{
-    setRanged(DispIds::DigitHeight, m_digitHeight, height, After::Resize);
-}
+void ZerEzivu::setDigitHeight(qint32 height) { setPlain(DispIds::DigitHeight, height); }
 
-void ZerEzivu::setDecimals(qint32 decimals)
-{
-    setRanged(DispIds::Decimals, m_decimals, decimals, After::Resize);
-}
+void ZerEzivu::setDecimals(qint32 decimals) { setPlain(DispIds::Decimals, decimals); }
 
-void ZerEzivu::setDigitSeparation(qint32 separation)
-{
-    setRanged(DispIds::DigitSeparation, m_digitSeparation, separation, After::Resize);
-}
+void ZerEzivu::setDigitSeparation(qint32 separation) { setPlain(DispIds::DigitSeparation, separation); }
 
-void ZerEzivu::setDigitWidth(qint32 width)
-{
-    setRanged(DispIds::DigitWidth, m_digitWidth, width, After::Resize);
-}
+void ZerEzivu::setDigitWidth(qint32 width) { setPlain(DispIds::DigitWidth, width); }
 
-void ZerEzivu::setDigitShape(qint32 shape)
-{
-    setRanged(DispIds::DigitShape, m_digitShape, shape, After::Redraw);
-}
+void ZerEzivu::setDigitShape(qint32 shape) { setPlain(DispIds::DigitShape, shape); }
 
-void ZerEzivu::setDecayStep(qint32 step) { setRanged(DispIds::DecayStep, m_decayStep, step, After::Nothing); }
+void ZerEzivu::setDecayStep(qint32 step) { setPlain(DispIds::DecayStep, step); }
 
-void ZerEzivu::setWheelStep(qint32 step) { setRanged(DispIds::WheelStep, m_wheelStep, step, After::Nothing); }
+void ZerEzivu::setWheelStep(qint32 step) { setPlain(DispIds::WheelStep, step); }
 
 void ZerEzivu::setDecayEnabled(bool enabled)
 {
@@ -486,10 +453,7 @@ void ZerEzivu::setDecayEnabled(bool enabled)
     stopRoll();
 }
 
-void ZerEzivu::setDigitStyle(qint32 style)
-{
-    setRanged(DispIds::DigitStyle, m_digitStyle, style, After::Redraw);
-}
+void ZerEzivu::setDigitStyle(qint32 style) { setPlain(DispIds::DigitStyle, style); }
 
 PicturePtr ZerEzivu::backPicture() { return pictureField(m_backPicture); }
 
@@ -898,6 +862,11 @@ Result<Variant> ZerEzivu::callMethod(zol::DispId id)
 
 Result<Variant> ZerEzivu::getProperty(zol::DispId id)
 {
+    if (const PropertyLimits *row = plainRow(id)) {
+        if (row->intField)
+            return Variant::fromInt32(this->*row->intField);
+        return Variant::fromColor(this->*row->colorField);
+    }
     switch (id) {
     case DispIds::AutoRedraw:
         return Variant::fromBool(autoRedraw());
@@ -907,56 +876,20 @@ Result<Variant> ZerEzivu::getProperty(zol::DispId id)
         return Variant::fromPicture(mouseIcon());
     case DispIds::MousePointer:
         return Variant::fromInt16(mousePointer());
-    case DispIds::BorderWidth:
-        return Variant::fromInt32(m_borderWidth);
-    case DispIds::BorderColor:
-        return Variant::fromColor(m_borderColor);
-    case DispIds::InLineStyle:
-        return Variant::fromInt32(m_inLineStyle);
-    case DispIds::OutLineStyle:
-        return Variant::fromInt32(m_outLineStyle);
-    case DispIds::InLineWidth:
-        return Variant::fromInt32(m_inLineWidth);
-    case DispIds::OutLineWidth:
-        return Variant::fromInt32(m_outLineWidth);
-    case DispIds::BorderLight:
-        return Variant::fromColor(m_borderLight);
-    case DispIds::BorderShadow:
-        return Variant::fromColor(m_borderShadow);
-    case DispIds::DigitNum:
-        return Variant::fromInt32(m_digitNum);
-    case DispIds::DigitColor:
-        return Variant::fromColor(m_digitColor);
     case DispIds::WheelColor:
         return Variant::fromColor(m_wheelColor);
     case DispIds::WheelPicture:
         return Variant::fromPicture(wheelPicture());
     case DispIds::WheelLibrary:
         return Variant::fromInt32(m_wheelLibrary);
-    case DispIds::DigitHeight:
-        return Variant::fromInt32(m_digitHeight);
-    case DispIds::Decimals:
-        return Variant::fromInt32(m_decimals);
     case DispIds::Value:
         return Variant::fromDouble(m_value);
-    case DispIds::DigitSeparation:
-        return Variant::fromInt32(m_digitSeparation);
     case DispIds::Font:
         return Variant::fromFont(font());
-    case DispIds::DigitWidth:
-        return Variant::fromInt32(m_digitWidth);
-    case DispIds::DigitShape:
-        return Variant::fromInt32(m_digitShape);
-    case DispIds::DecayStep:
-        return Variant::fromInt32(m_decayStep);
-    case DispIds::WheelStep:
-        return Variant::fromInt32(m_wheelStep);
     case DispIds::DecayEnabled:
         return Variant::fromBool(decayEnabled());
     case DispIds::DecayRate:
         return Variant::fromInt32(decayRate());
-    case DispIds::DigitStyle:
-        return Variant::fromInt32(m_digitStyle);
     case DispIds::BackPicture:
         return Variant::fromPicture(backPicture());
     case DispIds::BackColor:
@@ -995,6 +928,21 @@ Status ZerEzivu::putProperty(zol::DispId id, const Variant &value)
     const auto asInt = [&](auto setter) { return put(&Variant::toInt32, setter); };
     const auto asColor = [&](auto setter) { return put(&Variant::toColor, setter); };
 
+    if (const PropertyLimits *row = plainRow(id)) {
+        if (row->intField) {
+            const Result<qint32> number = value.toInt32();
+            if (!number)
+                return number.error();
+            setPlain(id, number.value());
+        } else {
+            const Result<zol::OleColor> color = value.toColor();
+            if (!color)
+                return color.error();
+            setPlain(id, color.value());
+        }
+        return {};
+    }
+
     switch (id) {
     case DispIds::AutoRedraw:
         return put(&Variant::toBool, &ZerEzivu::setAutoRedraw);
@@ -1018,46 +966,10 @@ Status ZerEzivu::putProperty(zol::DispId id, const Variant &value)
         return putPicture(&ZerEzivu::setBackPicture);
     case DispIds::ResetPicture:
         return putPicture(&ZerEzivu::setResetPicture);
-    case DispIds::BorderWidth:
-        return asInt(&ZerEzivu::setBorderWidth);
-    case DispIds::InLineStyle:
-        return asInt(&ZerEzivu::setInLineStyle);
-    case DispIds::OutLineStyle:
-        return asInt(&ZerEzivu::setOutLineStyle);
-    case DispIds::InLineWidth:
-        return asInt(&ZerEzivu::setInLineWidth);
-    case DispIds::OutLineWidth:
-        return asInt(&ZerEzivu::setOutLineWidth);
-    case DispIds::DigitNum:
-        return asInt(&ZerEzivu::setDigitNum);
     case DispIds::WheelLibrary:
         return asInt(&ZerEzivu::setWheelLibrary);
-    case DispIds::DigitHeight:
-        return asInt(&ZerEzivu::setDigitHeight);
-    case DispIds::Decimals:
-        return asInt(&ZerEzivu::setDecimals);
-    case DispIds::DigitSeparation:
-        return asInt(&ZerEzivu::setDigitSeparation);
-    case DispIds::DigitWidth:
-        return asInt(&ZerEzivu::setDigitWidth);
-    case DispIds::DigitShape:
-        return asInt(&ZerEzivu::setDigitShape);
-    case DispIds::DecayStep:
-        return asInt(&ZerEzivu::setDecayStep);
-    case DispIds::WheelStep:
-        return asInt(&ZerEzivu::setWheelStep);
     case DispIds::DecayRate:
         return asInt(&ZerEzivu::setDecayRate);
-    case DispIds::DigitStyle:
-        return asInt(&ZerEzivu::setDigitStyle);
-    case DispIds::BorderColor:
-        return asColor(&ZerEzivu::setBorderColor);
-    case DispIds::BorderLight:
-        return asColor(&ZerEzivu::setBorderLight);
-    case DispIds::BorderShadow:
-        return asColor(&ZerEzivu::setBorderShadow);
-    case DispIds::DigitColor:
-        return asColor(&ZerEzivu::setDigitColor);
     case DispIds::WheelColor:
         return asColor(&ZerEzivu::setWheelColor);
     case DispIds::BackColor:

@@ -10,6 +10,7 @@
 #include "rollstate.h"
 
 #include <functional>
+#include <span>
 
 namespace zol {
 class ControlSite;
@@ -21,6 +22,8 @@ class Timer;
 namespace zerezivu {
 
 class OdometerPainter;
+enum class After;
+struct PropertyLimits;
 
 // The odometer control: a framed row of digit wheels that shows Value and
 // either jumps or rolls to each new value.
@@ -153,10 +156,11 @@ public:
     void setRollEndHandler(std::function<void()> handler) { m_rollEnded = std::move(handler); }
 
 private:
-    enum class After { Nothing, Redraw, Resize };
+    // The rows of the plain properties name their fields.
+    friend std::span<const PropertyLimits> propertyTable();
 
-    void setRanged(zol::DispId id, qint32 &field, qint32 value, After after);
-    void setColorField(zol::OleColor &field, zol::OleColor value, After after);
+    // Sets a plain property: checks the range, stores, then the row's step.
+    void setPlain(zol::DispId id, qint64 value);
     void afterSet(After after);
     // Both reach the host, whose handler may end the control: on false the
     // caller returns at once and touches no member again. A report that is
