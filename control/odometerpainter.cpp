@@ -2,9 +2,9 @@
 
 #include "digittext.h"
 #include "drawingsurface.h"
+#include "odometerenums.h"
 #include "rounding.h"
 #include "surfaceregion.h"
-#include "zerezivu.h"
 
 #include <QPoint>
 
@@ -23,10 +23,11 @@ int roundedCoordinate(double value) { return clampToInt(qint64(zol::roundHalfEve
 
 } // namespace
 
-OdometerPainter::OdometerPainter(ZerEzivu &control, zol::DrawingSurface &surface)
-    : m_control(control)
+OdometerPainter::OdometerPainter(
+    const Metrics &metrics, const OdometerLook &look, zol::DrawingSurface &surface)
+    : m_look(look)
     , m_surface(surface)
-    , m_geometry(control.metrics())
+    , m_geometry(metrics)
 { }
 
 qint64 OdometerPainter::visibleCells() const
@@ -60,9 +61,9 @@ QString OdometerPainter::digitsFor(double value, qint32 decimals) const
 
 OdometerPainter::CellColors OdometerPainter::colorsOf(qint64 index) const
 {
-    if (Geometry::isDecimalCell(index, m_geometry.metrics().digitNum, m_control.decimals()))
-        return { m_control.digitColor(), m_control.wheelColor() };
-    return { m_control.wheelColor(), m_control.digitColor() };
+    if (Geometry::isDecimalCell(index, m_geometry.metrics().digitNum, m_look.decimals))
+        return { m_look.digitColor, m_look.wheelColor };
+    return { m_look.wheelColor, m_look.digitColor };
 }
 
 void OdometerPainter::drawCharacter(QChar character, int x, int y, zol::OleColor color)
@@ -71,13 +72,13 @@ void OdometerPainter::drawCharacter(QChar character, int x, int y, zol::OleColor
     m_surface.textOut(x, y, character);
 }
 
-void OdometerPainter::redraw()
+void OdometerPainter::redraw(double value)
 {
     const qint64 frame = m_geometry.frame();
     // A roll tick leaves the clip of its last cell in force; the background
     // is always repainted whole.
     (void)m_surface.selectClip(nullptr);
-    const zol::PicturePtr background = m_control.backPicture();
+    const zol::PicturePtr &background = m_look.backPicture;
     if (zol::hasPicture(background)) {
         const QSizeF client = m_surface.clientSize();
         (void)m_surface.paintPicture(*background, clampToInt(frame), clampToInt(frame),
@@ -86,7 +87,7 @@ void OdometerPainter::redraw()
     } else {
         m_surface.clear();
     }
-    (void)drawDigits(digitsFor(m_control.value(), m_control.decimals()));
+    (void)drawDigits(digitsFor(value, m_look.decimals));
     (void)m_surface.selectClip(nullptr);
     (void)drawFrame();
     m_surface.show();
@@ -94,7 +95,7 @@ void OdometerPainter::redraw()
 
 Status OdometerPainter::drawDigits(const QString &digits)
 {
-    if (m_control.resetEnabled()) {
+    if (m_geometry.metrics().resetEnabled) {
         const Status square = drawResetSquare();
         if (!square)
             return square;
@@ -102,7 +103,7 @@ Status OdometerPainter::drawDigits(const QString &digits)
     const double textWidth = m_surface.textWidth(measuredText);
     const double textHeight = m_surface.textHeight(measuredText);
     const qint64 cells = std::min<qint64>(visibleCells(), digits.size());
-    const qint32 style = m_control.digitStyle();
+    const DigitStyle style = m_look.digitStyle;
     for (qint64 i = 0; i < cells; ++i) {
         const QChar character = digits.at(qsizetype(i));
         const CellColors colors = colorsOf(i);
@@ -111,10 +112,10 @@ Status OdometerPainter::drawDigits(const QString &digits)
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
         const int x = origin.x();
         const int y = origin.y();
-        if (style == 1) {
+        if (style == DigitStyle::Raised) {
             drawCharacter(character, x + 1, y + 1, ReliefDark);
             drawCharacter(character, x - 1, y - 1, ReliefLight);
-        } else if (style == 2) {
+        } else if (style == DigitStyle::Sunken) {
             drawCharacter(character, x + 1, y + 1, ReliefLight);
             drawCharacter(character, x - 1, y - 1, ReliefDark);
         }
@@ -140,22 +141,22 @@ Status OdometerPainter::fillClipped(const zol::SurfaceRegion *clip, const zol::P
 Status OdometerPainter::drawCell(int left, int top, int right, int bottom, zol::OleColor color)
 {
     zol::SurfaceRegion region;
-    switch (m_control.digitShape()) {
-    case 0:
+    switch (m_look.digitShape) {
+    case DigitShape::Rectangle:
         region = zol::SurfaceRegion::rectangle(left, top, right, bottom);
         break;
-    case 1:
+    case DigitShape::Ellipse:
         region = zol::SurfaceRegion::ellipse(left, top, right, bottom);
         break;
-    case 2:
+    case DigitShape::RoundedRectangle:
         region = zol::SurfaceRegion::roundedRectangle(
             left, top, right, bottom, RoundedCornerSize, RoundedCornerSize);
         break;
     default:
-        break; // no region: the cell is painted unclipped
+        break; // a stored number without a shape: the cell is painted unclipped
     }
     return fillClipped(
-        region.isNull() ? nullptr : &region, m_control.wheelPicture(), color, left, top, right, bottom);
+        region.isNull() ? nullptr : &region, m_look.wheelPicture, color, left, top, right, bottom);
 }
 
 Status OdometerPainter::drawCellFace(qint64 index, const CellColors &colors)
@@ -170,14 +171,14 @@ Status OdometerPainter::drawResetSquare()
     const int near = clampToInt(corner);
     const int far = clampToInt(corner + m_geometry.metrics().digitHeight);
     const zol::SurfaceRegion region = zol::SurfaceRegion::rectangle(near, near, far, far);
-    return fillClipped(&region, m_control.resetPicture(), m_control.resetColor(), near, near, far, far);
+    return fillClipped(&region, m_look.resetPicture, m_look.resetColor, near, near, far, far);
 }
 
 Status OdometerPainter::drawFrame()
 {
-    const double w = m_control.outLineWidth();
-    const double b = m_control.borderWidth();
-    const double n = m_control.inLineWidth();
+    const double w = m_geometry.metrics().outLineWidth;
+    const double b = m_geometry.metrics().borderWidth;
+    const double n = m_geometry.metrics().inLineWidth;
     const double a = w + b;
     const double F = w + b + n;
     const QSizeF client = m_surface.clientSize();
@@ -196,14 +197,17 @@ Status OdometerPainter::drawFrame()
         m_surface.setFillColor(color);
         m_surface.fillPolygon(vertices);
     };
-    const zol::OleColor light = m_control.borderLight();
-    const zol::OleColor shadow = m_control.borderShadow();
-    // Style 1 is raised (light on the top and left), style 2 sunken.
-    const auto topLeftColor = [&](qint32 style) { return style == 1 ? light : shadow; };
-    const auto bottomRightColor = [&](qint32 style) { return style == 1 ? shadow : light; };
+    const zol::OleColor light = m_look.borderLight;
+    const zol::OleColor shadow = m_look.borderShadow;
+    // A line of any other stored style is not painted.
+    const auto painted
+        = [](LineStyle style) { return style == LineStyle::Raised || style == LineStyle::Sunken; };
+    const auto topLeftColor = [&](LineStyle style) { return style == LineStyle::Raised ? light : shadow; };
+    const auto bottomRightColor
+        = [&](LineStyle style) { return style == LineStyle::Raised ? shadow : light; };
 
-    const qint32 outStyle = m_control.outLineStyle();
-    if (w > 0 && (outStyle == 1 || outStyle == 2)) {
+    const LineStyle outStyle = m_look.outLineStyle;
+    if (w > 0 && painted(outStyle)) {
         // A: outer line, top and left.
         fill(polygon({ { 0, 0 }, { W, 0 }, { W - w + 1, w - 1 }, { w - 1, w - 1 }, { w - 1, H - w },
                  { 0, H - 1 } }),
@@ -212,8 +216,8 @@ Status OdometerPainter::drawFrame()
         fill(polygon({ { 0, H }, { W, H }, { W, 0 }, { W - w, w }, { W - w, H - w }, { w, H - w } }),
             bottomRightColor(outStyle));
     }
-    const qint32 inStyle = m_control.inLineStyle();
-    if (n > 0 && (inStyle == 1 || inStyle == 2)) {
+    const LineStyle inStyle = m_look.inLineStyle;
+    if (n > 0 && painted(inStyle)) {
         // C: inner line, bottom and right.
         fill(polygon({ { a, H - a - 1 }, { W - a - 1, H - a - 1 }, { W - a - 1, a }, { W - F, F - 1 },
                  { W - F, H - F }, { F, H - F } }),
@@ -224,7 +228,7 @@ Status OdometerPainter::drawFrame()
             topLeftColor(inStyle));
     }
     if (b > 0) {
-        const zol::OleColor border = m_control.borderColor();
+        const zol::OleColor border = m_look.borderColor;
         // E: border, top and left.
         fill(polygon({ { w, w }, { W - w, w }, { W - a, a - 1 }, { a - 1, a - 1 }, { a - 1, H - a },
                  { w, H - w - 1 } }),
@@ -243,7 +247,7 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
     const double textHeight = m_surface.textHeight(measuredText);
     const qint64 digitHeight = m_geometry.metrics().digitHeight;
     const qint64 cells = std::min<qint64>({ visibleCells(), next.size(), current.size() });
-    const qint32 style = m_control.digitStyle();
+    const DigitStyle style = m_look.digitStyle;
     for (qint64 i = 0; i < cells; ++i) {
         const QChar nextCharacter = next.at(qsizetype(i));
         const QChar currentCharacter = current.at(qsizetype(i));
@@ -267,12 +271,12 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
         }
         const int yc = clampToInt(currentY);
         const int yn = clampToInt(nextY);
-        if (style == 1) {
+        if (style == DigitStyle::Raised) {
             drawCharacter(currentCharacter, x - 1, yc - 1, ReliefLight);
             drawCharacter(nextCharacter, x - 1, yn - 1, ReliefLight);
             drawCharacter(currentCharacter, x + 1, yc + 1, ReliefDark);
             drawCharacter(nextCharacter, x + 1, yn + 1, ReliefDark);
-        } else if (style == 2) {
+        } else if (style == DigitStyle::Sunken) {
             drawCharacter(currentCharacter, x - 1, yc - 1, ReliefDark);
             drawCharacter(nextCharacter, x - 1, yn - 1, ReliefDark);
             drawCharacter(currentCharacter, x + 1, yc + 1, ReliefLight);
@@ -284,72 +288,27 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
     return {};
 }
 
-Status OdometerPainter::stepRoll(RollState &roll)
+Status OdometerPainter::showRollDigits(double units)
 {
-    if (roll.current == roll.target) {
-        roll.rolling = false;
-        return {};
-    }
-    const double next = roll.down ? std::max(roll.current - roll.step, roll.target)
-                                  : std::min(roll.current + roll.step, roll.target);
-    if (!roll.advances(next))
-        return endRollOnTarget(roll);
-    roll.current = next;
-    const Status painted = drawDigits(digitsFor(roll.current, 0));
+    const Status painted = drawDigits(digitsFor(units, 0));
     if (!painted)
         return painted;
     m_surface.show();
     return {};
 }
 
-Status OdometerPainter::turnWheels(RollState &roll)
+Status OdometerPainter::showTurningWheels(double next, double current, qint32 offset, bool up)
 {
-    const qint32 digitHeight = m_control.digitHeight();
-    const qint32 wheelStep = m_control.wheelStep();
-    // A turn spread over no drawing steps, or a negative number of them
-    // (only from a stored set), cannot be drawn.
-    if (wheelStep <= 0)
-        return endRollOnTarget(roll);
-    const double advanced = double(digitHeight) / double(wheelStep) + double(roll.wheelOffset);
-    qint64 offset = qint64(zol::roundHalfEven(advanced));
-    // An advance that rounds to nothing would never finish the turn: move
-    // at least one pixel.
-    if (offset <= roll.wheelOffset)
-        offset = qint64(roll.wheelOffset) + 1;
-    if (offset > digitHeight)
-        offset = digitHeight;
-    roll.wheelOffset = qint32(offset);
-
-    if (roll.down ? roll.current <= roll.target : roll.current >= roll.target) {
-        roll.rolling = false;
-        return {};
-    }
-    const double next = roll.down ? std::max(roll.current - roll.step, roll.target)
-                                  : std::min(roll.current + roll.step, roll.target);
-    if (!roll.advances(next))
-        return endRollOnTarget(roll);
-    const Status painted
-        = drawWheels(digitsFor(next, 0), digitsFor(roll.current, 0), roll.wheelOffset, !roll.down);
+    const Status painted = drawWheels(digitsFor(next, 0), digitsFor(current, 0), offset, up);
     if (!painted)
         return painted;
     m_surface.show();
-    if (roll.wheelOffset == digitHeight)
-        roll.current += roll.down ? -roll.step : roll.step;
-    if (roll.wheelOffset == digitHeight)
-        roll.wheelOffset = 0;
     return {};
 }
 
-Status OdometerPainter::endRollOnTarget(RollState &roll)
+Status OdometerPainter::drawValueDigits(double value)
 {
-    roll.current = roll.target;
-    roll.rolling = false;
-    return drawValueDigits();
-}
-
-Status OdometerPainter::drawValueDigits()
-{
-    const Status painted = drawDigits(digitsFor(m_control.value(), m_control.decimals()));
+    const Status painted = drawDigits(digitsFor(value, m_look.decimals));
     if (!painted)
         return painted;
     m_surface.show();

@@ -1,26 +1,25 @@
 #pragma once
 
 #include "geometry.h"
+#include "odometerlook.h"
 #include "oletypes.h"
 #include "picture.h"
 #include "result.h"
-#include "rollstate.h"
 
 #include <QString>
 
 namespace zol {
 class DrawingSurface;
 class SurfaceRegion;
-}
+} // namespace zol
 
 namespace zerezivu {
 
-class ZerEzivu;
-
-// Paints a control into its drawing surface: the full repaint and the
-// routines it shares with the roll ticks. The drawing routines handle no
-// errors: the first failing operation ends them and the error goes back to
-// the caller, which skips that statement and goes on.
+// Paints a control's look into its drawing surface: the full repaint and
+// the pictures of a roll. It knows the metrics and the look it is given and
+// nothing of the control. The drawing routines handle no errors: the first
+// failing operation ends them and the error goes back to the caller, which
+// skips that statement and goes on.
 class OdometerPainter
 {
 public:
@@ -30,10 +29,10 @@ public:
     static constexpr zol::OleColor ReliefDark = 0x00000000;
     static constexpr zol::OleColor ReliefLight = 0x00FFFFFF;
 
-    OdometerPainter(ZerEzivu &control, zol::DrawingSurface &surface);
+    OdometerPainter(const Metrics &metrics, const OdometerLook &look, zol::DrawingSurface &surface);
 
-    // Full repaint: background, cells, frame, then show.
-    void redraw();
+    // Full repaint showing `value`: background, cells, frame, then show.
+    void redraw(double value);
 
     zol::Status drawDigits(const QString &digits);
     zol::Status drawCell(int left, int top, int right, int bottom, zol::OleColor color);
@@ -43,17 +42,14 @@ public:
     // with both numerals shifted by the offset.
     zol::Status drawWheels(const QString &next, const QString &current, qint32 offset, bool up);
 
-    // One coarse and one fine roll tick; a finished roll clears `rolling`.
-    // A tick that cannot bring the wheels nearer the target ends the roll on
-    // it at once.
-    zol::Status stepRoll(RollState &roll);
-    zol::Status turnWheels(RollState &roll);
-    // Ends the roll on its target and paints the cells as a static repaint
-    // shows the control's value.
-    zol::Status endRollOnTarget(RollState &roll);
-    // Paints the reset square and the cells with the control's value and
-    // shows the image; the background and the frame are left as they are.
-    zol::Status drawValueDigits();
+    // A coarse roll step: paints the row of `units` whole units and shows it.
+    zol::Status showRollDigits(double units);
+    // A fine roll step: paints the wheels turning from `current` to `next`
+    // whole units and shows them.
+    zol::Status showTurningWheels(double next, double current, qint32 offset, bool up);
+    // Paints the reset square and the cells with `value` and shows the
+    // image; the background and the frame are left as they are.
+    zol::Status drawValueDigits(double value);
 
     // The row of characters for a value: FitDigits(FormatDigits(value, decimals)),
     // cut to the cells that can reach the image.
@@ -75,7 +71,7 @@ private:
     zol::Status fillClipped(const zol::SurfaceRegion *clip, const zol::PicturePtr &picture,
         zol::OleColor color, int left, int top, int right, int bottom);
 
-    ZerEzivu &m_control;
+    const OdometerLook m_look;
     zol::DrawingSurface &m_surface;
     Geometry m_geometry;
 };

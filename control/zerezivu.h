@@ -3,12 +3,14 @@
 #include "controlobject.h"
 #include "font.h"
 #include "geometry.h"
+#include "odometerlook.h"
 #include "oletypes.h"
 #include "picture.h"
 #include "result.h"
 #include "rollstate.h"
 
 #include <functional>
+#include <span>
 
 namespace zol {
 class ControlSite;
@@ -18,6 +20,10 @@ class Timer;
 } // namespace zol
 
 namespace zerezivu {
+
+class OdometerPainter;
+enum class After;
+struct PropertyLimits;
 
 // The odometer control: a framed row of digit wheels that shows Value and
 // either jumps or rolls to each new value.
@@ -139,6 +145,7 @@ public:
     // Layout and painting.
     Metrics metrics() const;
     Geometry geometry() const { return Geometry(metrics()); }
+    OdometerLook look() const;
     void resize();
     void redraw();
 
@@ -149,10 +156,11 @@ public:
     void setRollEndHandler(std::function<void()> handler) { m_rollEnded = std::move(handler); }
 
 private:
-    enum class After { Nothing, Redraw, Resize };
+    // The rows of the plain properties name their fields.
+    friend std::span<const PropertyLimits> propertyTable();
 
-    void setRanged(zol::DispId id, qint32 &field, qint32 value, After after);
-    void setColorField(zol::OleColor &field, zol::OleColor value, After after);
+    // Sets a plain property: checks the range, stores, then the row's step.
+    void setPlain(zol::DispId id, qint64 value);
     void afterSet(After after);
     // Both reach the host, whose handler may end the control: on false the
     // caller returns at once and touches no member again. A report that is
@@ -162,6 +170,8 @@ private:
     [[nodiscard]] bool resetAndRaise();
     void raiseMouse(zol::DispId eventId, qint16 &button, qint16 &shift, float &x, float &y);
     zol::PicturePtr pictureField(zol::PicturePtr &field);
+    // A painter for the site's surface; only with a site.
+    OdometerPainter painter() const;
 
     zol::Status applyWheelPreset();
     // Starts a roll from the old value to the new one; false, starting

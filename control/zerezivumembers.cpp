@@ -1,6 +1,8 @@
 #include "zerezivumembers.h"
 
+#include "odometerenums.h"
 #include "systemcolor.h"
+#include "zerezivu.h"
 #include "zerezivuids.h"
 
 #include <algorithm>
@@ -81,45 +83,71 @@ constexpr qint64 trueValue = zol::OleTrue;
 constexpr qint64 falseValue = zol::OleFalse;
 constexpr qint64 buttonFace = zol::SystemColor::ButtonFace;
 constexpr qint64 buttonShadow = zol::SystemColor::ButtonShadow;
-
-// Setter ranges, first-placement values and stored defaults, one row per property.
-constexpr std::array limits {
-    PropertyLimits { DispIds::AutoRedraw, any, none, trueValue, trueValue },
-    PropertyLimits { DispIds::Enabled, any, none, trueValue, trueValue },
-    PropertyLimits { DispIds::MousePointer, -32768, 32767, 0, 0 },
-    PropertyLimits { DispIds::BorderWidth, 0, 1000, 1, 1 },
-    PropertyLimits { DispIds::BorderColor, any, none, buttonFace, buttonFace },
-    PropertyLimits { DispIds::InLineStyle, 1, 2, 2, 2 },
-    PropertyLimits { DispIds::OutLineStyle, 1, 2, 2, 2 },
-    PropertyLimits { DispIds::InLineWidth, 0, 1000, 1, 1 },
-    PropertyLimits { DispIds::OutLineWidth, 0, 1000, 1, 1 },
-    PropertyLimits { DispIds::BorderLight, any, none, 0x00FFFFFF, 0x00FFFFFF },
-    PropertyLimits { DispIds::BorderShadow, any, none, buttonShadow, buttonShadow },
-    PropertyLimits { DispIds::DigitNum, 1, 100, 10, 10 },
-    PropertyLimits { DispIds::DigitColor, any, none, 0x0000FFFF, 0x0000FFFF },
-    PropertyLimits { DispIds::WheelColor, any, none, 0x00FF0000, 0x00FF0000 },
-    PropertyLimits { DispIds::WheelLibrary, 0, 4, 0, 0 },
-    PropertyLimits { DispIds::DigitHeight, 1, 1000, 40, 40 },
-    PropertyLimits { DispIds::Decimals, 0, 100, 1, 1 },
-    PropertyLimits { DispIds::Value, any, none, 0, 0 },
-    PropertyLimits { DispIds::DigitSeparation, 0, 100, 1, 1 },
-    PropertyLimits { DispIds::DigitWidth, 1, 1000, 20, 20 },
-    PropertyLimits { DispIds::DigitShape, 0, 2, 0, 0 },
-    PropertyLimits { DispIds::DecayStep, 2, 100, 10, 10 },
-    PropertyLimits { DispIds::WheelStep, 2, 100, 5, 5 },
-    PropertyLimits { DispIds::DecayEnabled, any, none, falseValue, falseValue },
-    // The timer starts at 200 ms; a stored set without the key restores 100.
-    PropertyLimits { DispIds::DecayRate, 0, 65535, 200, 100 },
-    PropertyLimits { DispIds::DigitStyle, 0, 2, 0, 0 },
-    PropertyLimits { DispIds::BackColor, any, none, 0, 0 },
-    PropertyLimits { DispIds::ResetEnabled, any, none, falseValue, falseValue },
-    PropertyLimits { DispIds::ResetColor, any, none, 0x000000FF, 0x000000FF },
-};
+constexpr qint64 raised = toNumber(LineStyle::Raised);
+constexpr qint64 sunken = toNumber(LineStyle::Sunken);
 
 } // namespace
 
+std::span<const PropertyLimits> propertyTable()
+{
+    // Setter ranges, first-placement values and stored defaults, one row per
+    // property; the plain properties add their field and the step after a change.
+    static constexpr std::array limits {
+        PropertyLimits { DispIds::AutoRedraw, any, none, trueValue, trueValue },
+        PropertyLimits { DispIds::Enabled, any, none, trueValue, trueValue },
+        PropertyLimits { DispIds::MousePointer, -32768, 32767, 0, 0 },
+        PropertyLimits {
+            DispIds::BorderWidth, 0, 1000, 1, 1, &ZerEzivu::m_borderWidth, nullptr, After::Resize },
+        PropertyLimits { DispIds::BorderColor, any, none, buttonFace, buttonFace, nullptr,
+            &ZerEzivu::m_borderColor, After::Redraw },
+        PropertyLimits { DispIds::InLineStyle, raised, sunken, sunken, sunken, &ZerEzivu::m_inLineStyle,
+            nullptr, After::Redraw },
+        PropertyLimits { DispIds::OutLineStyle, raised, sunken, sunken, sunken, &ZerEzivu::m_outLineStyle,
+            nullptr, After::Redraw },
+        PropertyLimits {
+            DispIds::InLineWidth, 0, 1000, 1, 1, &ZerEzivu::m_inLineWidth, nullptr, After::Resize },
+        PropertyLimits {
+            DispIds::OutLineWidth, 0, 1000, 1, 1, &ZerEzivu::m_outLineWidth, nullptr, After::Resize },
+        PropertyLimits { DispIds::BorderLight, any, none, 0x00FFFFFF, 0x00FFFFFF, nullptr,
+            &ZerEzivu::m_borderLight, After::Redraw },
+        PropertyLimits { DispIds::BorderShadow, any, none, buttonShadow, buttonShadow, nullptr,
+            &ZerEzivu::m_borderShadow, After::Redraw },
+        PropertyLimits { DispIds::DigitNum, 1, 100, 10, 10, &ZerEzivu::m_digitNum, nullptr, After::Resize },
+        PropertyLimits { DispIds::DigitColor, any, none, 0x0000FFFF, 0x0000FFFF, nullptr,
+            &ZerEzivu::m_digitColor, After::Redraw },
+        PropertyLimits { DispIds::WheelColor, any, none, 0x00FF0000, 0x00FF0000 },
+        PropertyLimits { DispIds::WheelLibrary, toNumber(WheelLibrary::Custom),
+            toNumber(WheelLibrary::Yellow), toNumber(WheelLibrary::Custom), toNumber(WheelLibrary::Custom) },
+        PropertyLimits {
+            DispIds::DigitHeight, 1, 1000, 40, 40, &ZerEzivu::m_digitHeight, nullptr, After::Resize },
+        PropertyLimits { DispIds::Decimals, 0, 100, 1, 1, &ZerEzivu::m_decimals, nullptr, After::Resize },
+        PropertyLimits { DispIds::Value, any, none, 0, 0 },
+        PropertyLimits {
+            DispIds::DigitSeparation, 0, 100, 1, 1, &ZerEzivu::m_digitSeparation, nullptr, After::Resize },
+        PropertyLimits {
+            DispIds::DigitWidth, 1, 1000, 20, 20, &ZerEzivu::m_digitWidth, nullptr, After::Resize },
+        PropertyLimits { DispIds::DigitShape, toNumber(DigitShape::Rectangle),
+            toNumber(DigitShape::RoundedRectangle), toNumber(DigitShape::Rectangle),
+            toNumber(DigitShape::Rectangle), &ZerEzivu::m_digitShape, nullptr, After::Redraw },
+        PropertyLimits {
+            DispIds::DecayStep, 2, 100, 10, 10, &ZerEzivu::m_decayStep, nullptr, After::Nothing },
+        PropertyLimits { DispIds::WheelStep, 2, 100, 5, 5, &ZerEzivu::m_wheelStep, nullptr, After::Nothing },
+        PropertyLimits { DispIds::DecayEnabled, any, none, falseValue, falseValue },
+        // The timer starts at 200 ms; a stored set without the key restores 100.
+        PropertyLimits { DispIds::DecayRate, 0, 65535, 200, 100 },
+        PropertyLimits { DispIds::DigitStyle, toNumber(DigitStyle::Plain), toNumber(DigitStyle::Sunken),
+            toNumber(DigitStyle::Plain), toNumber(DigitStyle::Plain), &ZerEzivu::m_digitStyle, nullptr,
+            After::Redraw },
+        PropertyLimits { DispIds::BackColor, any, none, 0, 0 },
+        PropertyLimits { DispIds::ResetEnabled, any, none, falseValue, falseValue },
+        PropertyLimits { DispIds::ResetColor, any, none, 0x000000FF, 0x000000FF },
+    };
+    return limits;
+}
+
 const PropertyLimits &limitsOf(zol::DispId id)
 {
+    const std::span<const PropertyLimits> limits = propertyTable();
     const auto it
         = std::find_if(limits.begin(), limits.end(), [id](const PropertyLimits &l) { return l.id == id; });
     Q_ASSERT(it != limits.end());

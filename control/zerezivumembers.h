@@ -6,8 +6,14 @@
 #include <QList>
 
 #include <optional>
+#include <span>
 
 namespace zerezivu {
+
+class ZerEzivu;
+
+// What follows a property's change while AutoRedraw is on.
+enum class After { Nothing, Redraw, Resize };
 
 // The members of _ZerEzivu in the order of their slots, with their
 // identifiers and declared types.
@@ -15,7 +21,10 @@ const QList<zol::MemberDescription> &memberTable();
 // The events of __ZerEzivu.
 const QList<zol::EventDescription> &eventTable();
 
-// Value limits and defaults of a numeric, boolean or colour property.
+// Value limits and defaults of a numeric, boolean or colour property. A
+// plain property, one whose setter only checks the range, stores and then
+// redraws or resizes, also names its field and that step; first placement,
+// get, put and its setter all work from this row.
 struct PropertyLimits
 {
     zol::DispId id;
@@ -25,10 +34,18 @@ struct PropertyLimits
     // Value after first placement and default of the stored set.
     qint64 firstPlacement;
     qint64 storedDefault;
+    // The field of a plain property, one of the two; both null otherwise.
+    qint32 ZerEzivu::*intField = nullptr;
+    zol::OleColor ZerEzivu::*colorField = nullptr;
+    After after = After::Nothing;
+
+    bool isPlain() const { return intField || colorField; }
 
     bool accepts(qint64 value) const { return minimum > maximum || (value >= minimum && value <= maximum); }
 };
 
+// One row for each numeric, boolean or colour property.
+std::span<const PropertyLimits> propertyTable();
 const PropertyLimits &limitsOf(zol::DispId id);
 
 } // namespace zerezivu

@@ -1,5 +1,6 @@
 #include "drawingsurface.h"
 #include "propertystore.h"
+#include "rollstate.h"
 #include "site.h"
 #include "timer.h"
 #include "zerezivu.h"
@@ -76,6 +77,20 @@ void setUpFine(Odometer &o, double from)
     o.control.setDecayEnabled(true);
 }
 
+// The roll settings of a control after first placement.
+constexpr qint32 placedDigitHeight = 40;
+constexpr qint32 placedWheelStep = 5;
+constexpr qint32 placedDecayStep = 10;
+
+// One tick of a roll on its own, with every painting taken to succeed.
+RollFrame tickPainted(RollState &roll, qint32 digitHeight, qint32 wheelStep)
+{
+    const RollFrame frame = roll.tick(digitHeight, wheelStep);
+    if (frame.paint == RollFrame::Paint::Wheels)
+        roll.wheelsPainted(digitHeight);
+    return frame;
+}
+
 } // namespace
 
 class TestRolling : public QObject
@@ -86,6 +101,9 @@ private Q_SLOTS:
     void fineRollTurnsWheelTickByTick();
     void wheelOffsetSteps_data();
     void wheelOffsetSteps();
+    void wheelOffsetArithmetic_data();
+    void wheelOffsetArithmetic();
+    void unpaintedTurnIsTurnedAgain();
     void fineRollComesToRestInPlace();
     void fineTickRepaintsOnlyChangingCells();
     void halfTurnedWheel_data();
@@ -94,8 +112,12 @@ private Q_SLOTS:
     void downwardRollRestsOffByOnePixel();
     void rollLength_data();
     void rollLength();
+    void rollLengthArithmetic_data();
+    void rollLengthArithmetic();
     void coarseRollJumps_data();
     void coarseRollJumps();
+    void coarseRollArithmetic_data();
+    void coarseRollArithmetic();
     void valuesDroppedWhileRolling();
     void negativeValueRollsDownToZero();
     void decayEnabledFreezesRoll();
@@ -105,6 +127,8 @@ private Q_SLOTS:
     void zeroDecayStepKeepsLastStep();
     void everyRollEnds_data();
     void everyRollEnds();
+    void everyRollEndsArithmetic_data();
+    void everyRollEndsArithmetic();
     void valuesWithoutDigitsAreRefused_data();
     void valuesWithoutDigitsAreRefused();
 };
@@ -164,6 +188,56 @@ void TestRolling::wheelOffsetSteps()
         QCOMPARE(o.control.rollState().wheelOffset, lastOfUnit ? 0 : offsets[i]);
         QCOMPARE(o.control.rollState().current, lastOfUnit ? 8.0 : 7.0);
     }
+}
+
+void TestRolling::wheelOffsetArithmetic_data() { wheelOffsetSteps_data(); }
+
+void TestRolling::wheelOffsetArithmetic()
+{
+    QFETCH(int, digitHeight);
+    QFETCH(int, wheelStep);
+    QFETCH(QList<int>, offsets);
+    RollState roll;
+    QVERIFY(roll.start(8, 7, 0, placedDecayStep));
+    QCOMPARE(roll.step, 1.0);
+    for (int i = 0; i < offsets.size(); ++i) {
+        const RollFrame frame = roll.tick(digitHeight, wheelStep);
+        // Each tick turns the wheels from 7 towards 8 by the offset reached.
+        QCOMPARE(frame.paint, RollFrame::Paint::Wheels);
+        QCOMPARE(frame.current, 7.0);
+        QCOMPARE(frame.next, 8.0);
+        QCOMPARE(frame.offset, offsets[i]);
+        QVERIFY(frame.up);
+        QVERIFY(!frame.finished);
+        roll.wheelsPainted(digitHeight);
+        const bool lastOfUnit = i == offsets.size() - 1;
+        QCOMPARE(roll.wheelOffset, lastOfUnit ? 0 : offsets[i]);
+        QCOMPARE(roll.current, lastOfUnit ? 8.0 : 7.0);
+    }
+    const RollFrame rest = roll.tick(digitHeight, wheelStep);
+    QCOMPARE(rest.paint, RollFrame::Paint::Nothing);
+    QVERIFY(rest.finished);
+    QVERIFY(!roll.rolling);
+}
+
+void TestRolling::unpaintedTurnIsTurnedAgain()
+{
+    // A wheel turned all the way whose painting failed stays on its unit.
+    RollState roll;
+    QVERIFY(roll.start(6, 7, 0, placedDecayStep));
+    QVERIFY(roll.down);
+    for (int i = 0; i < 4; ++i)
+        tickPainted(roll, placedDigitHeight, placedWheelStep);
+    const RollFrame full = roll.tick(placedDigitHeight, placedWheelStep);
+    QCOMPARE(full.paint, RollFrame::Paint::Wheels);
+    QCOMPARE(full.offset, placedDigitHeight);
+    QVERIFY(!full.up);
+    QCOMPARE(roll.current, 7.0);
+    const RollFrame again = tickPainted(roll, placedDigitHeight, placedWheelStep);
+    QCOMPARE(again.paint, RollFrame::Paint::Wheels);
+    QCOMPARE(again.offset, placedDigitHeight);
+    QCOMPARE(roll.current, 6.0);
+    QCOMPARE(roll.wheelOffset, 0);
 }
 
 void TestRolling::fineRollComesToRestInPlace()
@@ -329,6 +403,27 @@ void TestRolling::rollLength()
     QCOMPARE(o.control.rollState().current, to);
 }
 
+void TestRolling::rollLengthArithmetic_data() { rollLength_data(); }
+
+void TestRolling::rollLengthArithmetic()
+{
+    QFETCH(double, to);
+    QFETCH(double, step);
+    QFETCH(int, ticks);
+    RollState roll;
+    QVERIFY(roll.start(to, 0, 0, placedDecayStep));
+    QCOMPARE(roll.step, step);
+    int delivered = 0;
+    RollFrame frame;
+    while (roll.rolling && delivered < 1000) {
+        frame = tickPainted(roll, placedDigitHeight, placedWheelStep);
+        ++delivered;
+    }
+    QCOMPARE(delivered, ticks);
+    QVERIFY(frame.finished);
+    QCOMPARE(roll.current, to);
+}
+
 void TestRolling::coarseRollJumps_data()
 {
     QTest::addColumn<int>("decimals");
@@ -366,6 +461,32 @@ void TestRolling::coarseRollJumps()
     QVERIFY(!o.control.rollState().rolling);
     // The last coarse step painted the target exactly as a static repaint does.
     QCOMPARE(o.image(), o.staticImage(to));
+}
+
+void TestRolling::coarseRollArithmetic_data() { coarseRollJumps_data(); }
+
+void TestRolling::coarseRollArithmetic()
+{
+    QFETCH(int, decimals);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, step);
+    QFETCH(QList<double>, numbers);
+    RollState roll;
+    QVERIFY(roll.start(to, from, decimals, placedDecayStep));
+    QCOMPARE(roll.step, step);
+    for (double number : numbers) {
+        const RollFrame frame = roll.tick(placedDigitHeight, placedWheelStep);
+        QCOMPARE(frame.paint, RollFrame::Paint::Digits);
+        QCOMPARE(frame.current, number);
+        QVERIFY(!frame.finished);
+        QCOMPARE(roll.current, number);
+    }
+    QVERIFY(roll.rolling);
+    const RollFrame rest = roll.tick(placedDigitHeight, placedWheelStep);
+    QCOMPARE(rest.paint, RollFrame::Paint::Nothing);
+    QVERIFY(rest.finished);
+    QVERIFY(!roll.rolling);
 }
 
 void TestRolling::valuesDroppedWhileRolling()
@@ -554,6 +675,39 @@ void TestRolling::everyRollEnds()
         QVERIFY(written.ok());
         QCOMPARE(written.value().toInt32().value(), stored.value(key).toInt32().value());
     }
+}
+
+void TestRolling::everyRollEndsArithmetic_data() { everyRollEnds_data(); }
+
+void TestRolling::everyRollEndsArithmetic()
+{
+    QFETCH(qint32, decimals);
+    QFETCH(qint32, wheelStep);
+    QFETCH(qint32, decayStep);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, ticks);
+    // The control takes a negative value as 0.
+    const double taken = std::max(to, 0.0);
+
+    RollState roll;
+    const bool started = roll.start(taken, from, decimals, decayStep);
+    // A roll that cannot be counted does not start; the value is shown at once.
+    QCOMPARE(started, ticks > 0);
+    if (!started) {
+        QVERIFY(!roll.rolling);
+        return;
+    }
+    int delivered = 0;
+    RollFrame frame;
+    while (roll.rolling && delivered <= ticks) {
+        frame = tickPainted(roll, placedDigitHeight, wheelStep);
+        ++delivered;
+    }
+    QVERIFY(!roll.rolling);
+    QCOMPARE(delivered, ticks);
+    QVERIFY(frame.finished);
+    QCOMPARE(roll.current, roll.target);
 }
 
 void TestRolling::valuesWithoutDigitsAreRefused_data()

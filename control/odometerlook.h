@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#pragma once
+
+#include "odometerenums.h"
+#include "oletypes.h"
+#include "picture.h"
+
+#include <QtGlobal>
+
+namespace zerezivu {
+
+// The properties that decide how the control looks, apart from the metrics
+// of its layout. Stored sets are read without range checks, so the styles
+// may hold numbers without a name.
+struct OdometerLook
+{
+    qint32 decimals = 0;
+    DigitShape digitShape = DigitShape::Rectangle;
+    DigitStyle digitStyle = DigitStyle::Plain;
+    LineStyle outLineStyle = LineStyle::Sunken;
+    LineStyle inLineStyle = LineStyle::Sunken;
+    zol::OleColor digitColor = 0;
+    zol::OleColor wheelColor = 0;
+    zol::OleColor borderColor = 0;
+    zol::OleColor borderLight = 0;
+    zol::OleColor borderShadow = 0;
+    zol::OleColor resetColor = 0;
+    // Each may be null: no picture, as an empty one.
+    zol::PicturePtr backPicture;
+    zol::PicturePtr wheelPicture;
+    zol::PicturePtr resetPicture;
+};
+
+} // namespace zerezivu
