@@ -8,8 +8,8 @@
 #include "odometerpainter.h"
 #include "propertybag.h"
 #include "propertypage.h"
-#include "rounding.h"
 #include "timer.h"
+#include "twips.h"
 #include "zerezivuids.h"
 #include "zerezivumembers.h"
 #include "zerezivupages.h"
@@ -127,7 +127,7 @@ void writePicture(zol::PropertyBag &bag, zol::DispId id, const PicturePtr &value
 
 qint32 toTwips(qint64 pixels, double twipsPerPixel, bool *ok)
 {
-    const double twips = zol::roundHalfEven(double(pixels) * twipsPerPixel);
+    const double twips = zol::pixelsToTwips(double(pixels), twipsPerPixel);
     *ok = pixels >= 0 && twips <= double(std::numeric_limits<qint32>::max());
     return *ok ? qint32(twips) : 0;
 }
