@@ -31,6 +31,7 @@ public:
     static constexpr zol::OleColor ReliefLight = 0x00FFFFFF;
 
     OdometerPainter(ZerEzivu &control, zol::DrawingSurface &surface);
+    Q_DISABLE_COPY_MOVE(OdometerPainter)
 
     // Full repaint: background, cells, frame, then show.
     void redraw();

@@ -174,7 +174,7 @@ void ZerEzivu::setSite(zol::ControlSite *site)
 void ZerEzivu::initNew()
 {
     if (m_site) {
-        (void)m_site->setFont(m_site->ambientFont());
+        (void)m_site->setControlFont(m_site->ambientFont());
         m_site->setBackColor(limitsOf(zerezivu::DispIds::BackColor).firstPlacement);
     }
     m_backPicture.reset();
@@ -226,10 +226,10 @@ void ZerEzivu::readProperties(const zol::PropertyBag &bag)
             (void)m_site->setMousePointer(*pointer);
         if (const auto enabled = readItem(bag, DispIds::Enabled,
                 storedDefault(DispIds::Enabled, zol::MemberType::Bool), &Variant::toBool))
-            (void)m_site->setEnabled(*enabled);
+            (void)m_site->setControlEnabled(*enabled);
         if (const auto font
             = readItem(bag, DispIds::Font, Variant::fromFont(m_site->ambientFont()), &Variant::toFont))
-            (void)m_site->setFont(*font);
+            (void)m_site->setControlFont(*font);
     }
     readBool(bag, DispIds::AutoRedraw, m_autoRedraw);
     readPicture(bag, DispIds::BackPicture, m_backPicture);
@@ -279,9 +279,9 @@ void ZerEzivu::writeProperties(zol::PropertyBag &bag)
         writePicture(bag, DispIds::MouseIcon, m_site->mouseIcon());
         writeItem(bag, DispIds::MousePointer, Variant::fromInt16(m_site->mousePointer()),
             storedDefault(DispIds::MousePointer, zol::MemberType::Int16));
-        writeBool(bag, DispIds::Enabled, zol::toOleBool(m_site->isEnabled()));
-        writeItem(
-            bag, DispIds::Font, Variant::fromFont(m_site->font()), Variant::fromFont(m_site->ambientFont()));
+        writeBool(bag, DispIds::Enabled, zol::toOleBool(m_site->controlEnabled()));
+        writeItem(bag, DispIds::Font, Variant::fromFont(m_site->controlFont()),
+            Variant::fromFont(m_site->ambientFont()));
     }
     writeBool(bag, DispIds::AutoRedraw, m_autoRedraw);
     writePicture(bag, DispIds::BackPicture, backPicture());
@@ -544,13 +544,13 @@ void ZerEzivu::setValue(double value)
 // ---------------------------------------------------------------------------
 // Site and timer properties
 
-bool ZerEzivu::isEnabled() const { return m_site ? m_site->isEnabled() : true; }
+bool ZerEzivu::isEnabled() const { return m_site ? m_site->controlEnabled() : true; }
 
 Status ZerEzivu::setEnabled(bool enabled)
 {
     if (!m_site)
         return {};
-    const Status status = m_site->setEnabled(enabled);
+    const Status status = m_site->setControlEnabled(enabled);
     if (!status)
         return status;
     reportChange(QStringLiteral("Enabled"));
@@ -583,13 +583,13 @@ Status ZerEzivu::setMousePointer(qint16 code)
     return {};
 }
 
-zol::FontPtr ZerEzivu::font() const { return m_site ? m_site->font() : zol::FontPtr(); }
+zol::FontPtr ZerEzivu::font() const { return m_site ? m_site->controlFont() : zol::FontPtr(); }
 
 Status ZerEzivu::setFont(const zol::FontPtr &font)
 {
     if (!m_site)
         return {};
-    const Status status = m_site->setFont(font);
+    const Status status = m_site->setControlFont(font);
     if (!status)
         return status;
     // The notice comes before the redraw: a handler may end the control.

@@ -176,7 +176,7 @@ void Site::updateDevicePixelRatio()
 
 void Site::setBackColor(OleColor color) { m_surface.setBackColor(color); }
 
-Status Site::setFont(const FontPtr &font)
+Status Site::setControlFont(const FontPtr &font)
 {
     if (!font)
         return DispError::typeMismatch();
@@ -186,7 +186,7 @@ Status Site::setFont(const FontPtr &font)
 
 void Site::fontChanged() { m_surface.setFont(m_font->toQFont()); }
 
-Status Site::setEnabled(bool enabled)
+Status Site::setControlEnabled(bool enabled)
 {
     m_enabled = enabled;
     QWidget::setEnabled(enabled);
