@@ -30,6 +30,7 @@ public:
     static constexpr zol::OleColor ReliefLight = 0x00FFFFFF;
 
     OdometerPainter(const Metrics &metrics, const OdometerLook &look, zol::DrawingSurface &surface);
+    Q_DISABLE_COPY_MOVE(OdometerPainter)
 
     // Full repaint showing `value`: background, cells, frame, then show.
     void redraw(double value);

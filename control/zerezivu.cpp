@@ -263,13 +263,13 @@ void ZerEzivu::setValue(double value)
 // ---------------------------------------------------------------------------
 // Site and timer properties
 
-bool ZerEzivu::isEnabled() const { return m_site ? m_site->isEnabled() : true; }
+bool ZerEzivu::isEnabled() const { return m_site ? m_site->controlEnabled() : true; }
 
 Status ZerEzivu::setEnabled(bool enabled)
 {
     if (!m_site)
         return {};
-    const Status status = m_site->setEnabled(enabled);
+    const Status status = m_site->setControlEnabled(enabled);
     if (!status)
         return status;
     reportChange(QStringLiteral("Enabled"));
@@ -302,13 +302,13 @@ Status ZerEzivu::setMousePointer(qint16 code)
     return {};
 }
 
-zol::FontPtr ZerEzivu::font() const { return m_site ? m_site->font() : zol::FontPtr(); }
+zol::FontPtr ZerEzivu::font() const { return m_site ? m_site->controlFont() : zol::FontPtr(); }
 
 Status ZerEzivu::setFont(const zol::FontPtr &font)
 {
     if (!m_site)
         return {};
-    const Status status = m_site->setFont(font);
+    const Status status = m_site->setControlFont(font);
     if (!status)
         return status;
     // The notice comes before the redraw: a handler may end the control.

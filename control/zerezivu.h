@@ -36,6 +36,7 @@ class ZerEzivu : public zol::ControlObject
 public:
     ZerEzivu();
     ~ZerEzivu() override;
+    Q_DISABLE_COPY_MOVE(ZerEzivu)
 
     // Control objects alive in this process.
     static int liveObjects();

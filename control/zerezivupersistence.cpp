@@ -121,7 +121,7 @@ void writePicture(zol::PropertyBag &bag, zol::DispId id, const PicturePtr &value
 void ZerEzivu::initNew()
 {
     if (m_site) {
-        (void)m_site->setFont(m_site->ambientFont());
+        (void)m_site->setControlFont(m_site->ambientFont());
         m_site->setBackColor(limitsOf(zerezivu::DispIds::BackColor).firstPlacement);
     }
     m_backPicture.reset();
@@ -161,10 +161,10 @@ void ZerEzivu::readProperties(const zol::PropertyBag &bag)
             (void)m_site->setMousePointer(*pointer);
         if (const auto enabled = readItem(bag, DispIds::Enabled,
                 storedDefault(DispIds::Enabled, zol::MemberType::Bool), &Variant::toBool))
-            (void)m_site->setEnabled(*enabled);
+            (void)m_site->setControlEnabled(*enabled);
         if (const auto font
             = readItem(bag, DispIds::Font, Variant::fromFont(m_site->ambientFont()), &Variant::toFont))
-            (void)m_site->setFont(*font);
+            (void)m_site->setControlFont(*font);
     }
     readBool(bag, DispIds::AutoRedraw, m_autoRedraw);
     readPicture(bag, DispIds::BackPicture, m_backPicture);
@@ -214,9 +214,9 @@ void ZerEzivu::writeProperties(zol::PropertyBag &bag)
         writePicture(bag, DispIds::MouseIcon, m_site->mouseIcon());
         writeItem(bag, DispIds::MousePointer, Variant::fromInt16(m_site->mousePointer()),
             storedDefault(DispIds::MousePointer, zol::MemberType::Int16));
-        writeBool(bag, DispIds::Enabled, zol::toOleBool(m_site->isEnabled()));
+        writeBool(bag, DispIds::Enabled, zol::toOleBool(m_site->controlEnabled()));
         writeItem(
-            bag, DispIds::Font, Variant::fromFont(m_site->font()), Variant::fromFont(m_site->ambientFont()));
+            bag, DispIds::Font, Variant::fromFont(m_site->controlFont()), Variant::fromFont(m_site->ambientFont()));
     }
     writeBool(bag, DispIds::AutoRedraw, m_autoRedraw);
     writePicture(bag, DispIds::BackPicture, backPicture());

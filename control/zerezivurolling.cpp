@@ -4,7 +4,7 @@
 #include "controlsite.h"
 #include "drawingsurface.h"
 #include "odometerpainter.h"
-#include "rounding.h"
+#include "twips.h"
 #include "timer.h"
 
 #include <limits>
@@ -15,7 +15,7 @@ namespace {
 
 qint32 toTwips(qint64 pixels, double twipsPerPixel, bool *ok)
 {
-    const double twips = zol::roundHalfEven(double(pixels) * twipsPerPixel);
+    const double twips = zol::pixelsToTwips(double(pixels), twipsPerPixel);
     *ok = pixels >= 0 && twips <= double(std::numeric_limits<qint32>::max());
     return *ok ? qint32(twips) : 0;
 }

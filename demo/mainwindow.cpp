@@ -15,6 +15,7 @@
 #include "spinner.h"
 #include "timer.h"
 #include "twips.h"
+#include "windowplacement.h"
 #include "zerezivuids.h"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ void MainWindow::buildControls()
     resetFont.setPointSizeF(14.25);
     resetFont.setBold(true);
     reset->setFont(resetFont);
-    reset->setGeometry(twipsToPixels(this, QRect(1200, 3090, 1125, 435)));
+    reset->setGeometry(zol::twipsToPixels(this, QRect(1200, 3090, 1125, 435)));
     connect(reset, &QPushButton::clicked, this, [this] {
         if (zol::Dispatch *dispatch = dispatchOf(QStringLiteral("ZerEzivu2")))
             (void)dispatch->invoke(DispIds::Reset, zol::InvokeKind::Method, {});
@@ -109,13 +110,13 @@ void MainWindow::buildControls()
 
     auto *caption = new QLabel(QStringLiteral("滚动分步："), m_client);
     caption->setObjectName(QStringLiteral("Label3"));
-    caption->setGeometry(twipsToPixels(this, QRect(6420, 3090, 915, 195)));
+    caption->setGeometry(zol::twipsToPixels(this, QRect(6420, 3090, 915, 195)));
 
     m_stepLabel = new QLabel(m_client);
     m_stepLabel->setObjectName(QStringLiteral("Label1"));
     m_stepLabel->setFrameShape(QFrame::Box);
     m_stepLabel->setAlignment(Qt::AlignCenter);
-    m_stepLabel->setGeometry(twipsToPixels(this, QRect(6420, 3330, 465, 315)));
+    m_stepLabel->setGeometry(zol::twipsToPixels(this, QRect(6420, 3330, 465, 315)));
 
     // The minimum (10) sits at the top: the up arrow raises the step.
     m_spinner = new Spinner(spinnerMinimum, spinnerMaximum, m_client);
@@ -123,7 +124,7 @@ void MainWindow::buildControls()
     m_spinner->setSingleStep(1);
     m_spinner->setPageStep(1);
     m_spinner->setSpinValue(spinnerDesignValue);
-    m_spinner->setGeometry(twipsToPixels(this, QRect(6870, 3330, 345, 315)));
+    m_spinner->setGeometry(zol::twipsToPixels(this, QRect(6870, 3330, 345, 315)));
     connect(m_spinner, &Spinner::spinValueChanged, this, &MainWindow::wheelStepChanged);
 
     m_timers.append(addTimer(QStringLiteral("Timer2"), 10, QStringLiteral("ZerEzivu1"), +1.0));

@@ -8,6 +8,7 @@
 #include "ruledpanel.h"
 #include "systemcolor.h"
 #include "twips.h"
+#include "windowplacement.h"
 #include "windowtext.h"
 
 #include <QApplication>
@@ -153,7 +154,7 @@ QLabel *addLabel(QWidget *parent, const QString &text, const QString &name, cons
 {
     QLabel *label = textLabel(parent, text, name);
     label->setAlignment(alignment);
-    label->setGeometry(twipsToPixels(parent, twips));
+    label->setGeometry(zol::twipsToPixels(parent, twips));
     return label;
 }
 
@@ -226,7 +227,7 @@ OrderWindow::OrderWindow(QWidget *parent)
     m_productPage->hide();
 
     QSize client = fixedWindowClientSize(this, outerTwips);
-    client.setHeight(std::max(client.height(), twipsToPixelsY(this, pagesBottomTwips)));
+    client.setHeight(std::max(client.height(), zol::twipsToPixelsY(this, pagesBottomTwips)));
     setFixedSize(client);
     centreOnPrimaryScreen(this);
 }
@@ -235,12 +236,12 @@ void OrderWindow::buildStrip()
 {
     m_direction = new QPushButton(QStringLiteral("下一页(&N)"), this);
     m_direction->setObjectName(QStringLiteral("cmdDirection"));
-    m_direction->setGeometry(twipsToPixels(this, directionTwips));
+    m_direction->setGeometry(zol::twipsToPixels(this, directionTwips));
     connect(m_direction, &QPushButton::clicked, this, &OrderWindow::flipPage);
 
     auto *print = new QPushButton(QStringLiteral("打印订单(&P)"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
-    print->setGeometry(twipsToPixels(this, printTwips));
+    print->setGeometry(zol::twipsToPixels(this, printTwips));
     connect(print, &QPushButton::clicked, this, &OrderWindow::printPriceList);
 
     addLabel(this, QStringLiteral("Zerezivu 3.0 专业版"), QStringLiteral("lblEdition"), editionTwips);
@@ -259,7 +260,7 @@ QWidget *OrderWindow::buildCustomerPage()
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("picCustomer"));
     page->setAutoFillBackground(true);
-    page->setGeometry(twipsToPixels(this, customerPageTwips));
+    page->setGeometry(zol::twipsToPixels(this, customerPageTwips));
 
     QLabel *heading = addLabel(page, QStringLiteral("订单："), QStringLiteral("lblOrder"), orderHeadingTwips);
     heading->setFont(fontOf(formFamilies(), titlePointSize, true));
@@ -274,7 +275,7 @@ QWidget *OrderWindow::buildCustomerPage()
             entry.twips, entry.captionTwips);
         auto *box = new QLineEdit(page);
         box->setObjectName(name);
-        box->setGeometry(twipsToPixels(page, entry.twips));
+        box->setGeometry(zol::twipsToPixels(page, entry.twips));
     }
     addCaption(
         page, QStringLiteral("国家："), QStringLiteral("lblCountryCaption"), countryTwips, shortCaptionTwips);
@@ -286,10 +287,10 @@ QWidget *OrderWindow::buildCustomerPage()
         Qt::AlignRight | Qt::AlignVCenter);
     auto *check = new QRadioButton(QStringLiteral("银行电汇"), page);
     check->setObjectName(QStringLiteral("optCheck"));
-    check->setGeometry(twipsToPixels(page, optCheckTwips));
+    check->setGeometry(zol::twipsToPixels(page, optCheckTwips));
     auto *post = new QRadioButton(QStringLiteral("现金、支票"), page);
     post->setObjectName(QStringLiteral("optPost"));
-    post->setGeometry(twipsToPixels(page, optPostTwips));
+    post->setGeometry(zol::twipsToPixels(page, optPostTwips));
 
     buildPaymentFrame(page);
     buildNotesFrame(page);
@@ -300,7 +301,7 @@ QWidget *OrderWindow::buildPaymentFrame(QWidget *page)
 {
     auto *frame = new QGroupBox(QStringLiteral("汇款与联系方式"), page);
     frame->setObjectName(QStringLiteral("fraCheck"));
-    frame->setGeometry(twipsToPixels(page, paymentFrameTwips));
+    frame->setGeometry(zol::twipsToPixels(page, paymentFrameTwips));
     const QStringList payment {
         QStringLiteral("银行电汇："),
         QStringLiteral("开户银行：林门市商业银行港湾支行"),
@@ -322,7 +323,7 @@ QWidget *OrderWindow::buildNotesFrame(QWidget *page)
 {
     auto *frame = new QGroupBox(QStringLiteral("注意:"), page);
     frame->setObjectName(QStringLiteral("fraNotes"));
-    frame->setGeometry(twipsToPixels(page, notesFrameTwips));
+    frame->setGeometry(zol::twipsToPixels(page, notesFrameTwips));
     const QStringList notes {
         QStringLiteral("1. 请认真填写订单，尤其是电子邮件地址，我们将通过它与您联系。"),
         QStringLiteral("2. 填好后请将订单传真或用电子邮件发送给我们，号码与地址见上方联系方式。"),
@@ -340,15 +341,15 @@ RuledPanel *OrderWindow::buildProductPage()
     // The rows place their amounts within the page's rules as they are built.
     m_productPage = page;
     page->setObjectName(QStringLiteral("picList"));
-    page->setGeometry(twipsToPixels(this, productPageTwips));
+    page->setGeometry(zol::twipsToPixels(this, productPageTwips));
 
     QList<int> columns;
     for (int x : columnTwips)
-        columns.append(twipsToPixelsX(page, x));
-    QList<int> rows { twipsToPixelsY(page, headingRuleTwips) };
+        columns.append(zol::twipsToPixelsX(page, x));
+    QList<int> rows { zol::twipsToPixelsY(page, headingRuleTwips) };
     for (int row = 1; row < products().size(); ++row)
-        rows.append(twipsToPixelsY(page, rowTopTwips(row) - rowRuleOffsetTwips));
-    const QRect frame = twipsToPixels(page,
+        rows.append(zol::twipsToPixelsY(page, rowTopTwips(row) - rowRuleOffsetTwips));
+    const QRect frame = zol::twipsToPixels(page,
         QRect(QPoint(tableLeftTwips, tableTopTwips), QPoint(tableRightTwips - 1, tableBottomTwips - 1)));
     page->setRules(frame, columns, rows);
 
@@ -396,7 +397,7 @@ void OrderWindow::buildProductRow(RuledPanel *page, int row)
     quantity->setObjectName(QStringLiteral("txtQuantity%1").arg(number));
     quantity->setAlignment(Qt::AlignCenter);
     quantity->setFont(timesFont(quantityPointSize));
-    quantity->setGeometry(twipsToPixels(page, QRect(QPoint(quantityLeftTwips, top), quantityTwips)));
+    quantity->setGeometry(zol::twipsToPixels(page, QRect(QPoint(quantityLeftTwips, top), quantityTwips)));
     // Connected after the initial text, so that opening the form computes nothing.
     connect(quantity, &QLineEdit::textChanged, this, [this, row] { quantityChanged(row); });
     m_quantities.append(quantity);
@@ -432,7 +433,8 @@ void OrderWindow::showAmount(int row, const QString &text)
     amount->setText(text);
     amount->adjustSize();
     // Sized to its text and centred in the amount column, on the row's line.
-    const QRect line = twipsToPixels(m_productPage, QRect(0, rowTopTwips(row), 0, quantityTwips.height()));
+    const QRect line
+        = zol::twipsToPixels(m_productPage, QRect(0, rowTopTwips(row), 0, quantityTwips.height()));
     QRect place(QPoint(), amount->size());
     place.moveCenter(QPoint(column.center().x(), line.center().y()));
     amount->move(place.topLeft());

@@ -23,7 +23,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zoldesigner {
 
@@ -311,16 +310,8 @@ void DesignerWindow::newForm()
 zol::Status DesignerWindow::saveForm(const QString &path)
 {
     zol::FormFile form;
-    for (zol::HostedControl *control : controls()) {
-        zol::Site *site = control->site();
-        zol::FormControl entry;
-        entry.name = control->name();
-        entry.classId = control->classId();
-        entry.placeTwips = QRect(int(std::lround(site->x() * site->twipsPerPixelX())),
-            int(std::lround(site->y() * site->twipsPerPixelY())), site->widthTwips(), site->heightTwips());
-        entry.properties = m_container->save(control);
-        form.addControl(entry);
-    }
+    for (zol::HostedControl *control : controls())
+        form.addControl(m_container->saveControl(control));
     const zol::Status saved = form.save(path);
     if (!saved)
         return saved;

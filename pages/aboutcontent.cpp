@@ -2,7 +2,7 @@
 
 #include "controlicon.h"
 #include "linklabel.h"
-#include "rounding.h"
+#include "twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,7 +12,6 @@ namespace zerezivu {
 
 namespace {
 
-constexpr double twipsPerInch = 1440.0;
 constexpr int detailLineTwips = 255;
 
 // The maker's details: the first line sits in the frame beside the product
@@ -37,54 +36,39 @@ QLabel *label(QWidget *parent, const QString &text, const QString &name)
 const QString AboutContent::ProductLine = QStringLiteral("Zerezivu 控件 版本3.0");
 const QUrl AboutContent::HomePage(QStringLiteral("https://brantorvell.example"));
 
-int AboutContent::twipsToPixelsX(const QWidget *widget, int twips)
-{
-    return int(zol::roundHalfEven(twips * widget->logicalDpiX() / twipsPerInch));
-}
-
-int AboutContent::twipsToPixelsY(const QWidget *widget, int twips)
-{
-    return int(zol::roundHalfEven(twips * widget->logicalDpiY() / twipsPerInch));
-}
-
-QRect AboutContent::twipsToPixels(const QWidget *widget, const QRect &twips)
-{
-    return QRect(twipsToPixelsX(widget, twips.x()), twipsToPixelsY(widget, twips.y()),
-        twipsToPixelsX(widget, twips.width()), twipsToPixelsY(widget, twips.height()));
-}
-
 void AboutContent::build(QWidget *parent, const AboutLayout &layout)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
-    frame->setGeometry(twipsToPixels(parent, layout.frame));
+    frame->setGeometry(zol::twipsToPixels(parent, layout.frame));
 
     auto *icon = label(frame, QString(), QStringLiteral("imgIcon"));
     icon->setPixmap(QPixmap::fromImage(controlIcon()));
-    icon->setGeometry(twipsToPixels(parent, layout.icon));
+    icon->setGeometry(zol::twipsToPixels(parent, layout.icon));
 
     auto *title = label(frame, ProductLine, QStringLiteral("lblTitle0"));
-    title->setGeometry(twipsToPixels(parent, layout.title));
+    title->setGeometry(zol::twipsToPixels(parent, layout.title));
 
     auto *maker = label(frame, makerInFrame, QStringLiteral("lblTitle1"));
-    maker->move(
-        twipsToPixelsX(parent, layout.detailInFrame.x()), twipsToPixelsY(parent, layout.detailInFrame.y()));
+    maker->move(zol::twipsToPixelsX(parent, layout.detailInFrame.x()),
+        zol::twipsToPixelsY(parent, layout.detailInFrame.y()));
     maker->adjustSize();
 
     int index = 2;
     int top = layout.detailsBelow.y();
     for (const QString &line : makerBelow) {
         auto *detail = label(parent, line, QStringLiteral("lblTitle%1").arg(index++));
-        detail->move(twipsToPixelsX(parent, layout.detailsBelow.x()), twipsToPixelsY(parent, top));
+        detail->move(zol::twipsToPixelsX(parent, layout.detailsBelow.x()), zol::twipsToPixelsY(parent, top));
         detail->adjustSize();
         top += detailLineTwips;
     }
 
     auto *link = new LinkLabel(HomePage, parent);
     link->setObjectName(QStringLiteral("lblHomePage"));
-    link->move(twipsToPixelsX(parent, layout.homePage.x()), twipsToPixelsY(parent, layout.homePage.y()));
+    link->move(
+        zol::twipsToPixelsX(parent, layout.homePage.x()), zol::twipsToPixelsY(parent, layout.homePage.y()));
 }
 
 } // namespace zerezivu

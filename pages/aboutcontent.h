@@ -32,10 +32,6 @@ public:
     // Builds the frame, icon, product line, maker's details and link into
     // `parent`, converting twips with the parent's resolution.
     static void build(QWidget *parent, const AboutLayout &layout);
-
-    static int twipsToPixelsX(const QWidget *widget, int twips);
-    static int twipsToPixelsY(const QWidget *widget, int twips);
-    static QRect twipsToPixels(const QWidget *widget, const QRect &twips);
 };
 
 } // namespace zerezivu

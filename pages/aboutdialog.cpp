@@ -3,6 +3,7 @@
 #include "aboutcontent.h"
 #include "controlicon.h"
 #include "dialogservice.h"
+#include "twips.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -41,13 +42,12 @@ AboutDialog::AboutDialog()
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("关于 Zerezivu 控件"));
     setWindowIcon(QPixmap::fromImage(controlIcon()));
-    setFixedSize(AboutContent::twipsToPixelsX(this, dialogTwips.width()),
-        AboutContent::twipsToPixelsY(this, dialogTwips.height()));
+    setFixedSize(zol::twipsToPixels(this, dialogTwips));
     AboutContent::build(this, dialogLayout);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(AboutContent::twipsToPixels(this, okButtonTwips));
+    ok->setGeometry(zol::twipsToPixels(this, okButtonTwips));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "aboutpage.h"
 
 #include "aboutcontent.h"
+#include "twips.h"
 
 namespace zerezivu {
 
@@ -23,8 +24,7 @@ AboutPage::AboutPage(QWidget *parent)
     : zol::PropertyPage(parent)
 {
     setObjectName(QStringLiteral("pageZOL"));
-    setFixedSize(AboutContent::twipsToPixelsX(this, pageTwips.width()),
-        AboutContent::twipsToPixelsY(this, pageTwips.height()));
+    setFixedSize(zol::twipsToPixels(this, pageTwips));
     AboutContent::build(this, pageLayout);
 }
 

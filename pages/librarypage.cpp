@@ -1,6 +1,5 @@
 #include "librarypage.h"
 
-#include "aboutcontent.h"
 #include "commondialog.h"
 #include "configtransfer.h"
 #include "controlobject.h"
@@ -8,6 +7,7 @@
 #include "librarylocation.h"
 #include "recordtext.h"
 #include "shownlibraryfile.h"
+#include "twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,9 +36,9 @@ LibraryPage::LibraryPage(QWidget *parent, const QString &libraryPath)
     , m_notes(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("pageLibrary"));
-    setFixedSize(AboutContent::twipsToPixels(this, QRect(QPoint(), pageTwips)).size());
+    setFixedSize(zol::twipsToPixels(this, QRect(QPoint(), pageTwips)).size());
     const auto place = [this](QWidget *widget, const QRect &twips) {
-        widget->setGeometry(AboutContent::twipsToPixels(this, twips));
+        widget->setGeometry(zol::twipsToPixels(this, twips));
     };
     auto *descriptionCaption = new QLabel(QStringLiteral("描述："), this);
     place(descriptionCaption, QRect(180, 360, 585, 225));

@@ -1,11 +1,11 @@
 #include "liveeditpage.h"
 
-#include "aboutcontent.h"
 #include "commondialog.h"
 #include "controlobject.h"
 #include "dialogservice.h"
 #include "picture.h"
 #include "systemcolor.h"
+#include "twips.h"
 #include "variant.h"
 
 #include <QCheckBox>
@@ -89,13 +89,9 @@ double LiveEditPage::leadingNumber(const QString &text)
     return QLocale::c().toDouble(match.captured().trimmed());
 }
 
-QRect LiveEditPage::pixels(const QRect &twips) const { return AboutContent::twipsToPixels(this, twips); }
+QRect LiveEditPage::pixels(const QRect &twips) const { return zol::twipsToPixels(this, twips); }
 
-QPoint LiveEditPage::pixels(QPoint twips) const
-{
-    return QPoint(
-        AboutContent::twipsToPixelsX(this, twips.x()), AboutContent::twipsToPixelsY(this, twips.y()));
-}
+QPoint LiveEditPage::pixels(QPoint twips) const { return zol::twipsToPixels(this, twips); }
 
 void LiveEditPage::selectionChanged()
 {

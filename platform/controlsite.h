@@ -26,12 +26,13 @@ public:
 
     virtual OleColor backColor() const = 0;
     virtual void setBackColor(OleColor color) = 0;
-    // The site keeps its own font object; setFont adopts a copy of the given
-    // font's attributes.
-    virtual FontPtr font() const = 0;
-    virtual Status setFont(const FontPtr &font) = 0;
-    virtual bool isEnabled() const = 0;
-    virtual Status setEnabled(bool enabled) = 0;
+    // The site keeps its own font object; setControlFont adopts a copy of
+    // the given font's attributes. Named apart from QWidget's font and
+    // enabled state, which a site that is a widget has as well.
+    virtual FontPtr controlFont() const = 0;
+    virtual Status setControlFont(const FontPtr &font) = 0;
+    virtual bool controlEnabled() const = 0;
+    virtual Status setControlEnabled(bool enabled) = 0;
     virtual qint16 mousePointer() const = 0;
     // Refuses codes it does not know with an invalid-property-value error.
     virtual Status setMousePointer(qint16 code) = 0;

@@ -37,6 +37,7 @@ public:
     static constexpr qint64 MaxImagePixels = qint64(32) * 1024 * 1024; // 128 MiB at 32 bits a pixel
 
     DrawingSurface();
+    Q_DISABLE_COPY_MOVE(DrawingSurface)
 
     // Client area in logical pixels. The image keeps what it held where the
     // sizes overlap; new area is filled with the background colour.

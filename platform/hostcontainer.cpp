@@ -3,8 +3,8 @@
 #include "componentloader.h"
 #include "controlobject.h"
 #include "hostedcontrol.h"
-#include "rounding.h"
 #include "site.h"
+#include "twips.h"
 
 #include <algorithm>
 
@@ -13,17 +13,6 @@ namespace zol {
 namespace {
 
 const QString defaultControlName = QStringLiteral("control");
-
-// HIMETRIC per inch and twips per inch.
-constexpr double himetricPerInch = 2540.0;
-constexpr double twipsPerInch = 1440.0;
-
-qint32 himetricToTwips(qint32 himetric)
-{
-    return qint32(roundHalfEven(himetric * twipsPerInch / himetricPerInch));
-}
-
-qint32 twipsToHimetric(qint32 twips) { return qint32(roundHalfEven(twips * himetricPerInch / twipsPerInch)); }
 
 } // namespace
 
@@ -99,7 +88,8 @@ void HostContainer::restore(HostedControl *hosted, const PropertyBag &bag)
         const Result<qint32> w = width.value().toInt32();
         const Result<qint32> h = height.value().toInt32();
         if (w && h)
-            hosted->site()->setExtentTwips(himetricToTwips(w.value()), himetricToTwips(h.value()));
+            hosted->site()->setExtentTwips(
+                qint32(himetricToTwips(w.value())), qint32(himetricToTwips(h.value())));
     }
     if (ControlObject *control = hosted->control())
         control->readProperties(bag);
@@ -111,8 +101,8 @@ PropertyStore HostContainer::save(HostedControl *hosted) const
     if (!hosted || !hosted->control())
         return store;
     const Site::CallScope scope(*hosted->site());
-    store.set(ExtentXKey, Variant::fromInt32(twipsToHimetric(hosted->site()->widthTwips())));
-    store.set(ExtentYKey, Variant::fromInt32(twipsToHimetric(hosted->site()->heightTwips())));
+    store.set(ExtentXKey, Variant::fromInt32(qint32(twipsToHimetric(hosted->site()->widthTwips()))));
+    store.set(ExtentYKey, Variant::fromInt32(qint32(twipsToHimetric(hosted->site()->heightTwips()))));
     if (ControlObject *control = hosted->control())
         control->writeProperties(store);
     return store;
@@ -125,10 +115,24 @@ Result<HostedControl *> HostContainer::loadControl(const FormControl &control)
         return created;
     Site *site = created.value()->site();
     site->setExtentTwips(control.placeTwips.width(), control.placeTwips.height());
-    site->move(qRound(control.placeTwips.x() / site->twipsPerPixelX()),
-        qRound(control.placeTwips.y() / site->twipsPerPixelY()));
+    site->move(int(twipsToPixels(control.placeTwips.x(), site->twipsPerPixelX())),
+        int(twipsToPixels(control.placeTwips.y(), site->twipsPerPixelY())));
     restore(created.value(), control.properties);
     return created;
+}
+
+FormControl HostContainer::saveControl(HostedControl *hosted) const
+{
+    FormControl entry;
+    if (!hosted)
+        return entry;
+    const Site *site = hosted->site();
+    entry.name = hosted->name();
+    entry.classId = hosted->classId();
+    entry.placeTwips = QRect(qint32(pixelsToTwips(site->x(), site->twipsPerPixelX())),
+        qint32(pixelsToTwips(site->y(), site->twipsPerPixelY())), site->widthTwips(), site->heightTwips());
+    entry.properties = save(hosted);
+    return entry;
 }
 
 void HostContainer::endControl(HostedControl *hosted)

@@ -46,8 +46,10 @@ public:
     Result<HostedControl *> createControl(const QUuid &classId, const QString &name);
     void firstPlacement(HostedControl *control);
     void restore(HostedControl *control, const PropertyBag &bag);
-    // Creates a control of a form at its place and restores its stored set.
+    // Creates a control of a form at its place and restores its stored set;
+    // saveControl gives the entry a form keeps of a control.
     Result<HostedControl *> loadControl(const FormControl &control);
+    FormControl saveControl(HostedControl *control) const;
     PropertyStore save(HostedControl *control) const;
     void endControl(HostedControl *control);
     void endAll();

@@ -2,9 +2,9 @@
 
 #include "controlobject.h"
 #include "inputcodes.h"
-#include "rounding.h"
 #include "systemcolor.h"
 #include "timer.h"
+#include "twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,8 +17,6 @@ namespace zol {
 
 namespace {
 
-constexpr double twipsPerInch = 1440.0;
-constexpr double fallbackDpi = 96.0;
 constexpr qint32 firstWindowHandle = 0x00010000;
 
 qint32 nextWindowHandle()
@@ -91,21 +89,13 @@ void Site::setManualTimers(bool manual)
         timer->setManualTicks(manual);
 }
 
-double Site::twipsPerPixelX() const
-{
-    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : fallbackDpi;
-    return twipsPerInch / dpi;
-}
+double Site::twipsPerPixelX() const { return twipsPerPixel(logicalDpiX()); }
 
-double Site::twipsPerPixelY() const
-{
-    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : fallbackDpi;
-    return twipsPerInch / dpi;
-}
+double Site::twipsPerPixelY() const { return twipsPerPixel(logicalDpiY()); }
 
-qint32 Site::widthTwips() const { return qint32(roundHalfEven(m_size.width() * twipsPerPixelX())); }
+qint32 Site::widthTwips() const { return qint32(pixelsToTwips(m_size.width(), twipsPerPixelX())); }
 
-qint32 Site::heightTwips() const { return qint32(roundHalfEven(m_size.height() * twipsPerPixelY())); }
+qint32 Site::heightTwips() const { return qint32(pixelsToTwips(m_size.height(), twipsPerPixelY())); }
 
 void Site::setExtentTwips(qint32 width, qint32 height)
 {
@@ -115,13 +105,13 @@ void Site::setExtentTwips(qint32 width, qint32 height)
 
 void Site::setWidthTwips(qint32 twips)
 {
-    const int pixels = int(roundHalfEven(std::max(twips, 0) / twipsPerPixelX()));
+    const int pixels = int(twipsToPixels(std::max(twips, 0), twipsPerPixelX()));
     applySize(QSize(pixels, m_size.height()));
 }
 
 void Site::setHeightTwips(qint32 twips)
 {
-    const int pixels = int(roundHalfEven(std::max(twips, 0) / twipsPerPixelY()));
+    const int pixels = int(twipsToPixels(std::max(twips, 0), twipsPerPixelY()));
     applySize(QSize(m_size.width(), pixels));
 }
 
@@ -186,7 +176,7 @@ void Site::updateDevicePixelRatio()
 
 void Site::setBackColor(OleColor color) { m_surface.setBackColor(color); }
 
-Status Site::setFont(const FontPtr &font)
+Status Site::setControlFont(const FontPtr &font)
 {
     if (!font)
         return DispError::typeMismatch();
@@ -196,7 +186,7 @@ Status Site::setFont(const FontPtr &font)
 
 void Site::fontChanged() { m_surface.setFont(m_font->toQFont()); }
 
-Status Site::setEnabled(bool enabled)
+Status Site::setControlEnabled(bool enabled)
 {
     m_enabled = enabled;
     QWidget::setEnabled(enabled);

@@ -44,6 +44,7 @@ public:
 
     explicit Site(QWidget *parent = nullptr);
     ~Site() override;
+    Q_DISABLE_COPY_MOVE(Site)
 
     void setControl(ControlObject *control) { m_control = control; }
     ControlObject *control() const { return m_control; }
@@ -70,10 +71,10 @@ public:
     DrawingSurface &surface() override { return m_surface; }
     OleColor backColor() const override { return m_surface.backColor(); }
     void setBackColor(OleColor color) override;
-    FontPtr font() const override { return m_font; }
-    Status setFont(const FontPtr &font) override;
-    bool isEnabled() const override { return m_enabled; }
-    Status setEnabled(bool enabled) override;
+    FontPtr controlFont() const override { return m_font; }
+    Status setControlFont(const FontPtr &font) override;
+    bool controlEnabled() const override { return m_enabled; }
+    Status setControlEnabled(bool enabled) override;
     qint16 mousePointer() const override { return m_mousePointer; }
     Status setMousePointer(qint16 code) override;
     PicturePtr mouseIcon() const override { return m_mouseIcon; }

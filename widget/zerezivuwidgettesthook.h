@@ -1,14 +1,12 @@
 #pragma once
 
-#include "zerezivu_widget_export.h"
-
 #include <QRect>
 
 class ZerEzivuWidget;
 
 // Reaches into a widget for tests: timers ticked by hand and the layout of
-// the control. Not installed.
-class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidgetTestHook
+// the control. Built for the tests only, neither shipped nor installed.
+class ZerEzivuWidgetTestHook
 {
 public:
     static void setManualTicks(ZerEzivuWidget *widget, bool manual);
