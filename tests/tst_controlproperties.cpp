@@ -644,6 +644,7 @@ void ControlPropertiesTest::wheelPresetRefusesWheelColourAndPicture_data()
     QTest::newRow("WheelLibrary 2 set") << false << 2;
     QTest::newRow("WheelLibrary 2 restored") << true << 2;
     QTest::newRow("WheelLibrary 9 restored") << true << 9;
+    QTest::newRow("largest WheelLibrary restored") << true << std::numeric_limits<qint32>::max();
 }
 
 void ControlPropertiesTest::wheelPresetRefusesWheelColourAndPicture()
