@@ -7,6 +7,7 @@
 #include "site.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zol {
 
@@ -23,7 +24,14 @@ qint32 himetricToTwips(qint32 himetric)
     return qint32(roundHalfEven(himetric * twipsPerInch / himetricPerInch));
 }
 
-qint32 twipsToHimetric(qint32 twips) { return qint32(roundHalfEven(twips * himetricPerInch / twipsPerInch)); }
+// A site wider or taller than the 32-bit range of HIMETRIC (about 21 km)
+// is saved at the end of that range.
+qint32 twipsToHimetric(qint32 twips)
+{
+    const double himetric = roundHalfEven(twips * himetricPerInch / twipsPerInch);
+    return qint32(std::clamp(
+        himetric, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
+}
 
 } // namespace
 
