@@ -68,7 +68,7 @@ echo "Sanitizer run: ${tests_run} tests passed under AddressSanitizer and Undefi
 # running the target on the input it writes.
 fuzz_seconds="${ZOL_FUZZ_SECONDS:-20}"
 sanitizer_options "quarantine_size_mb=64:malloc_context_size=10"
-for target in libraryreader propertystore formfile; do
+for target in libraryreader svgpicture propertystore formfile; do
     corpus="$san/fuzz/corpus-$target"
     log="$san/fuzz/$target.log"
     mkdir -p "$corpus"
