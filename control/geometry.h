@@ -25,8 +25,8 @@ struct Metrics
 
 // Every figure of the control's layout, in pixels of the client area. The
 // layout step, painting, rolling and the reset hit test all use these.
-// Sums are worked out in 64 bits so that out-of-range stored metrics cannot
-// overflow.
+// Figures are worked out in 64 bits and stay at the ends of that range, so
+// that out-of-range stored metrics cannot overflow.
 class Geometry
 {
 public:
@@ -53,6 +53,17 @@ public:
     bool hitsResetSquare(double x, double y) const;
     // Top-left of a numeral's character cell, from the text extent of "0".
     QPoint numeralOrigin(qint64 index, double textWidth, double textHeight) const;
+
+    // The cells that lie at least partly inside an image of the given width,
+    // indexes first to end - 1; cells wholly left of it are skipped, however
+    // many. Cells that do not advance to the right count from the first, as
+    // many as the image has columns, plus one.
+    struct CellRange
+    {
+        qint64 first = 0;
+        qint64 end = 0;
+    };
+    CellRange visibleCells(qint64 imageWidth) const;
 
     // Whether cell i shows a decimal (the last `decimals` cells).
     static bool isDecimalCell(qint64 index, qint64 digitNum, qint64 decimals);

@@ -30,18 +30,9 @@ OdometerPainter::OdometerPainter(
     , m_geometry(metrics)
 { }
 
-qint64 OdometerPainter::visibleCells() const
+Geometry::CellRange OdometerPainter::visibleCells() const
 {
-    const qint64 count = m_geometry.metrics().digitNum;
-    if (count <= 0)
-        return 0;
-    const qint64 pitch = qint64(m_geometry.metrics().digitWidth) + m_geometry.metrics().separation;
-    const qint64 firstLeft = m_geometry.cellLeft(0);
-    const qint64 imageWidth = m_surface.imageClientSize().width();
-    if (pitch <= 0)
-        return std::min<qint64>(count, imageWidth + 1);
-    const qint64 reaching = firstLeft >= imageWidth ? 0 : (imageWidth - firstLeft) / pitch + 1;
-    return std::min(count, reaching);
+    return m_geometry.visibleCells(m_surface.imageClientSize().width());
 }
 
 QString OdometerPainter::digitsFor(double value, qint32 decimals) const
@@ -51,10 +42,10 @@ QString OdometerPainter::digitsFor(double value, qint32 decimals) const
     // characters shown are read, whatever the number of decimals.
     const DigitText text = DigitText::format(value, decimals);
     const qint64 offset = text.size() - m_geometry.metrics().digitNum;
-    const qint64 shown = visibleCells();
+    const Geometry::CellRange shown = visibleCells();
     QString row;
-    row.reserve(qsizetype(shown));
-    for (qint64 i = 0; i < shown; ++i)
+    row.reserve(qsizetype(shown.end - shown.first));
+    for (qint64 i = shown.first; i < shown.end; ++i)
         row += i + offset < 0 ? QLatin1Char('0') : text.at(i + offset);
     return row;
 }
@@ -66,10 +57,10 @@ OdometerPainter::CellColors OdometerPainter::colorsOf(qint64 index) const
     return { m_look.wheelColor, m_look.digitColor };
 }
 
-void OdometerPainter::drawCharacter(QChar character, int x, int y, zol::OleColor color)
+void OdometerPainter::drawCharacter(QChar character, qint64 x, qint64 y, zol::OleColor color)
 {
     m_surface.setForeColor(color);
-    m_surface.textOut(x, y, character);
+    m_surface.textOut(clampToInt(x), clampToInt(y), character);
 }
 
 void OdometerPainter::redraw(double value)
@@ -102,16 +93,17 @@ Status OdometerPainter::drawDigits(const QString &digits)
     }
     const double textWidth = m_surface.textWidth(measuredText);
     const double textHeight = m_surface.textHeight(measuredText);
-    const qint64 cells = std::min<qint64>(visibleCells(), digits.size());
+    const Geometry::CellRange shown = visibleCells();
+    const qint64 end = std::min<qint64>(shown.end, shown.first + digits.size());
     const DigitStyle style = m_look.digitStyle;
-    for (qint64 i = 0; i < cells; ++i) {
-        const QChar character = digits.at(qsizetype(i));
+    for (qint64 i = shown.first; i < end; ++i) {
+        const QChar character = digits.at(qsizetype(i - shown.first));
         const CellColors colors = colorsOf(i);
         if (const Status painted = drawCellFace(i, colors); !painted)
             return painted;
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
-        const int x = origin.x();
-        const int y = origin.y();
+        const qint64 x = origin.x();
+        const qint64 y = origin.y();
         if (style == DigitStyle::Raised) {
             drawCharacter(character, x + 1, y + 1, ReliefDark);
             drawCharacter(character, x - 1, y - 1, ReliefLight);
@@ -131,7 +123,8 @@ Status OdometerPainter::fillClipped(const zol::SurfaceRegion *clip, const zol::P
     if (const Status selected = m_surface.selectClip(clip); !selected)
         return selected;
     if (zol::hasPicture(picture))
-        return m_surface.paintPicture(*picture, left, top, right - left, bottom - top);
+        return m_surface.paintPicture(
+            *picture, left, top, clampToInt(qint64(right) - left), clampToInt(qint64(bottom) - top));
     m_surface.setForeColor(color);
     m_surface.setFillColor(color);
     m_surface.fillRectangle(left, top, right, bottom);
@@ -162,7 +155,8 @@ Status OdometerPainter::drawCell(int left, int top, int right, int bottom, zol::
 Status OdometerPainter::drawCellFace(qint64 index, const CellColors &colors)
 {
     const QRect cell = m_geometry.cellRect(index);
-    return drawCell(cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1, colors.cell);
+    return drawCell(cell.left(), cell.top(), clampToInt(qint64(cell.right()) + 1),
+        clampToInt(qint64(cell.bottom()) + 1), colors.cell);
 }
 
 Status OdometerPainter::drawResetSquare()
@@ -246,18 +240,20 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
     const double textWidth = m_surface.textWidth(measuredText);
     const double textHeight = m_surface.textHeight(measuredText);
     const qint64 digitHeight = m_geometry.metrics().digitHeight;
-    const qint64 cells = std::min<qint64>({ visibleCells(), next.size(), current.size() });
+    const Geometry::CellRange shown = visibleCells();
+    const qint64 end
+        = std::min<qint64>({ shown.end, shown.first + next.size(), shown.first + current.size() });
     const DigitStyle style = m_look.digitStyle;
-    for (qint64 i = 0; i < cells; ++i) {
-        const QChar nextCharacter = next.at(qsizetype(i));
-        const QChar currentCharacter = current.at(qsizetype(i));
+    for (qint64 i = shown.first; i < end; ++i) {
+        const QChar nextCharacter = next.at(qsizetype(i - shown.first));
+        const QChar currentCharacter = current.at(qsizetype(i - shown.first));
         if (nextCharacter == currentCharacter)
             continue;
         const CellColors colors = colorsOf(i);
         if (const Status painted = drawCellFace(i, colors); !painted)
             return painted;
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
-        const int x = origin.x();
+        const qint64 x = origin.x();
         const qint64 y0 = origin.y();
         qint64 currentY;
         qint64 nextY;
@@ -269,8 +265,8 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
             nextY = m_geometry.cellTop() - Geometry::half(double(digitHeight)) - Geometry::half(textHeight)
                 + offset;
         }
-        const int yc = clampToInt(currentY);
-        const int yn = clampToInt(nextY);
+        const qint64 yc = clampToInt(currentY);
+        const qint64 yn = clampToInt(nextY);
         if (style == DigitStyle::Raised) {
             drawCharacter(currentCharacter, x - 1, yc - 1, ReliefLight);
             drawCharacter(nextCharacter, x - 1, yn - 1, ReliefLight);

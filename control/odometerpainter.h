@@ -53,10 +53,11 @@ public:
     zol::Status drawValueDigits(double value);
 
     // The row of characters for a value: FitDigits(FormatDigits(value, decimals)),
-    // cut to the cells that can reach the image.
+    // cut to the cells that can reach the image; its first character is
+    // that of the first visible cell.
     QString digitsFor(double value, qint32 decimals) const;
-    // Number of cells, from the left, that lie at least partly inside the image.
-    qint64 visibleCells() const;
+    // The cells that lie at least partly inside the image.
+    Geometry::CellRange visibleCells() const;
 
 private:
     struct CellColors
@@ -67,7 +68,8 @@ private:
     CellColors colorsOf(qint64 index) const;
     // Cell `index` in its shape and colour; its clip stays in force.
     zol::Status drawCellFace(qint64 index, const CellColors &colors);
-    void drawCharacter(QChar character, int x, int y, zol::OleColor color);
+    // Places beyond the pixel range are held to its ends.
+    void drawCharacter(QChar character, qint64 x, qint64 y, zol::OleColor color);
     // Selects the clip, then paints the picture or fills with the colour.
     zol::Status fillClipped(const zol::SurfaceRegion *clip, const zol::PicturePtr &picture,
         zol::OleColor color, int left, int top, int right, int bottom);

@@ -177,6 +177,11 @@ void ZerEzivu::setWheelLibrary(qint32 preset)
 
 Status ZerEzivu::applyWheelPreset()
 {
+    // A stored set may name any number; one outside the setter's range
+    // names no bitmap.
+    if (!limitsOf(DispIds::WheelLibrary).accepts(m_wheelLibrary))
+        return DispError { zol::ErrorCode::InvalidPicture,
+            QStringLiteral("no wheel preset %1").arg(m_wheelLibrary) };
     Result<PicturePtr> picture = loadBitmapResource(m_wheelLibrary + PresetBitmapOffset);
     if (!picture)
         return picture.error();

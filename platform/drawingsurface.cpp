@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,8 @@ namespace {
 
 // QPainter scales a paint device up to its ratio, never down.
 constexpr qreal MinimumDevicePixelRatio = 1.0;
+
+std::atomic<qint64> imagePixels { DrawingSurface::MaxImagePixels };
 
 int deviceLength(int logical, qreal ratio)
 {
@@ -27,15 +30,23 @@ int deviceLength(int logical, qreal ratio)
 
 DrawingSurface::DrawingSurface() { m_font.setStyleStrategy(QFont::NoAntialias); }
 
+qint64 DrawingSurface::imagePixelLimit() { return imagePixels.load(); }
+
+void DrawingSurface::setImagePixelLimit(qint64 pixels)
+{
+    imagePixels.store(std::clamp<qint64>(pixels, MaxImageSide, MaxImagePixels));
+}
+
 QSize DrawingSurface::cappedImageSize(QSize clientSize)
 {
     int width = std::clamp(clientSize.width(), 0, MaxImageSide);
     int height = std::clamp(clientSize.height(), 0, MaxImageSide);
     // Keep the full height where possible (a row of wheels is wide and low)
     // and cut the width; height is at least 1 here and at most MaxImageSide,
-    // so the width stays at least MaxImagePixels / MaxImageSide.
-    if (qint64(width) * height > MaxImagePixels)
-        width = int(MaxImagePixels / height);
+    // so the width stays at least the pixel limit / MaxImageSide, 1 or more.
+    const qint64 limit = imagePixelLimit();
+    if (qint64(width) * height > limit)
+        width = int(limit / height);
     return QSize(width, height);
 }
 
@@ -120,6 +131,16 @@ void DrawingSurface::clear()
 
 void DrawingSurface::fillRectangle(int left, int top, int right, int bottom)
 {
+    if (right <= left || bottom <= top)
+        return;
+    // Only the part over the image shows: sides far beyond it are brought to
+    // just outside it, where the edge stays out of sight and QRect's own
+    // arithmetic cannot overflow.
+    const QSize shown = imageClientSize();
+    left = std::clamp(left, -1, shown.width() + 1);
+    right = std::clamp(right, -1, shown.width() + 1);
+    top = std::clamp(top, -1, shown.height() + 1);
+    bottom = std::clamp(bottom, -1, shown.height() + 1);
     if (right <= left || bottom <= top)
         return;
     paint([&](QPainter &painter) {
@@ -212,7 +233,9 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
         return DispError::invalidPicture();
     if (width <= 0 || height <= 0)
         return {};
-    paint([&](QPainter &painter) { painter.drawImage(QRect(x, y, width, height), picture.image()); });
+    // In floating point: a place near the end of the pixel range plus a
+    // size may pass it.
+    paint([&](QPainter &painter) { painter.drawImage(QRectF(x, y, width, height), picture.image()); });
     return {};
 }
 

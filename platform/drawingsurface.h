@@ -36,6 +36,14 @@ public:
     static constexpr int MaxImageSide = 32767;
     static constexpr qint64 MaxImagePixels = qint64(32) * 1024 * 1024; // 128 MiB at 32 bits a pixel
 
+    // The most pixels an image holds, for the whole process: MaxImagePixels
+    // unless lowered. A process that restores stored sets by the thousand
+    // (the fuzz targets) lowers it, so that a huge client area costs
+    // megabytes instead of filling 128 MiB at every repaint; painting takes
+    // the same course either way. Held between MaxImageSide and MaxImagePixels.
+    static qint64 imagePixelLimit();
+    static void setImagePixelLimit(qint64 pixels);
+
     DrawingSurface();
     Q_DISABLE_COPY_MOVE(DrawingSurface)
 

@@ -6,6 +6,9 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <limits>
+#include <optional>
+
 namespace zol {
 
 namespace {
@@ -15,6 +18,26 @@ constexpr int placeFields = 4;
 DispError formError(const QString &source, const QString &what)
 {
     return DispError { ErrorCode::General, QStringLiteral("%1: %2").arg(source, what) };
+}
+
+// A place is left, top, width and height in twips. Sizes are never negative
+// and the far edges must be coordinates too, or the place cannot be held.
+std::optional<QRect> placeFrom(const QJsonArray &place)
+{
+    const qint64 left = place[0].toInt();
+    const qint64 top = place[1].toInt();
+    const qint64 width = place[2].toInt();
+    const qint64 height = place[3].toInt();
+    const auto isCoordinate = [](qint64 value) {
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    };
+    const qint64 right = left + width - 1;
+    const qint64 bottom = top + height - 1;
+    if (width < 0 || height < 0 || !isCoordinate(right) || !isCoordinate(bottom))
+        return std::nullopt;
+    // From its corners: QRect's own left + width may pass the range even
+    // where the far edge does not.
+    return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
 }
 
 } // namespace
@@ -38,7 +61,13 @@ Result<FormFile> FormFile::fromJson(const QByteArray &json, const QString &sourc
         if (control.name.isEmpty() || control.classId.isNull() || place.size() != placeFields)
             return formError(
                 source, QStringLiteral("each control needs a name, a classId and a place of four numbers"));
-        control.placeTwips = QRect(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt());
+        const std::optional<QRect> placeTwips = placeFrom(place);
+        if (!placeTwips)
+            return formError(source,
+                QStringLiteral("the place of %1 needs a width and height of 0 or more and must stay within "
+                               "the coordinate range")
+                    .arg(control.name));
+        control.placeTwips = *placeTwips;
         control.properties = PropertyStore::fromJson(object.value(QLatin1String("properties")).toObject());
         form.m_controls.append(control);
     }

@@ -7,12 +7,21 @@
 #include "twips.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zol {
 
 namespace {
 
 const QString defaultControlName = QStringLiteral("control");
+
+// A site wider or taller than the 32-bit range of HIMETRIC (about 21 km)
+// is saved at the end of that range.
+qint32 savedExtent(qint32 twips)
+{
+    return qint32(std::clamp(twipsToHimetric(twips), double(std::numeric_limits<qint32>::min()),
+        double(std::numeric_limits<qint32>::max())));
+}
 
 } // namespace
 
@@ -101,8 +110,8 @@ PropertyStore HostContainer::save(HostedControl *hosted) const
     if (!hosted || !hosted->control())
         return store;
     const Site::CallScope scope(*hosted->site());
-    store.set(ExtentXKey, Variant::fromInt32(qint32(twipsToHimetric(hosted->site()->widthTwips()))));
-    store.set(ExtentYKey, Variant::fromInt32(qint32(twipsToHimetric(hosted->site()->heightTwips()))));
+    store.set(ExtentXKey, Variant::fromInt32(savedExtent(hosted->site()->widthTwips())));
+    store.set(ExtentYKey, Variant::fromInt32(savedExtent(hosted->site()->heightTwips())));
     if (ControlObject *control = hosted->control())
         control->writeProperties(store);
     return store;

@@ -35,6 +35,13 @@ DispError invalid(const QString &what, const QString &reason)
     return DispError::invalidPicture(QStringLiteral("%1: %2").arg(what, reason));
 }
 
+bool sidesFit(QSize size) { return size.width() <= Picture::MaxSide && size.height() <= Picture::MaxSide; }
+
+DispError tooLarge(const QString &what)
+{
+    return invalid(what, QStringLiteral("more than %1 pixels a side").arg(Picture::MaxSide));
+}
+
 Result<PicturePtr> decode(QImageReader &reader, const QString &what)
 {
     // SVG comes in through SvgRasterizer only, with its own checks and at
@@ -42,10 +49,15 @@ Result<PicturePtr> decode(QImageReader &reader, const QString &what)
     const QByteArray format = reader.format().toLower();
     if (format == "svg" || format == "svgz")
         return invalid(what, QStringLiteral("not a plain SVG document"));
+    // Refused from the header where the format gives the size, before decoding.
+    if (!sidesFit(reader.size()))
+        return tooLarge(what);
     reader.setAllocationLimit(Picture::LoadAllocationLimitMiB);
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return invalid(what, reader.errorString());
+    if (!sidesFit(image.size()))
+        return tooLarge(what);
     return std::make_shared<Picture>(std::move(image));
 }
 
@@ -57,6 +69,8 @@ Result<PicturePtr> fromSvg(const QByteArray &document, const QString &what, QSiz
     QImage image = rasterizer.rasterize(document);
     if (image.isNull())
         return invalid(what, rasterizer.errorString());
+    if (!sidesFit(image.size()))
+        return tooLarge(what);
     return std::make_shared<Picture>(std::move(image));
 }
 

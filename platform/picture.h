@@ -21,6 +21,10 @@ class ZOLPLATFORM_EXPORT Picture
 public:
     // Largest image that picture loading will decode, in megabytes of pixels.
     static constexpr int LoadAllocationLimitMiB = 256;
+    // Longest side of a picture that loads: property stores hold pictures as
+    // PNG, which libpng neither writes nor reads beyond a million pixels a
+    // side, so a longer picture would be saved as no picture at all.
+    static constexpr int MaxSide = 1000000;
 
     Picture() = default;
     explicit Picture(QImage image);

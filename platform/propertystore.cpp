@@ -258,15 +258,21 @@ Result<PropertyStore> PropertyStore::load(const QString &path)
         return DispError { ErrorCode::FileNotFound, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()) };
     if (file.size() > maxStoreFileSize)
         return DispError { ErrorCode::General, QStringLiteral("%1: file too large for a property store").arg(path) };
+    return parse(file.readAll(), path);
+}
+
+Result<PropertyStore> PropertyStore::parse(const QByteArray &json, const QString &source)
+{
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return DispError { ErrorCode::General,
-                           QStringLiteral("%1: not a JSON property store: %2 at offset %3")
-                               .arg(path, parseError.errorString())
-                               .arg(parseError.offset) };
+            QStringLiteral("%1: not a JSON property store: %2 at offset %3")
+                .arg(source, parseError.errorString())
+                .arg(parseError.offset) };
     if (!document.isObject())
-        return DispError { ErrorCode::General, QStringLiteral("%1: a property store must be a JSON object").arg(path) };
+        return DispError { ErrorCode::General,
+            QStringLiteral("%1: a property store must be a JSON object").arg(source) };
     return fromJson(document.object());
 }
 

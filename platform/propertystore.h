@@ -45,6 +45,8 @@ public:
 
     // Reads a store file; errors name the file and what is wrong with it.
     static Result<PropertyStore> load(const QString &path);
+    // Reads a store from the bytes of a file; errors name the source.
+    static Result<PropertyStore> parse(const QByteArray &json, const QString &source);
     Status saveTo(const QString &path) const;
 
 private:

@@ -15,6 +15,17 @@ namespace {
 // Widths and heights reach 2^32 - 1, so squares of them need more than 64 bits.
 __extension__ typedef unsigned __int128 Wide;
 
+// Corners far beyond any image are held to a range in which QRect's own
+// arithmetic (a width is right - left + 1) cannot overflow; over an image
+// the region stays the same.
+constexpr std::int64_t coordinateLimit = 1 << 29;
+
+QRect heldRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+{
+    const auto held = [](std::int64_t value) { return int(std::clamp(value, -coordinateLimit, coordinateLimit)); };
+    return QRect(QPoint(held(left), held(top)), QPoint(held(right), held(bottom)));
+}
+
 // Pixel edges of a rectangle given by two corners in any order.
 struct Edges
 {
@@ -26,7 +37,7 @@ struct Edges
     std::int64_t width() const { return right - left; }
     std::int64_t height() const { return bottom - top; }
     bool isEmpty() const { return right == left || bottom == top; }
-    QRect rect() const { return QRect(QPoint(int(left), int(top)), QPoint(int(right - 1), int(bottom - 1))); }
+    QRect rect() const { return heldRect(left, top, right - 1, bottom - 1); }
 };
 
 Edges normalized(int left, int top, int right, int bottom)
@@ -104,7 +115,7 @@ QRegion roundedRegion(const Edges &edges, std::int64_t cw, std::int64_t ch)
             bands.last().setBottom(int(y));
             continue;
         }
-        bands.append(QRect(QPoint(int(left + inset), int(y)), QPoint(int(right - 1 - inset), int(y))));
+        bands.append(heldRect(left + inset, y, right - 1 - inset, y));
         bandInset = inset;
     }
     QRegion region;

@@ -17,6 +17,7 @@ packages=(
     libbenchmark-dev
     clang-14
     libclang-rt-14-dev
+    llvm-14
     fonts-dejavu-core
     fonts-wqy-microhei
     libwmf-bin

@@ -4,6 +4,7 @@
 
 #include "controlfixture.h"
 #include "controlobject.h"
+#include "drawingsurface.h"
 #include "font.h"
 #include "picture.h"
 #include "propertystore.h"
@@ -13,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -283,6 +285,7 @@ private Q_SLOTS:
     void restoredDigitNumZeroKeepsSizeAndDrawsNothing();
     void restoreSkipsItemsOfTheWrongType_data();
     void restoreSkipsItemsOfTheWrongType();
+    void savedExtentStaysInRange();
     void restoreEndsWithLayout_data();
     void restoreEndsWithLayout();
     void storedWheelLibraryOutsidePresets();
@@ -644,6 +647,7 @@ void ControlPropertiesTest::wheelPresetRefusesWheelColourAndPicture_data()
     QTest::newRow("WheelLibrary 2 set") << false << 2;
     QTest::newRow("WheelLibrary 2 restored") << true << 2;
     QTest::newRow("WheelLibrary 9 restored") << true << 9;
+    QTest::newRow("largest WheelLibrary restored") << true << std::numeric_limits<qint32>::max();
 }
 
 void ControlPropertiesTest::wheelPresetRefusesWheelColourAndPicture()
@@ -1007,6 +1011,21 @@ void ControlPropertiesTest::restoreSkipsItemsOfTheWrongType()
     QCOMPARE(fixture->get(QStringLiteral("OutLineStyle")).toInt32().value(), 1);
     QCOMPARE(fixture->get(QStringLiteral("ResetColor")).toColor().value(), OleColor(0x00AA00));
     QCOMPARE(fixture->get(QStringLiteral("WheelStep")).toInt32().value(), 7);
+}
+
+void ControlPropertiesTest::savedExtentStaysInRange()
+{
+    // About 86 million pixels wide: 1.3e9 twips, but 2.3e9 HIMETRIC. The
+    // image need not be the largest one to show that.
+    DrawingSurface::setImagePixelLimit(DrawingSurface::MaxImageSide);
+    const auto restoreLimit
+        = qScopeGuard([] { DrawingSurface::setImagePixelLimit(DrawingSurface::MaxImagePixels); });
+    const auto fixture = restoredFrom(storeFrom({ { QStringLiteral("BorderWidth"), 42967296 } }));
+    REQUIRE_FIXTURE(*fixture);
+    QVERIFY(fixture->site().widthTwips() > 1'000'000'000);
+    const PropertyStore saved = fixture->save();
+    QCOMPARE(saved.value(HostContainer::ExtentXKey).toInt32().value(), std::numeric_limits<qint32>::max());
+    QCOMPARE(saved.value(QStringLiteral("BorderWidth")).toInt32().value(), 42967296);
 }
 
 void ControlPropertiesTest::restoreEndsWithLayout_data()

@@ -159,16 +159,21 @@ private Q_SLOTS:
     void regionShapesFollowPixelCentres();
     void roundedCornersAndEllipseEndsMatch();
     void hugeRegionsStayBounded();
+    void regionsBeyondThePixelRange_data();
+    void regionsBeyondThePixelRange();
     void removingTheClip();
     void selectingReleasedRegionFails();
     void surfaceKeepsItsOwnClipCopy();
     void paintPictureStretches();
+    void paintPictureAtTheEndOfTheRange();
     void paintEmptyPictureFails();
     void textOutStaysInItsCell_data();
     void textOutStaysInItsCell();
     void resizeKeepsContent();
     void hugeClientIsCapped_data();
     void hugeClientIsCapped();
+    void lowerPixelLimit_data();
+    void lowerPixelLimit();
     void hugeClientKeepsItsSize();
     void showCallsHandler();
 };
@@ -214,6 +219,13 @@ void TestDrawingSurface::fillRectangle_data()
     QTest::newRow("empty") << 5 << 5 << 5 << 9;
     QTest::newRow("past the bottom right") << 15 << 8 << 25 << 20;
     QTest::newRow("past the top left") << -4 << -3 << 5 << 4;
+    // Stored metrics far out of range ask for such sides.
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    QTest::newRow("the whole pixel range") << least << least << most << most;
+    QTest::newRow("from the far top left") << least << least << 5 << 4;
+    QTest::newRow("to the far right") << 10 << 2 << most << 6;
+    QTest::newRow("at the far bottom right") << most - 1 << most - 1 << most << most;
 }
 
 void TestDrawingSurface::fillRectangle()
@@ -450,6 +462,36 @@ void TestDrawingSurface::hugeRegionsStayBounded()
     QVERIFY(ellipse.region().contains(QPoint(0, 0)));
 }
 
+void TestDrawingSurface::regionsBeyondThePixelRange_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<bool>("coversOrigin");
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    QTest::newRow("whole range") << least << least << most << most << true;
+    QTest::newRow("all at the smallest") << least << least << least << least << false;
+    QTest::newRow("all at the largest") << most << most << most << most << false;
+    QTest::newRow("reversed whole range") << most << most << least << least << true;
+}
+
+void TestDrawingSurface::regionsBeyondThePixelRange()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
+    QFETCH(bool, coversOrigin);
+    // Cells and frames of stored metrics far out of range ask for such regions.
+    QCOMPARE(
+        SurfaceRegion::rectangle(left, top, right, bottom).region().contains(QPoint(0, 0)), coversOrigin);
+    QCOMPARE(
+        SurfaceRegion::roundedRectangle(left, top, right, bottom, 10, 10).region().contains(QPoint(0, 0)),
+        coversOrigin);
+}
+
 void TestDrawingSurface::removingTheClip()
 {
     DrawingSurface surface;
@@ -508,6 +550,19 @@ void TestDrawingSurface::paintPictureStretches()
             return rgbOf(White);
         return rgbOf(x < 10 ? Red : Blue);
     });
+}
+
+void TestDrawingSurface::paintPictureAtTheEndOfTheRange()
+{
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    constexpr int most = std::numeric_limits<int>::max();
+
+    DrawingSurface surface;
+    prepare(surface);
+    QVERIFY(surface.paintPicture(Picture(image), most - 5, most - 5, 100, 100));
+    QVERIFY(surface.paintPicture(Picture(image), 5, most - 5, 10, most));
+    CHECK_PIXELS(surface.image(), [](int, int) { return rgbOf(White); });
 }
 
 void TestDrawingSurface::paintEmptyPictureFails()
@@ -616,6 +671,38 @@ void TestDrawingSurface::hugeClientIsCapped()
     if (client.width() <= DrawingSurface::MaxImageSide && client.height() <= DrawingSurface::MaxImageSide
         && qint64(client.width()) * client.height() <= DrawingSurface::MaxImagePixels)
         QCOMPARE(capped, client);
+}
+
+void TestDrawingSurface::lowerPixelLimit_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<qint64>("heldLimit");
+    QTest::newRow("a million pixels") << qint64(1 << 20) << qint64(1 << 20);
+    QTest::newRow("below one column of the tallest image")
+        << qint64(1000) << qint64(DrawingSurface::MaxImageSide);
+    QTest::newRow("above the largest image")
+        << DrawingSurface::MaxImagePixels * 2 << DrawingSurface::MaxImagePixels;
+}
+
+void TestDrawingSurface::lowerPixelLimit()
+{
+    QFETCH(qint64, limit);
+    QFETCH(qint64, heldLimit);
+    DrawingSurface::setImagePixelLimit(limit);
+    const auto restore
+        = qScopeGuard([] { DrawingSurface::setImagePixelLimit(DrawingSurface::MaxImagePixels); });
+    QCOMPARE(DrawingSurface::imagePixelLimit(), heldLimit);
+
+    DrawingSurface surface;
+    surface.setClientSize(QSize(117000, 7000));
+    QCOMPARE(surface.clientPixelSize(), QSize(117000, 7000));
+    const QSize held = surface.image().size();
+    QCOMPARE(held.height(), 7000);
+    QVERIFY(qint64(held.width()) * held.height() <= heldLimit);
+    QVERIFY(held.width() >= 1);
+    // A client that fits is held whole.
+    surface.setClientSize(QSize(30, 8));
+    QCOMPARE(surface.image().size(), QSize(30, 8));
 }
 
 void TestDrawingSurface::hugeClientKeepsItsSize()

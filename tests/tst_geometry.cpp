@@ -20,6 +20,10 @@ private Q_SLOTS:
     void resetHitTest_data();
     void resetHitTest();
     void decimalCells();
+    void extremeMetrics_data();
+    void extremeMetrics();
+    void visibleCells_data();
+    void visibleCells();
 };
 
 namespace {
@@ -87,19 +91,22 @@ void TestGeometry::places()
 void TestGeometry::half_data()
 {
     QTest::addColumn<double>("value");
-    QTest::addColumn<int>("half");
-    QTest::newRow("35") << 35.0 << 18;
-    QTest::newRow("37") << 37.0 << 18;
-    QTest::newRow("21") << 21.0 << 10;
-    QTest::newRow("40") << 40.0 << 20;
-    QTest::newRow("7.4") << 7.4 << 4;
-    QTest::newRow("5") << 5.0 << 2;
+    QTest::addColumn<qint64>("half");
+    QTest::newRow("35") << 35.0 << qint64(18);
+    QTest::newRow("37") << 37.0 << qint64(18);
+    QTest::newRow("21") << 21.0 << qint64(10);
+    QTest::newRow("40") << 40.0 << qint64(20);
+    QTest::newRow("7.4") << 7.4 << qint64(4);
+    QTest::newRow("5") << 5.0 << qint64(2);
+    QTest::newRow("past the range") << 1e300 << std::numeric_limits<qint64>::max();
+    QTest::newRow("below the range") << -qInf() << std::numeric_limits<qint64>::min();
+    QTest::newRow("not a number") << qQNaN() << qint64(0);
 }
 
 void TestGeometry::half()
 {
     QFETCH(double, value);
-    QFETCH(int, half);
+    QFETCH(qint64, half);
     QCOMPARE(Geometry::half(value), half);
 }
 
@@ -143,6 +150,74 @@ void TestGeometry::decimalCells()
     QVERIFY(Geometry::isDecimalCell(0, 10, 12));
     QVERIFY(!Geometry::isDecimalCell(9, 10, 0));
     QVERIFY(!Geometry::isDecimalCell(9, 10, -1));
+}
+
+void TestGeometry::extremeMetrics_data()
+{
+    QTest::addColumn<Metrics>("metrics");
+    QTest::addColumn<qint64>("width");
+    constexpr qint32 most = std::numeric_limits<qint32>::max();
+    constexpr qint32 least = std::numeric_limits<qint32>::min();
+    // Stored sets are read without range checks: a size past the 64-bit
+    // range stays at its end instead of wrapping round to the other sign.
+    QTest::newRow("largest") << Metrics { most, most, most, most, most, most, most, true }
+                             << std::numeric_limits<qint64>::max();
+    QTest::newRow("negative cells and frame") << Metrics { least, most, 40, most, least, least, least, false }
+                                              << std::numeric_limits<qint64>::min();
+    QTest::newRow("many cells in range") << Metrics { most, 20, 40, 0, 0, 0, 0, false } << 20 * qint64(most);
+}
+
+void TestGeometry::extremeMetrics()
+{
+    QFETCH(Metrics, metrics);
+    QFETCH(qint64, width);
+    const Geometry geometry(metrics);
+    QCOMPARE(geometry.width(), width);
+    // Places of cells far out stay at the ends too, and what painting is
+    // handed is held to what a pixel coordinate can be.
+    const qint64 farCell = std::numeric_limits<qint64>::max();
+    QCOMPARE(geometry.cellLeft(farCell) > 0, qint64(metrics.digitWidth) + metrics.separation > 0);
+    const qint64 lastCell = qint64(metrics.digitNum) - 1;
+    const QRect cell = geometry.cellRect(lastCell);
+    QVERIFY(qint64(cell.left()) <= qint64(cell.right()) + 1);
+    const QPoint origin = geometry.numeralOrigin(lastCell, 1e300, 1e300);
+    QVERIFY(origin.x() <= cell.left() || cell.left() == std::numeric_limits<int>::max());
+}
+
+void TestGeometry::visibleCells_data()
+{
+    QTest::addColumn<Metrics>("metrics");
+    QTest::addColumn<qint64>("imageWidth");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("end");
+    constexpr qint32 most = std::numeric_limits<qint32>::max();
+    constexpr qint32 least = std::numeric_limits<qint32>::min();
+    QTest::newRow("all inside") << defaults() << qint64(217) << qint64(0) << qint64(10);
+    // Cells start at 4, 25 and 46, 21 apart.
+    QTest::newRow("three reach a narrow image") << defaults() << qint64(50) << qint64(0) << qint64(3);
+    QTest::newRow("row right of the image")
+        << Metrics { 10, 20, 40, 1, 1000, 0, 0, false } << qint64(217) << qint64(0) << qint64(0);
+    QTest::newRow("no cells") << Metrics { 0, 20, 40, 1, 1, 1, 1, false } << qint64(217) << qint64(0)
+                              << qint64(0);
+    QTest::newRow("cells in one place")
+        << Metrics { 100, 0, 40, 0, 0, 0, 0, false } << qint64(217) << qint64(0) << qint64(100);
+    // A frame of -2^31 puts cell 0 at -2147483647; cell 102261126 is the
+    // first to reach 0 and cell 102261136, at 209, the last to start inside.
+    QTest::newRow("row from far left of the image") << Metrics { most, 20, 40, 1, least, 0, 0, false }
+                                                    << qint64(217) << qint64(102261126) << qint64(102261137);
+    QTest::newRow("every cell left of the image")
+        << Metrics { 1000, 20, 40, 1, least, 0, 0, false } << qint64(217) << qint64(1000) << qint64(1000);
+}
+
+void TestGeometry::visibleCells()
+{
+    QFETCH(Metrics, metrics);
+    QFETCH(qint64, imageWidth);
+    QFETCH(qint64, first);
+    QFETCH(qint64, end);
+    const Geometry::CellRange cells = Geometry(metrics).visibleCells(imageWidth);
+    QCOMPARE(cells.first, first);
+    QCOMPARE(cells.end, end);
 }
 
 QTEST_APPLESS_MAIN(TestGeometry)

@@ -1,7 +1,9 @@
 #include "propertystore.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void jsonRoundTripPicture();
     void jsonRoundTripEmptyPicture();
     void jsonRoundTripFont();
+    void longPictures_data();
+    void longPictures();
     void malformedEntryFailsAlone_data();
     void malformedEntryFailsAlone();
     void loadErrorsNameTheFile_data();
@@ -273,6 +277,41 @@ void TestPropertyStore::jsonRoundTripFont()
     QCOMPARE(read.value()->size(), fullFont().size);
     QCOMPARE(read.value()->weight(), fullFont().weight);
     QVERIFY(read.value()->description() == fullFont());
+}
+
+void TestPropertyStore::longPictures_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("a million pixels wide") << QSize(Picture::MaxSide, 1) << true;
+    QTest::newRow("a million pixels high") << QSize(1, Picture::MaxSide) << true;
+    QTest::newRow("one pixel wider") << QSize(Picture::MaxSide + 1, 1) << false;
+    QTest::newRow("one pixel higher") << QSize(2, Picture::MaxSide + 1) << false;
+}
+
+void TestPropertyStore::longPictures()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, loads);
+    // A BMP can hold what a PNG cannot: a picture that loads must save and
+    // read back as itself, not as an empty picture.
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(image.save(&buffer, "BMP"));
+    const QJsonObject stored { { QStringLiteral("Picture"),
+        QJsonObject { { QStringLiteral("picture"), QString::fromLatin1(bmp.toBase64()) } } } };
+
+    const PropertyStore store = PropertyStore::fromJson(stored);
+    const Result<PicturePtr> picture = store.value(QStringLiteral("Picture")).toPicture();
+    QCOMPARE(picture.ok(), loads);
+    if (!loads)
+        return;
+    const PicturePtr back = throughJsonText(store).value(QStringLiteral("Picture")).toPicture().value();
+    QVERIFY(hasPicture(back));
+    QCOMPARE(back->image().convertToFormat(QImage::Format_RGB32), image);
 }
 
 void TestPropertyStore::malformedEntryFailsAlone_data()

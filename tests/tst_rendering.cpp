@@ -1,5 +1,6 @@
 #include "controlfixture.h"
 #include "drawingsurface.h"
+#include "propertystore.h"
 #include "site.h"
 #include "systemcolor.h"
 
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void zeroDigitsDrawNothing();
     void tallFontIsCutAtCellEdges();
     void hugeMetricsStayBounded();
+    void storedMetricsBeyondTheirRanges_data();
+    void storedMetricsBeyondTheirRanges();
 };
 
 void TestRendering::defaultOdometer()
@@ -237,6 +240,51 @@ void TestRendering::hugeMetricsStayBounded()
     QVERIFY(image.width() <= DrawingSurface::MaxImageSide);
     QVERIFY(qint64(image.width()) * image.height() <= DrawingSurface::MaxImagePixels);
     QCOMPARE(fixture.get(QStringLiteral("Value")).toDouble().value(), 1e300);
+}
+
+void TestRendering::storedMetricsBeyondTheirRanges_data()
+{
+    QTest::addColumn<QByteArray>("store");
+    // Stored sets are read without range checks; cells, numerals and frame
+    // bands whose places pass the pixel range are painted at its ends.
+    QTest::newRow("widest frame, cells without width")
+        << QByteArray(R"({"BorderWidth": 2147483647, "InLineWidth": 2147483647, "OutLineWidth": 2147483647,
+            "DigitHeight": 2147483647, "DigitNum": 2147483647, "DigitWidth": 2147483648,
+            "DigitSeparation": 4294967293})");
+    QTest::newRow("every metric at the largest")
+        << QByteArray(R"({"BorderWidth": 2147483647, "InLineWidth": 2147483647, "OutLineWidth": 2147483647,
+            "DigitHeight": 2147483647, "DigitNum": 2147483647, "DigitWidth": 2147483647,
+            "DigitSeparation": 2147483647, "ResetEnabled": true, "DigitStyle": 1})");
+    QTest::newRow("every metric at the smallest")
+        << QByteArray(R"({"BorderWidth": -2147483648, "InLineWidth": -2147483648, "OutLineWidth": -2147483648,
+            "DigitHeight": -2147483648, "DigitNum": -2147483648, "DigitWidth": -2147483648,
+            "DigitSeparation": -2147483648, "ResetEnabled": true, "DigitStyle": 2})");
+    QTest::newRow("millions of cells left of the image")
+        << QByteArray(R"({"DigitNum": 47483648, "OutLineWidth": -2147483648, "DigitHeight": 0.5})");
+    QTest::newRow("many cells, negative separation")
+        << QByteArray(R"({"DigitNum": 2147483647, "DigitWidth": 20, "DigitSeparation": -2147483648,
+            "DigitStyle": 1, "DecayEnabled": true})");
+}
+
+void TestRendering::storedMetricsBeyondTheirRanges()
+{
+    QFETCH(QByteArray, store);
+    const Result<PropertyStore> stored = PropertyStore::parse(store, QStringLiteral("store"));
+    QVERIFY(stored.ok());
+    // Images of a few megabytes paint the same places as the largest ones, faster.
+    constexpr qint64 pixelLimit = qint64(1) << 20;
+    DrawingSurface::setImagePixelLimit(pixelLimit);
+    const auto restoreLimit
+        = qScopeGuard([] { DrawingSurface::setImagePixelLimit(DrawingSurface::MaxImagePixels); });
+    ControlFixture fixture(ControlFixture::Start::Nothing);
+    REQUIRE_FIXTURE(fixture);
+    fixture.container().restore(&fixture.hosted(), stored.value());
+    QVERIFY(fixture.call(QStringLiteral("Refresh")).ok());
+    PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(98765.4));
+    fixture.hosted().deliverTimerTicks();
+    QVERIFY(fixture.shows > 0);
+    const QImage &image = fixture.image();
+    QVERIFY(qint64(image.width()) * image.height() <= pixelLimit);
 }
 
 QTEST_MAIN(TestRendering)

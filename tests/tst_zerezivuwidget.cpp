@@ -262,7 +262,7 @@ void TestZerEzivuWidget::formsSetOverridingPropertiesFirst()
     // Form files set properties in declaration order: a property whose
     // setter replaces or drops another must come before it.
     const QMetaObject &meta = ZerEzivuWidget::staticMetaObject;
-    const auto index = [&meta](const char *name) { return meta.indexOfProperty(name); };
+    const auto index = [&](const char *name) { return meta.indexOfProperty(name); };
     QVERIFY(index("WheelLibrary") < index("WheelColor"));
     QVERIFY(index("WheelColor") < index("WheelPicture"));
     QVERIFY(index("BackColor") < index("BackPicture"));
