@@ -24,6 +24,7 @@ namespace zerezivu {
 class OdometerPainter;
 enum class After;
 struct PropertyLimits;
+struct MemberRow;
 
 // The odometer control: a framed row of digit wheels that shows Value and
 // either jumps or rolls to each new value.
@@ -158,7 +159,7 @@ public:
 
 private:
     // The rows of the plain properties name their fields.
-    friend std::span<const PropertyLimits> propertyTable();
+    friend std::span<const MemberRow> memberRows();
 
     // Sets a plain property: checks the range, stores, then the row's step.
     void setPlain(zol::DispId id, qint64 value);

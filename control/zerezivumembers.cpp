@@ -7,55 +7,124 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace zerezivu {
 
 using zol::MemberKind;
 using zol::MemberType;
 
+namespace {
+
+constexpr qint64 any = 1; // with minimum > maximum: no range
+constexpr qint64 none = 0;
+constexpr qint64 trueValue = zol::OleTrue;
+constexpr qint64 falseValue = zol::OleFalse;
+constexpr qint64 buttonFace = zol::SystemColor::ButtonFace;
+constexpr qint64 buttonShadow = zol::SystemColor::ButtonShadow;
+constexpr qint64 raised = toNumber(LineStyle::Raised);
+constexpr qint64 sunken = toNumber(LineStyle::Sunken);
+
+MemberRow method(const char *name, zol::DispId id)
+{
+    return { { name, id, MemberKind::Method, MemberType::None }, std::nullopt };
+}
+
+// Pictures and the font are put by reference and have no limits.
+MemberRow object(const char *name, zol::DispId id, MemberType type)
+{
+    return { { name, id, MemberKind::Property, type, true }, std::nullopt };
+}
+
+MemberRow property(const char *name, zol::DispId id, MemberType type, PropertyLimits limits,
+    zol::MemberFlags flags = {})
+{
+    limits.id = id;
+    return { { name, id, MemberKind::Property, type, false, flags }, limits };
+}
+
+} // namespace
+
+std::span<const MemberRow> memberRows()
+{
+    // Setter ranges, first-placement values and stored defaults; the plain
+    // properties add their field and the step after a change.
+    static const std::array rows {
+        method("ShowAbout", DispIds::ShowAbout),
+        method("Reset", DispIds::Reset),
+        method("Refresh", DispIds::Refresh),
+        property("AutoRedraw", DispIds::AutoRedraw, MemberType::Bool, { any, none, trueValue, trueValue }),
+        property("Enabled", DispIds::Enabled, MemberType::Bool, { any, none, trueValue, trueValue }),
+        object("MouseIcon", DispIds::MouseIcon, MemberType::Picture),
+        property("MousePointer", DispIds::MousePointer, MemberType::MousePointer, { -32768, 32767, 0, 0 }),
+        property("BorderWidth", DispIds::BorderWidth, MemberType::Int32,
+            { 0, 1000, 1, 1, &ZerEzivu::m_borderWidth, nullptr, After::Resize }),
+        property("BorderColor", DispIds::BorderColor, MemberType::Color,
+            { any, none, buttonFace, buttonFace, nullptr, &ZerEzivu::m_borderColor, After::Redraw }),
+        property("InLineStyle", DispIds::InLineStyle, MemberType::Int32,
+            { raised, sunken, sunken, sunken, &ZerEzivu::m_inLineStyle, nullptr, After::Redraw }),
+        property("OutLineStyle", DispIds::OutLineStyle, MemberType::Int32,
+            { raised, sunken, sunken, sunken, &ZerEzivu::m_outLineStyle, nullptr, After::Redraw }),
+        property("InLineWidth", DispIds::InLineWidth, MemberType::Int32,
+            { 0, 1000, 1, 1, &ZerEzivu::m_inLineWidth, nullptr, After::Resize }),
+        property("OutLineWidth", DispIds::OutLineWidth, MemberType::Int32,
+            { 0, 1000, 1, 1, &ZerEzivu::m_outLineWidth, nullptr, After::Resize }),
+        property("BorderLight", DispIds::BorderLight, MemberType::Color,
+            { any, none, 0x00FFFFFF, 0x00FFFFFF, nullptr, &ZerEzivu::m_borderLight, After::Redraw }),
+        property("BorderShadow", DispIds::BorderShadow, MemberType::Color,
+            { any, none, buttonShadow, buttonShadow, nullptr, &ZerEzivu::m_borderShadow, After::Redraw }),
+        property("DigitNum", DispIds::DigitNum, MemberType::Int32,
+            { 1, 100, 10, 10, &ZerEzivu::m_digitNum, nullptr, After::Resize }),
+        property("DigitColor", DispIds::DigitColor, MemberType::Color,
+            { any, none, 0x0000FFFF, 0x0000FFFF, nullptr, &ZerEzivu::m_digitColor, After::Redraw }),
+        property("WheelColor", DispIds::WheelColor, MemberType::Color, { any, none, 0x00FF0000, 0x00FF0000 }),
+        object("WheelPicture", DispIds::WheelPicture, MemberType::Picture),
+        property("WheelLibrary", DispIds::WheelLibrary, MemberType::Int32,
+            { toNumber(WheelLibrary::Custom), toNumber(WheelLibrary::Yellow), toNumber(WheelLibrary::Custom),
+                toNumber(WheelLibrary::Custom) }),
+        property("DigitHeight", DispIds::DigitHeight, MemberType::Int32,
+            { 1, 1000, 40, 40, &ZerEzivu::m_digitHeight, nullptr, After::Resize }),
+        property("Decimals", DispIds::Decimals, MemberType::Int32,
+            { 0, 100, 1, 1, &ZerEzivu::m_decimals, nullptr, After::Resize }),
+        property("Value", DispIds::Value, MemberType::Double, { any, none, 0, 0 },
+            zol::MemberFlag::Bindable | zol::MemberFlag::DefaultBind),
+        property("DigitSeparation", DispIds::DigitSeparation, MemberType::Int32,
+            { 0, 100, 1, 1, &ZerEzivu::m_digitSeparation, nullptr, After::Resize }),
+        object("Font", DispIds::Font, MemberType::Font),
+        property("DigitWidth", DispIds::DigitWidth, MemberType::Int32,
+            { 1, 1000, 20, 20, &ZerEzivu::m_digitWidth, nullptr, After::Resize }),
+        property("DigitShape", DispIds::DigitShape, MemberType::Int32,
+            { toNumber(DigitShape::Rectangle), toNumber(DigitShape::RoundedRectangle),
+                toNumber(DigitShape::Rectangle), toNumber(DigitShape::Rectangle), &ZerEzivu::m_digitShape,
+                nullptr, After::Redraw }),
+        property("DecayStep", DispIds::DecayStep, MemberType::Int32,
+            { 2, 100, 10, 10, &ZerEzivu::m_decayStep, nullptr, After::Nothing }),
+        property("WheelStep", DispIds::WheelStep, MemberType::Int32,
+            { 2, 100, 5, 5, &ZerEzivu::m_wheelStep, nullptr, After::Nothing }),
+        property("DecayEnabled", DispIds::DecayEnabled, MemberType::Bool, { any, none, falseValue, falseValue }),
+        // The timer starts at 200 ms; a stored set without the key restores 100.
+        property("DecayRate", DispIds::DecayRate, MemberType::Int32, { 0, 65535, 200, 100 }),
+        property("DigitStyle", DispIds::DigitStyle, MemberType::Int32,
+            { toNumber(DigitStyle::Plain), toNumber(DigitStyle::Sunken), toNumber(DigitStyle::Plain),
+                toNumber(DigitStyle::Plain), &ZerEzivu::m_digitStyle, nullptr, After::Redraw }),
+        object("BackPicture", DispIds::BackPicture, MemberType::Picture),
+        property("BackColor", DispIds::BackColor, MemberType::Color, { any, none, 0, 0 }),
+        property("ResetEnabled", DispIds::ResetEnabled, MemberType::Bool, { any, none, falseValue, falseValue }),
+        object("ResetPicture", DispIds::ResetPicture, MemberType::Picture),
+        property("ResetColor", DispIds::ResetColor, MemberType::Color, { any, none, 0x000000FF, 0x000000FF }),
+        MemberRow { { "hWnd", DispIds::hWnd, MemberKind::ReadOnlyProperty, MemberType::Int32 }, std::nullopt },
+    };
+    return rows;
+}
+
 const QList<zol::MemberDescription> &memberTable()
 {
-    static const QList<zol::MemberDescription> members {
-        { "ShowAbout", DispIds::ShowAbout, MemberKind::Method, MemberType::None },
-        { "Reset", DispIds::Reset, MemberKind::Method, MemberType::None },
-        { "Refresh", DispIds::Refresh, MemberKind::Method, MemberType::None },
-        { "AutoRedraw", DispIds::AutoRedraw, MemberKind::Property, MemberType::Bool },
-        { "Enabled", DispIds::Enabled, MemberKind::Property, MemberType::Bool },
-        { "MouseIcon", DispIds::MouseIcon, MemberKind::Property, MemberType::Picture, true },
-        { "MousePointer", DispIds::MousePointer, MemberKind::Property, MemberType::MousePointer },
-        { "BorderWidth", DispIds::BorderWidth, MemberKind::Property, MemberType::Int32 },
-        { "BorderColor", DispIds::BorderColor, MemberKind::Property, MemberType::Color },
-        { "InLineStyle", DispIds::InLineStyle, MemberKind::Property, MemberType::Int32 },
-        { "OutLineStyle", DispIds::OutLineStyle, MemberKind::Property, MemberType::Int32 },
-        { "InLineWidth", DispIds::InLineWidth, MemberKind::Property, MemberType::Int32 },
-        { "OutLineWidth", DispIds::OutLineWidth, MemberKind::Property, MemberType::Int32 },
-        { "BorderLight", DispIds::BorderLight, MemberKind::Property, MemberType::Color },
-        { "BorderShadow", DispIds::BorderShadow, MemberKind::Property, MemberType::Color },
-        { "DigitNum", DispIds::DigitNum, MemberKind::Property, MemberType::Int32 },
-        { "DigitColor", DispIds::DigitColor, MemberKind::Property, MemberType::Color },
-        { "WheelColor", DispIds::WheelColor, MemberKind::Property, MemberType::Color },
-        { "WheelPicture", DispIds::WheelPicture, MemberKind::Property, MemberType::Picture, true },
-        { "WheelLibrary", DispIds::WheelLibrary, MemberKind::Property, MemberType::Int32 },
-        { "DigitHeight", DispIds::DigitHeight, MemberKind::Property, MemberType::Int32 },
-        { "Decimals", DispIds::Decimals, MemberKind::Property, MemberType::Int32 },
-        { "Value", DispIds::Value, MemberKind::Property, MemberType::Double, false,
-            zol::MemberFlag::Bindable | zol::MemberFlag::DefaultBind },
-        { "DigitSeparation", DispIds::DigitSeparation, MemberKind::Property, MemberType::Int32 },
-        { "Font", DispIds::Font, MemberKind::Property, MemberType::Font, true },
-        { "DigitWidth", DispIds::DigitWidth, MemberKind::Property, MemberType::Int32 },
-        { "DigitShape", DispIds::DigitShape, MemberKind::Property, MemberType::Int32 },
-        { "DecayStep", DispIds::DecayStep, MemberKind::Property, MemberType::Int32 },
-        { "WheelStep", DispIds::WheelStep, MemberKind::Property, MemberType::Int32 },
-        { "DecayEnabled", DispIds::DecayEnabled, MemberKind::Property, MemberType::Bool },
-        { "DecayRate", DispIds::DecayRate, MemberKind::Property, MemberType::Int32 },
-        { "DigitStyle", DispIds::DigitStyle, MemberKind::Property, MemberType::Int32 },
-        { "BackPicture", DispIds::BackPicture, MemberKind::Property, MemberType::Picture, true },
-        { "BackColor", DispIds::BackColor, MemberKind::Property, MemberType::Color },
-        { "ResetEnabled", DispIds::ResetEnabled, MemberKind::Property, MemberType::Bool },
-        { "ResetPicture", DispIds::ResetPicture, MemberKind::Property, MemberType::Picture, true },
-        { "ResetColor", DispIds::ResetColor, MemberKind::Property, MemberType::Color },
-        { "hWnd", DispIds::hWnd, MemberKind::ReadOnlyProperty, MemberType::Int32 },
-    };
+    static const QList<zol::MemberDescription> members = [] {
+        QList<zol::MemberDescription> list;
+        for (const MemberRow &row : memberRows())
+            list.append(row.description);
+        return list;
+    }();
     return members;
 }
 
@@ -75,73 +144,16 @@ const QList<zol::EventDescription> &eventTable()
     return events;
 }
 
-namespace {
-
-constexpr qint64 any = 1; // with minimum > maximum: no range
-constexpr qint64 none = 0;
-constexpr qint64 trueValue = zol::OleTrue;
-constexpr qint64 falseValue = zol::OleFalse;
-constexpr qint64 buttonFace = zol::SystemColor::ButtonFace;
-constexpr qint64 buttonShadow = zol::SystemColor::ButtonShadow;
-constexpr qint64 raised = toNumber(LineStyle::Raised);
-constexpr qint64 sunken = toNumber(LineStyle::Sunken);
-
-} // namespace
-
 std::span<const PropertyLimits> propertyTable()
 {
-    // Setter ranges, first-placement values and stored defaults, one row per
-    // property; the plain properties add their field and the step after a change.
-    static constexpr std::array limits {
-        PropertyLimits { DispIds::AutoRedraw, any, none, trueValue, trueValue },
-        PropertyLimits { DispIds::Enabled, any, none, trueValue, trueValue },
-        PropertyLimits { DispIds::MousePointer, -32768, 32767, 0, 0 },
-        PropertyLimits {
-            DispIds::BorderWidth, 0, 1000, 1, 1, &ZerEzivu::m_borderWidth, nullptr, After::Resize },
-        PropertyLimits { DispIds::BorderColor, any, none, buttonFace, buttonFace, nullptr,
-            &ZerEzivu::m_borderColor, After::Redraw },
-        PropertyLimits { DispIds::InLineStyle, raised, sunken, sunken, sunken, &ZerEzivu::m_inLineStyle,
-            nullptr, After::Redraw },
-        PropertyLimits { DispIds::OutLineStyle, raised, sunken, sunken, sunken, &ZerEzivu::m_outLineStyle,
-            nullptr, After::Redraw },
-        PropertyLimits {
-            DispIds::InLineWidth, 0, 1000, 1, 1, &ZerEzivu::m_inLineWidth, nullptr, After::Resize },
-        PropertyLimits {
-            DispIds::OutLineWidth, 0, 1000, 1, 1, &ZerEzivu::m_outLineWidth, nullptr, After::Resize },
-        PropertyLimits { DispIds::BorderLight, any, none, 0x00FFFFFF, 0x00FFFFFF, nullptr,
-            &ZerEzivu::m_borderLight, After::Redraw },
-        PropertyLimits { DispIds::BorderShadow, any, none, buttonShadow, buttonShadow, nullptr,
-            &ZerEzivu::m_borderShadow, After::Redraw },
-        PropertyLimits { DispIds::DigitNum, 1, 100, 10, 10, &ZerEzivu::m_digitNum, nullptr, After::Resize },
-        PropertyLimits { DispIds::DigitColor, any, none, 0x0000FFFF, 0x0000FFFF, nullptr,
-            &ZerEzivu::m_digitColor, After::Redraw },
-        PropertyLimits { DispIds::WheelColor, any, none, 0x00FF0000, 0x00FF0000 },
-        PropertyLimits { DispIds::WheelLibrary, toNumber(WheelLibrary::Custom),
-            toNumber(WheelLibrary::Yellow), toNumber(WheelLibrary::Custom), toNumber(WheelLibrary::Custom) },
-        PropertyLimits {
-            DispIds::DigitHeight, 1, 1000, 40, 40, &ZerEzivu::m_digitHeight, nullptr, After::Resize },
-        PropertyLimits { DispIds::Decimals, 0, 100, 1, 1, &ZerEzivu::m_decimals, nullptr, After::Resize },
-        PropertyLimits { DispIds::Value, any, none, 0, 0 },
-        PropertyLimits {
-            DispIds::DigitSeparation, 0, 100, 1, 1, &ZerEzivu::m_digitSeparation, nullptr, After::Resize },
-        PropertyLimits {
-            DispIds::DigitWidth, 1, 1000, 20, 20, &ZerEzivu::m_digitWidth, nullptr, After::Resize },
-        PropertyLimits { DispIds::DigitShape, toNumber(DigitShape::Rectangle),
-            toNumber(DigitShape::RoundedRectangle), toNumber(DigitShape::Rectangle),
-            toNumber(DigitShape::Rectangle), &ZerEzivu::m_digitShape, nullptr, After::Redraw },
-        PropertyLimits {
-            DispIds::DecayStep, 2, 100, 10, 10, &ZerEzivu::m_decayStep, nullptr, After::Nothing },
-        PropertyLimits { DispIds::WheelStep, 2, 100, 5, 5, &ZerEzivu::m_wheelStep, nullptr, After::Nothing },
-        PropertyLimits { DispIds::DecayEnabled, any, none, falseValue, falseValue },
-        // The timer starts at 200 ms; a stored set without the key restores 100.
-        PropertyLimits { DispIds::DecayRate, 0, 65535, 200, 100 },
-        PropertyLimits { DispIds::DigitStyle, toNumber(DigitStyle::Plain), toNumber(DigitStyle::Sunken),
-            toNumber(DigitStyle::Plain), toNumber(DigitStyle::Plain), &ZerEzivu::m_digitStyle, nullptr,
-            After::Redraw },
-        PropertyLimits { DispIds::BackColor, any, none, 0, 0 },
-        PropertyLimits { DispIds::ResetEnabled, any, none, falseValue, falseValue },
-        PropertyLimits { DispIds::ResetColor, any, none, 0x000000FF, 0x000000FF },
-    };
+    static const std::vector<PropertyLimits> limits = [] {
+        std::vector<PropertyLimits> list;
+        for (const MemberRow &row : memberRows()) {
+            if (row.limits)
+                list.push_back(*row.limits);
+        }
+        return list;
+    }();
     return limits;
 }
 
