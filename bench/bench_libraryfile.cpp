@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The configuration library file with 1,000 and 100,000 entries: listing it
 // (the Library page's start), reading its last entry (a double-click),
 // replacing the middle entry (a rewrite through the temporary file) and

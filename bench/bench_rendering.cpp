@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Rendering costs of the odometer: a full repaint of the default ten-digit
 // control, and as a peer a ten-digit QLCDNumber of the same size rendered into
 // an image of the same size.

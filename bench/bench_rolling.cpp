@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Costs of the rolling animation: one fine tick (one turning wheel), one
 // coarse tick (every cell repainted) and a full repaint of the default
 // ten-digit control. A fine tick repaints one cell, so it should cost a small

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zerezivumembers.h"
 
 #include "odometerenums.h"
@@ -36,8 +37,8 @@ MemberRow object(const char *name, zol::DispId id, MemberType type)
     return { { name, id, MemberKind::Property, type, true }, std::nullopt };
 }
 
-MemberRow property(const char *name, zol::DispId id, MemberType type, PropertyLimits limits,
-    zol::MemberFlags flags = {})
+MemberRow property(
+    const char *name, zol::DispId id, MemberType type, PropertyLimits limits, zol::MemberFlags flags = {})
 {
     limits.id = id;
     return { { name, id, MemberKind::Property, type, false, flags }, limits };
@@ -101,7 +102,8 @@ std::span<const MemberRow> memberRows()
             { 2, 100, 10, 10, &ZerEzivu::m_decayStep, nullptr, After::Nothing }),
         property("WheelStep", DispIds::WheelStep, MemberType::Int32,
             { 2, 100, 5, 5, &ZerEzivu::m_wheelStep, nullptr, After::Nothing }),
-        property("DecayEnabled", DispIds::DecayEnabled, MemberType::Bool, { any, none, falseValue, falseValue }),
+        property(
+            "DecayEnabled", DispIds::DecayEnabled, MemberType::Bool, { any, none, falseValue, falseValue }),
         // The timer starts at 200 ms; a stored set without the key restores 100.
         property("DecayRate", DispIds::DecayRate, MemberType::Int32, { 0, 65535, 200, 100 }),
         property("DigitStyle", DispIds::DigitStyle, MemberType::Int32,
@@ -109,10 +111,12 @@ std::span<const MemberRow> memberRows()
                 toNumber(DigitStyle::Plain), &ZerEzivu::m_digitStyle, nullptr, After::Redraw }),
         object("BackPicture", DispIds::BackPicture, MemberType::Picture),
         property("BackColor", DispIds::BackColor, MemberType::Color, { any, none, 0, 0 }),
-        property("ResetEnabled", DispIds::ResetEnabled, MemberType::Bool, { any, none, falseValue, falseValue }),
+        property(
+            "ResetEnabled", DispIds::ResetEnabled, MemberType::Bool, { any, none, falseValue, falseValue }),
         object("ResetPicture", DispIds::ResetPicture, MemberType::Picture),
         property("ResetColor", DispIds::ResetColor, MemberType::Color, { any, none, 0x000000FF, 0x000000FF }),
-        MemberRow { { "hWnd", DispIds::hWnd, MemberKind::ReadOnlyProperty, MemberType::Int32 }, std::nullopt },
+        MemberRow {
+            { "hWnd", DispIds::hWnd, MemberKind::ReadOnlyProperty, MemberType::Int32 }, std::nullopt },
     };
     return rows;
 }

@@ -215,8 +215,8 @@ void ZerEzivu::writeProperties(zol::PropertyBag &bag)
         writeItem(bag, DispIds::MousePointer, Variant::fromInt16(m_site->mousePointer()),
             storedDefault(DispIds::MousePointer, zol::MemberType::Int16));
         writeBool(bag, DispIds::Enabled, zol::toOleBool(m_site->controlEnabled()));
-        writeItem(
-            bag, DispIds::Font, Variant::fromFont(m_site->controlFont()), Variant::fromFont(m_site->ambientFont()));
+        writeItem(bag, DispIds::Font, Variant::fromFont(m_site->controlFont()),
+            Variant::fromFont(m_site->ambientFont()));
     }
     writeBool(bag, DispIds::AutoRedraw, m_autoRedraw);
     writePicture(bag, DispIds::BackPicture, backPicture());

@@ -4,8 +4,8 @@
 #include "controlsite.h"
 #include "drawingsurface.h"
 #include "odometerpainter.h"
-#include "twips.h"
 #include "timer.h"
+#include "twips.h"
 
 #include <limits>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The component server entry points of the control library and the class
 // factories behind them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Spinview: shows the Zerezivu odometer control at work.
 
 #include "dialogservice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // zoldesigner: a small form designer for Zerezivu odometers.
 
 #include "designerwindow.h"

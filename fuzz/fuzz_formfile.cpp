@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // libFuzzer target for the form file reader: any bytes are read as a form;
 // a form that reads must save and read back to the same controls. Its first
 // controls are then loaded into a container at their places, as a host

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // libFuzzer target for the library-file record reader: any bytes, as a file
 // and behind a valid header, are read record by record; every record read
 // must decode, encode to as many bytes and decode again to the same bytes.

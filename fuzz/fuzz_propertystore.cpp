@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // libFuzzer target for the JSON property store: any bytes are read as a
 // store file; a store that reads must save and read back to the same
 // values, and restore a control that a host then works (see FuzzHost).

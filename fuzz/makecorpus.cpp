@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Writes the seed corpus of the record reader: valid library files and
 // broken ones. Run by hand when the corpus needs remaking:
 //   build/bin/fuzz_makecorpus fuzz/corpus/libraryreader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Writes the seed corpora of the property store and form file targets:
 // stores and forms as hosts save them, and stored sets that nobody here
 // wrote: wrong types, huge and tiny numbers, deep nesting, pictures that are

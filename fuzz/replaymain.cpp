@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Replays a fuzz corpus through the fuzz target's entry point, so that the
 // main build checks every committed input as an ordinary test.
 

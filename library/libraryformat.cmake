@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # The byte format of the configuration library file, the streaming record
 # reader and writer and the atomic file replacement, in plain C++ with no Qt,
 # so that the libFuzzer build (fuzz/) compiles it alone with clang.

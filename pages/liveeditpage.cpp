@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "liveeditpage.h"
 
 #include "commondialog.h"
@@ -62,16 +63,16 @@ private:
 } // namespace
 
 // One pair a line: description, then patterns.
-const QString LiveEditPage::PictureFilter = QStringLiteral(
-    "All Picture Files\0*.bmp;*.jpg;*.ico;*.gif;*.wmf;*.png;*.svg\0"
-    "*.bmp\0*.bmp\0"
-    "*.jpg\0*.jpg\0"
-    "*.ico\0*.ico\0"
-    "*.gif\0*.gif\0"
-    "*.wmf\0*.wmf\0"
-    "*.png\0*.png\0"
-    "*.svg\0*.svg\0"
-    "\0");
+const QString LiveEditPage::PictureFilter
+    = QStringLiteral("All Picture Files\0*.bmp;*.jpg;*.ico;*.gif;*.wmf;*.png;*.svg\0"
+                     "*.bmp\0*.bmp\0"
+                     "*.jpg\0*.jpg\0"
+                     "*.ico\0*.ico\0"
+                     "*.gif\0*.gif\0"
+                     "*.wmf\0*.wmf\0"
+                     "*.png\0*.png\0"
+                     "*.svg\0*.svg\0"
+                     "\0");
 
 LiveEditPage::LiveEditPage(QWidget *parent)
     : zol::PropertyPage(parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "classfactory.h"
 
 #include "controlobject.h"
@@ -7,10 +8,7 @@ namespace zol {
 
 ClassFactory::~ClassFactory() = default;
 
-std::unique_ptr<ControlObject> ClassFactory::createControl()
-{
-    return nullptr;
-}
+std::unique_ptr<ControlObject> ClassFactory::createControl() { return nullptr; }
 
 std::unique_ptr<PropertyPage> ClassFactory::createPage(QWidget *parent)
 {

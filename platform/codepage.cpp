@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "codepage.h"
 
 #include <QtGlobal>
@@ -17,8 +18,7 @@ class Converter
 public:
     Converter(const char *to, const char *from)
         : m_handle(iconv_open(to, from))
-    {
-    }
+    { }
     ~Converter()
     {
         if (valid())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "componentloader.h"
 
 #include "classfactory.h"
@@ -35,13 +36,14 @@ Result<QLibrary *> loadLibrary(const QString &path)
     if (QLibrary *library = loadedLibraries().value(canonical))
         return library;
     if (!QFileInfo::exists(canonical))
-        return DispError { ErrorCode::FileNotFound, QStringLiteral("component library %1 is missing").arg(canonical) };
+        return DispError { ErrorCode::FileNotFound,
+            QStringLiteral("component library %1 is missing").arg(canonical) };
     auto *library = new QLibrary(canonical);
     if (!library->load()) {
         const QString reason = library->errorString();
         delete library;
         return DispError { ErrorCode::FileNotFound,
-                           QStringLiteral("cannot load component library %1: %2").arg(canonical, reason) };
+            QStringLiteral("cannot load component library %1: %2").arg(canonical, reason) };
     }
     loadedLibraries().insert(canonical, library);
     return library;
@@ -53,15 +55,12 @@ Result<Function> entryPoint(QLibrary &library, const char *symbol)
     auto function = reinterpret_cast<Function>(library.resolve(symbol));
     if (!function)
         return DispError { ErrorCode::General,
-                           QStringLiteral("%1 is not a component library: it has no entry point %2")
-                               .arg(library.fileName(), QLatin1String(symbol)) };
+            QStringLiteral("%1 is not a component library: it has no entry point %2")
+                .arg(library.fileName(), QLatin1String(symbol)) };
     return function;
 }
 
-QString hresultText(long code)
-{
-    return QStringLiteral("0x%1").arg(quint32(code), 8, 16, QLatin1Char('0'));
-}
+QString hresultText(long code) { return QStringLiteral("0x%1").arg(quint32(code), 8, 16, QLatin1Char('0')); }
 
 Status callRegistration(const QString &libraryPath, const char *symbol)
 {
@@ -74,9 +73,9 @@ Status callRegistration(const QString &libraryPath, const char *symbol)
         return function.error();
     const long code = function.value()();
     if (code != HResult::Ok)
-        return DispError { ErrorCode::General, QStringLiteral("%1 of %2 failed (%3); registry %4")
-                                                   .arg(QLatin1String(symbol), libraryPath, hresultText(code),
-                                                        ComponentRegistry::path()) };
+        return DispError { ErrorCode::General,
+            QStringLiteral("%1 of %2 failed (%3); registry %4")
+                .arg(QLatin1String(symbol), libraryPath, hresultText(code), ComponentRegistry::path()) };
     return {};
 }
 
@@ -87,8 +86,8 @@ Result<ClassFactory *> ComponentLoader::classFactory(const QUuid &classId)
     const auto registered = ComponentRegistry::findClass(classId);
     if (!registered)
         return DispError { ErrorCode::ComponentNotRegistered,
-                           QStringLiteral("class %1 is not registered in %2")
-                               .arg(ComponentRegistry::idText(classId), ComponentRegistry::path()) };
+            QStringLiteral("class %1 is not registered in %2")
+                .arg(ComponentRegistry::idText(classId), ComponentRegistry::path()) };
     const Result<QLibrary *> library = loadLibrary(registered->libraryPath);
     if (!library)
         return library.error();
@@ -101,8 +100,8 @@ Result<ClassFactory *> ComponentLoader::classFactory(const QUuid &classId)
     const long code = getClassObject.value()(idText.constData(), &factory);
     if (code != HResult::Ok || !factory)
         return DispError { ErrorCode::ComponentNotRegistered,
-                           QStringLiteral("component library %1 does not provide class %2 (%3)")
-                               .arg(registered->libraryPath, ComponentRegistry::idText(classId), hresultText(code)) };
+            QStringLiteral("component library %1 does not provide class %2 (%3)")
+                .arg(registered->libraryPath, ComponentRegistry::idText(classId), hresultText(code)) };
     return static_cast<ClassFactory *>(factory);
 }
 
@@ -114,7 +113,7 @@ Result<std::unique_ptr<ControlObject>> ComponentLoader::createControl(const QUui
     std::unique_ptr<ControlObject> control = factory.value()->createControl();
     if (!control)
         return DispError { ErrorCode::ComponentNotRegistered,
-                           QStringLiteral("class %1 is not a control").arg(ComponentRegistry::idText(classId)) };
+            QStringLiteral("class %1 is not a control").arg(ComponentRegistry::idText(classId)) };
     return control;
 }
 
@@ -126,7 +125,7 @@ Result<std::unique_ptr<PropertyPage>> ComponentLoader::createPage(const QUuid &c
     std::unique_ptr<PropertyPage> page = factory.value()->createPage(parent);
     if (!page)
         return DispError { ErrorCode::ComponentNotRegistered,
-                           QStringLiteral("class %1 is not a property page").arg(ComponentRegistry::idText(classId)) };
+            QStringLiteral("class %1 is not a property page").arg(ComponentRegistry::idText(classId)) };
     return page;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "componentregistry.h"
 
 #include <QDir>
@@ -34,9 +35,11 @@ Status settingsStatus(QSettings &settings)
     case QSettings::NoError:
         return {};
     case QSettings::AccessError:
-        return DispError { ErrorCode::General, QStringLiteral("cannot write the component registry %1").arg(settings.fileName()) };
+        return DispError { ErrorCode::General,
+            QStringLiteral("cannot write the component registry %1").arg(settings.fileName()) };
     case QSettings::FormatError:
-        return DispError { ErrorCode::General, QStringLiteral("the component registry %1 is malformed").arg(settings.fileName()) };
+        return DispError { ErrorCode::General,
+            QStringLiteral("the component registry %1 is malformed").arg(settings.fileName()) };
     }
     return {};
 }
@@ -48,13 +51,11 @@ QString ComponentRegistry::path()
     const QString configured = qEnvironmentVariable("ZOL_REGISTRY");
     if (!configured.isEmpty())
         return configured;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zol/components.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/zol/components.ini");
 }
 
-QString ComponentRegistry::idText(const QUuid &id)
-{
-    return id.toString(QUuid::WithBraces).toUpper();
-}
+QString ComponentRegistry::idText(const QUuid &id) { return id.toString(QUuid::WithBraces).toUpper(); }
 
 Status ComponentRegistry::registerServer(const ServerDescription &server, const QString &libraryPath)
 {
@@ -66,13 +67,14 @@ Status ComponentRegistry::registerServer(const ServerDescription &server, const 
     const QString libraryId = idText(library.id);
     settings.setValue(key(typeLibrariesGroup, libraryId, QStringLiteral("Name")), library.name);
     settings.setValue(key(typeLibrariesGroup, libraryId, QStringLiteral("Version")),
-                      QStringLiteral("%1.%2").arg(library.majorVersion).arg(library.minorVersion));
+        QStringLiteral("%1.%2").arg(library.majorVersion).arg(library.minorVersion));
     settings.setValue(key(typeLibrariesGroup, libraryId, QStringLiteral("HelpString")), library.helpString);
     settings.setValue(key(typeLibrariesGroup, libraryId, QStringLiteral("HelpFile")), library.helpFile);
     settings.setValue(key(typeLibrariesGroup, libraryId, QStringLiteral("Library")), libraryPath);
     for (const InterfaceDescription &interface : library.interfaces) {
-        settings.setValue(key(typeLibrariesGroup, libraryId, QStringLiteral("Interface") + idText(interface.id)),
-                          interface.name);
+        settings.setValue(
+            key(typeLibrariesGroup, libraryId, QStringLiteral("Interface") + idText(interface.id)),
+            interface.name);
         const QString interfaceId = idText(interface.id);
         // A new registration replaces whatever an older one recorded.
         settings.remove(key(interfacesGroup, interfaceId, QString()).chopped(1));
@@ -94,9 +96,11 @@ Status ComponentRegistry::registerServer(const ServerDescription &server, const 
         settings.setValue(key(classesGroup, classId, QStringLiteral("Version")), server.version);
         settings.setValue(key(classesGroup, classId, QStringLiteral("TypeLibrary")), libraryId);
         if (!cls.dispatchInterface.isNull())
-            settings.setValue(key(classesGroup, classId, QStringLiteral("DispatchInterface")), idText(cls.dispatchInterface));
+            settings.setValue(key(classesGroup, classId, QStringLiteral("DispatchInterface")),
+                idText(cls.dispatchInterface));
         if (!cls.eventInterface.isNull())
-            settings.setValue(key(classesGroup, classId, QStringLiteral("EventInterface")), idText(cls.eventInterface));
+            settings.setValue(
+                key(classesGroup, classId, QStringLiteral("EventInterface")), idText(cls.eventInterface));
         if (!cls.progId.isEmpty())
             settings.setValue(progIdsGroup + QLatin1Char('/') + cls.progId, classId);
     }
@@ -131,7 +135,8 @@ std::optional<RegisteredClass> ComponentRegistry::findClass(const QUuid &classId
     result.progId = settings.value(key(classesGroup, id, QStringLiteral("ProgId"))).toString();
     result.isControl = settings.value(key(classesGroup, id, QStringLiteral("Control"))).toBool();
     result.version = settings.value(key(classesGroup, id, QStringLiteral("Version"))).toString();
-    result.typeLibrary = QUuid::fromString(settings.value(key(classesGroup, id, QStringLiteral("TypeLibrary"))).toString());
+    result.typeLibrary
+        = QUuid::fromString(settings.value(key(classesGroup, id, QStringLiteral("TypeLibrary"))).toString());
     return result;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "dialogservice.h"
 
 #include "qtdialogservice.h"
@@ -62,7 +63,7 @@ void makeModal(QDialog &dialog)
 MessageResult firstButton(MessageButtons buttons)
 {
     return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageResult::Ok
-                                                                                 : MessageResult::Yes;
+                                                                                : MessageResult::Yes;
 }
 
 } // namespace
@@ -89,10 +90,7 @@ DialogService &DialogService::instance()
     return qtService;
 }
 
-void DialogService::install(DialogService *service)
-{
-    installedService() = service;
-}
+void DialogService::install(DialogService *service) { installedService() = service; }
 
 MessageResult DialogService::error(const QString &text, const QString &title)
 {
@@ -104,15 +102,9 @@ MessageResult DialogService::question(const QString &text, const QString &title)
     return message({ text, title, MessageIcon::Question, MessageButtons::YesNo });
 }
 
-ScopedDialogService::ScopedDialogService(DialogService &service)
-{
-    DialogService::install(&service);
-}
+ScopedDialogService::ScopedDialogService(DialogService &service) { DialogService::install(&service); }
 
-ScopedDialogService::~ScopedDialogService()
-{
-    DialogService::install(nullptr);
-}
+ScopedDialogService::~ScopedDialogService() { DialogService::install(nullptr); }
 
 MessageResult QtDialogService::message(const MessageRequest &request)
 {

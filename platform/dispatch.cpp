@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "dispatch.h"
 
 #include <array>
@@ -68,8 +69,8 @@ Status Dispatch::putProperty(QStringView name, const Variant &value)
     if (!id)
         return DispError::memberNotSupported(name.toString());
     const auto description = member(*id);
-    const InvokeKind kind = description && description->putByReference ? InvokeKind::PropertyPutRef
-                                                                       : InvokeKind::PropertyPut;
+    const InvokeKind kind
+        = description && description->putByReference ? InvokeKind::PropertyPutRef : InvokeKind::PropertyPut;
     const Result<Variant> result = invoke(*id, kind, { value });
     if (!result)
         return result.error();

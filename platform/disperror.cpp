@@ -1,16 +1,11 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "disperror.h"
 
 namespace zol {
 
-DispError DispError::overflow()
-{
-    return { ErrorCode::Overflow, QStringLiteral("Overflow") };
-}
+DispError DispError::overflow() { return { ErrorCode::Overflow, QStringLiteral("Overflow") }; }
 
-DispError DispError::typeMismatch()
-{
-    return { ErrorCode::TypeMismatch, QStringLiteral("Type mismatch") };
-}
+DispError DispError::typeMismatch() { return { ErrorCode::TypeMismatch, QStringLiteral("Type mismatch") }; }
 
 DispError DispError::invalidPropertyValue()
 {
@@ -33,9 +28,6 @@ DispError DispError::invalidPicture(const QString &detail)
     return { ErrorCode::InvalidPicture, message };
 }
 
-QString DispError::toString() const
-{
-    return QStringLiteral("%1 (error %2)").arg(message).arg(number());
-}
+QString DispError::toString() const { return QStringLiteral("%1 (error %2)").arg(message).arg(number()); }
 
 } // namespace zol

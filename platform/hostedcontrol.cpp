@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "hostedcontrol.h"
 
 #include "controlobject.h"
@@ -39,13 +40,9 @@ HostedControl::HostedControl(
     , m_control(std::move(control))
     , m_site(site)
     , m_dispatch(std::make_unique<GuardedDispatch>(*this))
-{
-}
+{ }
 
-HostedControl::~HostedControl()
-{
-    end();
-}
+HostedControl::~HostedControl() { end(); }
 
 Dispatch *HostedControl::dispatch() const { return isAlive() ? m_dispatch.get() : nullptr; }
 

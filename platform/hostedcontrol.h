@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
 #include "dispatch.h"
@@ -21,7 +22,8 @@ class Site;
 class ZOLPLATFORM_EXPORT HostedControl
 {
 public:
-    HostedControl(const QString &name, const QUuid &classId, std::unique_ptr<ControlObject> control, Site *site);
+    HostedControl(
+        const QString &name, const QUuid &classId, std::unique_ptr<ControlObject> control, Site *site);
     ~HostedControl();
 
     QString name() const { return m_name; }

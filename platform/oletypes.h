@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
 #include <QtGlobal>
@@ -10,15 +11,9 @@ using OleBool = qint16;
 inline constexpr OleBool OleTrue = -1;
 inline constexpr OleBool OleFalse = 0;
 
-constexpr OleBool toOleBool(bool value)
-{
-    return value ? OleTrue : OleFalse;
-}
+constexpr OleBool toOleBool(bool value) { return value ? OleTrue : OleFalse; }
 
-constexpr bool fromOleBool(qint32 value)
-{
-    return value != 0;
-}
+constexpr bool fromOleBool(qint32 value) { return value != 0; }
 
 // 32-bit colour. Top bit clear: 0x00BBGGRR. Top bit set: the low byte names a
 // system colour that is resolved through the application palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "picture.h"
 
 #include "metafileconverter.h"
@@ -99,24 +100,18 @@ Result<PicturePtr> fromMetafile(const QString &path, const QByteArray &head)
 Picture::Picture(QImage image)
     : m_image(std::move(image))
     , m_handle(m_image.isNull() ? 0 : nextHandle())
-{
-}
+{ }
 
-PicturePtr Picture::createEmpty()
-{
-    return std::make_shared<Picture>();
-}
+PicturePtr Picture::createEmpty() { return std::make_shared<Picture>(); }
 
-PicturePtr Picture::fromImage(const QImage &image)
-{
-    return std::make_shared<Picture>(image);
-}
+PicturePtr Picture::fromImage(const QImage &image) { return std::make_shared<Picture>(image); }
 
 Result<PicturePtr> Picture::fromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return DispError { ErrorCode::FileNotFound, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()) };
+        return DispError { ErrorCode::FileNotFound,
+            QStringLiteral("cannot open %1: %2").arg(path, file.errorString()) };
     // Vector pictures are told by their content, whatever the file is called.
     const QByteArray head = file.peek(SniffLength);
     if (PlaceableHeader::startsPlaceable(head))

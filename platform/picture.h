@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
 #include "result.h"
@@ -56,9 +57,6 @@ private:
 };
 
 // True when the reference holds a picture that would paint something.
-inline bool hasPicture(const PicturePtr &picture)
-{
-    return picture && !picture->isEmpty();
-}
+inline bool hasPicture(const PicturePtr &picture) { return picture && !picture->isEmpty(); }
 
 } // namespace zol

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "propertydialog.h"
 
 #include "componentloader.h"

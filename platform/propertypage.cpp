@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "propertypage.h"
 
 namespace zol {
 
 PropertyPage::PropertyPage(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 PropertyPage::~PropertyPage() = default;
 

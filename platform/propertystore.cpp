@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "propertystore.h"
 
 #include <QFile>
@@ -104,10 +105,7 @@ Status PropertyStore::write(const QString &key, const Variant &value, const Vari
     return {};
 }
 
-bool PropertyStore::contains(const QString &key) const
-{
-    return indexOf(key) >= 0;
-}
+bool PropertyStore::contains(const QString &key) const { return indexOf(key) >= 0; }
 
 Variant PropertyStore::value(const QString &key) const
 {
@@ -148,9 +146,10 @@ bool PropertyStore::equalsDefault(const Variant &value, const Variant &defaultVa
     if (value.type() == Type::Picture || defaultValue.type() == Type::Picture) {
         // Only "no picture reference at all" equals the default; an empty
         // picture object is a value of its own and is written.
-        const bool valueIsNone = value.isEmpty() || (value.type() == Type::Picture && !value.toPicture().value());
-        const bool defaultIsNone
-            = defaultValue.isEmpty() || (defaultValue.type() == Type::Picture && !defaultValue.toPicture().value());
+        const bool valueIsNone
+            = value.isEmpty() || (value.type() == Type::Picture && !value.toPicture().value());
+        const bool defaultIsNone = defaultValue.isEmpty()
+            || (defaultValue.type() == Type::Picture && !defaultValue.toPicture().value());
         if (valueIsNone || defaultIsNone)
             return valueIsNone && defaultIsNone;
         return value.toPicture().value() == defaultValue.toPicture().value();
@@ -255,9 +254,11 @@ Result<PropertyStore> PropertyStore::load(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return DispError { ErrorCode::FileNotFound, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()) };
+        return DispError { ErrorCode::FileNotFound,
+            QStringLiteral("cannot open %1: %2").arg(path, file.errorString()) };
     if (file.size() > maxStoreFileSize)
-        return DispError { ErrorCode::General, QStringLiteral("%1: file too large for a property store").arg(path) };
+        return DispError { ErrorCode::General,
+            QStringLiteral("%1: file too large for a property store").arg(path) };
     return parse(file.readAll(), path);
 }
 
@@ -280,10 +281,12 @@ Status PropertyStore::saveTo(const QString &path) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return DispError { ErrorCode::General, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()) };
+        return DispError { ErrorCode::General,
+            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()) };
     file.write(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
     if (!file.commit())
-        return DispError { ErrorCode::General, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()) };
+        return DispError { ErrorCode::General,
+            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()) };
     return {};
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "rounding.h"
 
 #include <cmath>
@@ -17,9 +18,6 @@ double roundHalfEven(double value)
     return std::fmod(floorValue, 2.0) == 0.0 ? floorValue : floorValue + 1.0;
 }
 
-double roundHalfAwayFromZero(double value)
-{
-    return std::round(value);
-}
+double roundHalfAwayFromZero(double value) { return std::round(value); }
 
 } // namespace zol

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
 #include "dialogservice.h"
@@ -21,7 +22,7 @@ class ZOLPLATFORM_EXPORT ScriptedDialogService : public DialogService
 public:
     using ModalScript = std::function<int(QDialog &)>;
     using Answer = std::variant<MessageResult, std::optional<QString>, std::optional<QColor>,
-                                std::optional<FontDescription>, ModalScript>;
+        std::optional<FontDescription>, ModalScript>;
     using Request = std::variant<MessageRequest, FileDialogRequest, ColorRequest, FontRequest, QString>;
 
     void answer(Answer answer) { m_answers.append(std::move(answer)); }

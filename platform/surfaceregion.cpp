@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "surfaceregion.h"
 
 #include "drawingsurface.h"
@@ -22,7 +23,8 @@ constexpr std::int64_t coordinateLimit = 1 << 29;
 
 QRect heldRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
 {
-    const auto held = [](std::int64_t value) { return int(std::clamp(value, -coordinateLimit, coordinateLimit)); };
+    const auto held
+        = [](std::int64_t value) { return int(std::clamp(value, -coordinateLimit, coordinateLimit)); };
     return QRect(QPoint(held(left), held(top)), QPoint(held(right), held(bottom)));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
 #include "zolplatform_export.h"
@@ -18,8 +19,8 @@ public:
     // The ellipse inscribed in the rectangle.
     static SurfaceRegion ellipse(int left, int top, int right, int bottom);
     // The rectangle with corners rounded by an ellipse of the given size.
-    static SurfaceRegion roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
-                                          int cornerHeight);
+    static SurfaceRegion roundedRectangle(
+        int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
 
     bool isNull() const { return m_deleted; }
     const QRegion &region() const { return m_region; }
@@ -30,8 +31,7 @@ private:
     explicit SurfaceRegion(QRegion region)
         : m_region(std::move(region))
         , m_deleted(false)
-    {
-    }
+    { }
 
     QRegion m_region;
     bool m_deleted = true;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "systemcolor.h"
 
 #include <QGuiApplication>
@@ -70,9 +71,6 @@ QColor resolveColor(OleColor color)
     return resolved;
 }
 
-OleColor fromQColor(const QColor &color)
-{
-    return rgbColor(color.red(), color.green(), color.blue());
-}
+OleColor fromQColor(const QColor &color) { return rgbColor(color.red(), color.green(), color.blue()); }
 
 } // namespace zol

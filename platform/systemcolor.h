@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
 #include "oletypes.h"
@@ -17,10 +18,7 @@ inline constexpr OleColor ButtonFace = SystemColorFlag | 15u;
 inline constexpr OleColor ButtonShadow = SystemColorFlag | 16u;
 } // namespace SystemColor
 
-inline constexpr bool isSystemColor(OleColor color)
-{
-    return (color & SystemColorFlag) != 0;
-}
+inline constexpr bool isSystemColor(OleColor color) { return (color & SystemColorFlag) != 0; }
 
 // Plain colour value from red, green and blue.
 inline constexpr OleColor rgbColor(int red, int green, int blue)

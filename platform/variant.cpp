@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "variant.h"
 
 #include "rounding.h"
@@ -34,57 +35,31 @@ Result<Integer> toInteger(double value)
     if (std::isnan(value))
         return DispError::overflow();
     const double rounded = roundHalfEven(value);
-    if (rounded < double(std::numeric_limits<Integer>::min()) || rounded > double(std::numeric_limits<Integer>::max()))
+    if (rounded < double(std::numeric_limits<Integer>::min())
+        || rounded > double(std::numeric_limits<Integer>::max()))
         return DispError::overflow();
     return static_cast<Integer>(rounded);
 }
 
 } // namespace
 
-Variant Variant::fromBool(bool value)
-{
-    return Variant(Storage(BoolValue { value }));
-}
+Variant Variant::fromBool(bool value) { return Variant(Storage(BoolValue { value })); }
 
-Variant Variant::fromInt16(qint16 value)
-{
-    return Variant(Storage(value));
-}
+Variant Variant::fromInt16(qint16 value) { return Variant(Storage(value)); }
 
-Variant Variant::fromInt32(qint32 value)
-{
-    return Variant(Storage(value));
-}
+Variant Variant::fromInt32(qint32 value) { return Variant(Storage(value)); }
 
-Variant Variant::fromUInt32(quint32 value)
-{
-    return Variant(Storage(value));
-}
+Variant Variant::fromUInt32(quint32 value) { return Variant(Storage(value)); }
 
-Variant Variant::fromFloat(float value)
-{
-    return Variant(Storage(value));
-}
+Variant Variant::fromFloat(float value) { return Variant(Storage(value)); }
 
-Variant Variant::fromDouble(double value)
-{
-    return Variant(Storage(value));
-}
+Variant Variant::fromDouble(double value) { return Variant(Storage(value)); }
 
-Variant Variant::fromString(const QString &value)
-{
-    return Variant(Storage(value));
-}
+Variant Variant::fromString(const QString &value) { return Variant(Storage(value)); }
 
-Variant Variant::fromPicture(const PicturePtr &value)
-{
-    return Variant(Storage(value));
-}
+Variant Variant::fromPicture(const PicturePtr &value) { return Variant(Storage(value)); }
 
-Variant Variant::fromFont(const FontPtr &value)
-{
-    return Variant(Storage(value));
-}
+Variant Variant::fromFont(const FontPtr &value) { return Variant(Storage(value)); }
 
 bool Variant::isNumeric() const
 {
@@ -159,7 +134,8 @@ Result<OleColor> Variant::toColor() const
     // Anything from the smallest 32-bit signed to the largest unsigned value
     // names a bit pattern.
     const Result<qint64> wide = toInteger<qint64>(number.value());
-    if (!wide || wide.value() < std::numeric_limits<qint32>::min() || wide.value() > std::numeric_limits<quint32>::max())
+    if (!wide || wide.value() < std::numeric_limits<qint32>::min()
+        || wide.value() > std::numeric_limits<quint32>::max())
         return DispError::overflow();
     return static_cast<OleColor>(static_cast<quint32>(wide.value()));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
 #include "font.h"
@@ -64,11 +65,10 @@ private:
         bool operator==(const BoolValue &) const = default;
     };
     using Storage = std::variant<std::monostate, BoolValue, qint16, qint32, quint32, float, double, QString,
-                                 PicturePtr, FontPtr>;
+        PicturePtr, FontPtr>;
     explicit Variant(Storage value)
         : m_value(std::move(value))
-    {
-    }
+    { }
 
     Storage m_value;
 };

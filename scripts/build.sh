@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Configures and builds Zerezivu into build/ (programs in build/bin, libraries
 # in build/lib), after installing any missing packages.
 set -euo pipefail

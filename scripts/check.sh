@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Builds Zerezivu and runs the whole test suite through CTest on Qt's
 # offscreen platform, after installing any missing packages; then builds the
 # project again with clang under AddressSanitizer and

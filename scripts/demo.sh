@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Builds Zerezivu, registers the control library for the current user and
 # starts Spinview. Without a display, Spinview runs under Xvfb for a few
 # seconds and leaves a screenshot in build/spinview.png.

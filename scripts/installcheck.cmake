@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Installs the build into a fresh prefix and builds and runs a program
 # outside the tree against it, with nothing but find_package(Zerezivu).
 #

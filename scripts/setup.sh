@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Installs the Debian packages that building, testing and running Zerezivu
 # need, skipping what is already installed. Uses sudo when not run as root.
 set -euo pipefail
@@ -18,6 +19,7 @@ packages=(
     clang-14
     libclang-rt-14-dev
     llvm-14
+    clang-format-14
     fonts-dejavu-core
     fonts-wqy-microhei
     libwmf-bin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "controlfixture.h"
 
 #include "drawingsurface.h"
@@ -12,19 +13,23 @@ ControlFixture::ControlFixture(Start start)
         return;
     m_container = std::make_unique<HostContainer>();
     m_container->setManualTimers(true);
-    const Result<HostedControl *> created = m_container->createControl(zerezivu::ControlClassId, QStringLiteral("Odometer"));
+    const Result<HostedControl *> created
+        = m_container->createControl(zerezivu::ControlClassId, QStringLiteral("Odometer"));
     if (!created) {
         m_error = created.error().toString();
         return;
     }
     m_control = created.value();
     QObject::connect(m_container.get(), &HostContainer::changeReported, m_container.get(),
-                     [this](HostedControl *, const QString &property) {
-                         log.append(property.isEmpty() ? QStringLiteral("changed") : QStringLiteral("changed ") + property);
-                     });
+        [this](HostedControl *, const QString &property) {
+            log.append(
+                property.isEmpty() ? QStringLiteral("changed") : QStringLiteral("changed ") + property);
+        });
     QObject::connect(
         m_container.get(), &HostContainer::eventRaised, m_container.get(),
-        [this](HostedControl *, DispId, const QString &name, ArgumentList &) { log.append(QStringLiteral("event ") + name); },
+        [this](HostedControl *, DispId, const QString &name, ArgumentList &) {
+            log.append(QStringLiteral("event ") + name);
+        },
         Qt::DirectConnection);
     m_control->site()->surface().setShowHandler([this] {
         ++shows;
@@ -40,10 +45,7 @@ ControlFixture::~ControlFixture()
         m_container->endAll();
 }
 
-const QImage &ControlFixture::image()
-{
-    return m_control->site()->surface().image();
-}
+const QImage &ControlFixture::image() { return m_control->site()->surface().image(); }
 
 Variant ControlFixture::get(const QString &name)
 {
@@ -64,9 +66,6 @@ Status ControlFixture::call(const QString &name)
     return {};
 }
 
-PropertyStore ControlFixture::save()
-{
-    return m_container->save(m_control);
-}
+PropertyStore ControlFixture::save() { return m_container->save(m_control); }
 
 } // namespace zol::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "testsupport.h"
 
 #include "componentloader.h"
@@ -37,15 +38,9 @@ IsolatedEnvironment::~IsolatedEnvironment()
     qputenv("ZOL_LIBRARY_DIR", m_oldLibraryDir);
 }
 
-QString IsolatedEnvironment::registryPath() const
-{
-    return m_dir.filePath(QStringLiteral("components.ini"));
-}
+QString IsolatedEnvironment::registryPath() const { return m_dir.filePath(QStringLiteral("components.ini")); }
 
-QString IsolatedEnvironment::controlLibraryPath()
-{
-    return qEnvironmentVariable("ZOL_TEST_CONTROL_LIBRARY");
-}
+QString IsolatedEnvironment::controlLibraryPath() { return qEnvironmentVariable("ZOL_TEST_CONTROL_LIBRARY"); }
 
 QString IsolatedEnvironment::platformLibraryPath()
 {

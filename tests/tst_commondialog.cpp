@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The dialog wrapper of the property pages: its creation values, the file,
 // colour and font dialogs it runs through the dialog service, what it keeps
 // after OK, Cancel and failures, and the font record it builds and reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The component server of the control library as a host meets it: the
 // registry entries it writes, creation of its classes by identifier, the
 // errors of a broken registration, unload permission, the end of hosted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The odometer's property set as a host sees it: defaults, setter ranges and
 // side effects, change reports, saving and restoring through the container's
 // property store, and the release of pictures when the control ends.

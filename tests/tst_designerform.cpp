@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The Qt Designer plugin inside Designer's own form editor: the widget box
 // offers the widget, a form holds it, and the task menu entry opens the
 // control's property dialog and writes the edits back through the form

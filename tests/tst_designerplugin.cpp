@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The Qt Designer plugin loaded as Designer loads it, and the pieces of its
 // task menu that work without a running form editor: the property dialog on
 // a widget's control and the snapshot that finds what the dialog changed.

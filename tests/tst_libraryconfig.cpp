@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // CaptureConfig and ApplyConfig on an odometer created through the registry,
 // as the Library page and zoltool lib use them: every field, the order of
 // the settings, the font changed in place, refused values and pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The configuration library file: its bytes, its operations with their
 // messages and questions, and what happens when files cannot be read or
 // written. Every file lives in the temporary ZOL_LIBRARY_DIR.

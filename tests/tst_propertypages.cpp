@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The control's property dialog and its General, Background and font pages,
 // on an odometer created through the registry as a host creates it. Every
 // file, colour and message dialog is answered by the scripted dialog service.

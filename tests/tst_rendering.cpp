@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "controlfixture.h"
 #include "drawingsurface.h"
 #include "propertystore.h"

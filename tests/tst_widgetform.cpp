@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A form made in Qt Designer and compiled by uic: the code uic writes for
 // ZerEzivuWidget's properties reaches the control, Font and pictures included.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The command-line tools as their users run them: zolregsvr registers the
 // control library in a temporary registry, zoltool control drives it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // zoltool lib as scripts run it: listing, showing and editing library files,
 // round-tripping a library that the Library page's operations wrote, and
 // the exit codes and messages of bad input and failures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Writes the four built-in wheel bitmaps of the control library as 24-bit
 // BMP files, or checks that existing files match what it would write.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // zolregsvr [-u] LIBRARY: registers or unregisters a component library in
 // the per-user component registry.
 

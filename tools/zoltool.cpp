@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // zoltool: drives components from outside, through the component registry
 // and their dispatch interfaces.
 
