@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -37,7 +38,9 @@ struct Odometer
         container.setManualTimers(true);
         hosted = container.createControl(zerezivu::ControlClassId, QStringLiteral("bench")).value();
         container.firstPlacement(hosted);
-        hosted->dispatch()->putProperty(u"Value", zol::Variant::fromDouble(1234.5));
+        // A control that refused its value would measure the wrong picture.
+        if (!hosted->dispatch()->putProperty(u"Value", zol::Variant::fromDouble(1234.5)))
+            std::abort();
     }
 
     QTemporaryDir registryDir;

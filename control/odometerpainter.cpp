@@ -5,6 +5,7 @@
 #include "drawingsurface.h"
 #include "odometerenums.h"
 #include "rounding.h"
+#include "skippederror.h"
 #include "surfaceregion.h"
 
 #include <QPoint>
@@ -69,19 +70,20 @@ void OdometerPainter::redraw(double value)
     const qint64 frame = m_geometry.frame();
     // A roll tick leaves the clip of its last cell in force; the background
     // is always repainted whole.
-    (void)m_surface.selectClip(nullptr);
+    zol::skipError(m_surface.selectClip(nullptr), "removing the clip");
     const zol::PicturePtr &background = m_look.backPicture;
     if (zol::hasPicture(background)) {
         const QSizeF client = m_surface.clientSize();
-        (void)m_surface.paintPicture(*background, clampToInt(frame), clampToInt(frame),
-            roundedCoordinate(client.width() - 2.0 * double(frame)),
-            roundedCoordinate(client.height() - 2.0 * double(frame)));
+        zol::skipError(m_surface.paintPicture(*background, clampToInt(frame), clampToInt(frame),
+                           roundedCoordinate(client.width() - 2.0 * double(frame)),
+                           roundedCoordinate(client.height() - 2.0 * double(frame))),
+            "painting the background picture");
     } else {
         m_surface.clear();
     }
-    (void)drawDigits(digitsFor(value, m_look.decimals));
-    (void)m_surface.selectClip(nullptr);
-    (void)drawFrame();
+    zol::skipError(drawDigits(digitsFor(value, m_look.decimals)), "painting the digits");
+    zol::skipError(m_surface.selectClip(nullptr), "removing the clip");
+    zol::skipError(drawFrame(), "painting the frame");
     m_surface.show();
 }
 

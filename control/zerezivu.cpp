@@ -10,6 +10,7 @@
 #include "propertybag.h"
 #include "propertypage.h"
 #include "rounding.h"
+#include "skippederror.h"
 #include "timer.h"
 #include "zerezivuids.h"
 #include "zerezivumembers.h"
@@ -172,7 +173,7 @@ void ZerEzivu::setWheelLibrary(qint32 preset)
         return;
     m_wheelLibrary = preset;
     if (isPreset(preset))
-        (void)applyWheelPreset();
+        zol::skipError(applyWheelPreset(), "loading the wheel preset");
     afterSet(After::Redraw);
 }
 

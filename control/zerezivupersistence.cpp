@@ -5,6 +5,7 @@
 #include "controlsite.h"
 #include "odometerenums.h"
 #include "propertybag.h"
+#include "skippederror.h"
 #include "timer.h"
 #include "zerezivuids.h"
 #include "zerezivumembers.h"
@@ -90,7 +91,7 @@ void readPicture(const zol::PropertyBag &bag, zol::DispId id, PicturePtr &field)
 void writeItem(zol::PropertyBag &bag, zol::DispId id, const Variant &value, const Variant &defaultValue)
 {
     // Each write stands alone: a failing one is skipped.
-    (void)bag.write(nameOf(id), value, defaultValue);
+    zol::skipError(bag.write(nameOf(id), value, defaultValue), "saving a property");
 }
 
 void writeInt(zol::PropertyBag &bag, zol::DispId id, qint32 value)
@@ -121,7 +122,7 @@ void writePicture(zol::PropertyBag &bag, zol::DispId id, const PicturePtr &value
 void ZerEzivu::initNew()
 {
     if (m_site) {
-        (void)m_site->setControlFont(m_site->ambientFont());
+        zol::skipError(m_site->setControlFont(m_site->ambientFont()), "taking the ambient font");
         m_site->setBackColor(limitsOf(zerezivu::DispIds::BackColor).firstPlacement);
     }
     m_backPicture.reset();
@@ -155,16 +156,16 @@ void ZerEzivu::readProperties(const zol::PropertyBag &bag)
             m_site->setBackColor(*color);
         if (const auto icon
             = readItem(bag, DispIds::MouseIcon, Variant::fromPicture(nullptr), &Variant::toPicture))
-            (void)m_site->setMouseIcon(*icon);
+            zol::skipError(m_site->setMouseIcon(*icon), "restoring MouseIcon");
         if (const auto pointer = readItem(bag, DispIds::MousePointer,
                 storedDefault(DispIds::MousePointer, zol::MemberType::Int16), &Variant::toInt16))
-            (void)m_site->setMousePointer(*pointer);
+            zol::skipError(m_site->setMousePointer(*pointer), "restoring MousePointer");
         if (const auto enabled = readItem(bag, DispIds::Enabled,
                 storedDefault(DispIds::Enabled, zol::MemberType::Bool), &Variant::toBool))
-            (void)m_site->setControlEnabled(*enabled);
+            zol::skipError(m_site->setControlEnabled(*enabled), "restoring Enabled");
         if (const auto font
             = readItem(bag, DispIds::Font, Variant::fromFont(m_site->ambientFont()), &Variant::toFont))
-            (void)m_site->setControlFont(*font);
+            zol::skipError(m_site->setControlFont(*font), "restoring Font");
     }
     readBool(bag, DispIds::AutoRedraw, m_autoRedraw);
     readPicture(bag, DispIds::BackPicture, m_backPicture);
@@ -201,7 +202,8 @@ void ZerEzivu::readProperties(const zol::PropertyBag &bag)
     readInt(bag, DispIds::WheelLibrary, m_wheelLibrary);
     readColor(bag, DispIds::WheelColor, m_wheelColor);
     if (m_wheelLibrary != toNumber(WheelLibrary::Custom))
-        (void)applyWheelPreset(); // a preset that cannot be loaded leaves the picture as it was
+        // A preset that cannot be loaded leaves the picture as it was.
+        zol::skipError(applyWheelPreset(), "loading the stored wheel preset");
     else
         readPicture(bag, DispIds::WheelPicture, m_wheelPicture);
     resize();

@@ -4,6 +4,7 @@
 #include "controlsite.h"
 #include "drawingsurface.h"
 #include "odometerpainter.h"
+#include "skippederror.h"
 #include "timer.h"
 #include "twips.h"
 
@@ -97,7 +98,7 @@ bool ZerEzivu::startRoll(double newValue, double oldValue)
 void ZerEzivu::showValueAtOnce()
 {
     if (m_site)
-        (void)painter().drawValueDigits(m_value);
+        zol::skipError(painter().drawValueDigits(m_value), "painting the value");
 }
 
 void ZerEzivu::finishRollAtOnce()
@@ -108,7 +109,7 @@ void ZerEzivu::finishRollAtOnce()
     m_roll.endOnTarget();
     if (!m_site)
         return;
-    (void)painter().drawValueDigits(m_value);
+    zol::skipError(painter().drawValueDigits(m_value), "painting the end of a roll");
     if (m_rollEnded)
         m_rollEnded();
 }
@@ -129,7 +130,7 @@ void ZerEzivu::timerTick()
     case RollFrame::Paint::Nothing:
         break;
     case RollFrame::Paint::Digits:
-        (void)painter().showRollDigits(frame.current);
+        zol::skipError(painter().showRollDigits(frame.current), "painting a coarse roll step");
         break;
     case RollFrame::Paint::Wheels:
         // A turn that could not be painted is turned again at the next tick.
@@ -137,7 +138,7 @@ void ZerEzivu::timerTick()
             m_roll.wheelsPainted(m_digitHeight);
         break;
     case RollFrame::Paint::Target:
-        (void)painter().drawValueDigits(m_value);
+        zol::skipError(painter().drawValueDigits(m_value), "painting the end of a roll");
         break;
     }
     if (!m_roll.rolling) {

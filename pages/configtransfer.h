@@ -16,7 +16,7 @@ namespace zerezivu {
 // Reserved from the control, through its dispatch interface, the font size
 // rounded to whole points (halves to even). A property that cannot be read
 // leaves its field as it was; the names of such properties are returned.
-QStringList captureConfig(zol::Dispatch &control, ConfigRecord &record);
+[[nodiscard]] QStringList captureConfig(zol::Dispatch &control, ConfigRecord &record);
 
 // ApplyConfig: sets the control's properties from the record through its
 // setters: AutoRedraw false first; BackColor, Enabled, MousePointer; the
@@ -25,7 +25,7 @@ QStringList captureConfig(zol::Dispatch &control, ConfigRecord &record);
 // reset and wheel properties; Value; AutoRedraw to the record's value; and
 // Refresh when that is false. A setting that fails is skipped and the rest
 // go on; the names of the failed ones are returned.
-QStringList applyConfig(const ConfigRecord &record, zol::Dispatch &control);
+[[nodiscard]] QStringList applyConfig(const ConfigRecord &record, zol::Dispatch &control);
 
 // Every property a record holds but AutoRedraw, with its identifier and name,
 // in the order applyConfig sets them: visitor.flag, int16, int32, color or

@@ -8,6 +8,7 @@
 #include "librarylocation.h"
 #include "recordtext.h"
 #include "shownlibraryfile.h"
+#include "skippederror.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -117,7 +118,7 @@ void LibraryPage::captureInto()
 {
     ConfigRecord &record = m_library->workingRecord();
     if (zol::ControlObject *control = firstSelected())
-        (void)captureConfig(*control, record);
+        zol::skipFailures(captureConfig(*control, record), "capturing the control's settings");
     record.notes = storedOr(m_readNotes, m_notes->toPlainText(), &RecordText::encodeNotes);
     record.description = storedOr(m_readDescription, m_description->text(), &RecordText::encode);
 }
@@ -194,7 +195,7 @@ void LibraryPage::applySelected()
     m_readDescription = { m_description->text(), record.description };
     m_readNotes = { m_notes->toPlainText(), record.notes };
     if (zol::ControlObject *control = firstSelected())
-        (void)applyConfig(record, *control);
+        zol::skipFailures(applyConfig(record, *control), "applying a library entry");
 }
 
 void LibraryPage::exportEntry()

@@ -5,6 +5,7 @@
 #include "controlobject.h"
 #include "dialogservice.h"
 #include "picture.h"
+#include "skippederror.h"
 #include "systemcolor.h"
 #include "twips.h"
 #include "variant.h"
@@ -105,7 +106,7 @@ void LiveEditPage::selectionChanged()
 void LiveEditPage::apply()
 {
     if (zol::ControlObject *control = firstSelected())
-        (void)control->callMethod(u"Refresh");
+        zol::skipError(control->callMethod(u"Refresh"), "refreshing the control");
 }
 
 void LiveEditPage::pageEnded() { m_dialog.reset(); }

@@ -3,6 +3,7 @@
 
 #include "controlobject.h"
 #include "font.h"
+#include "skippederror.h"
 #include "variant.h"
 
 #include <QCheckBox>
@@ -101,7 +102,7 @@ void FontPage::apply()
     d.italic = m_italic->isChecked();
     d.underline = m_underline->isChecked();
     d.strikethrough = m_strikethrough->isChecked();
-    (void)control->putProperty(u"Font", Variant::fromFont(Font::create(d)));
+    skipError(control->putProperty(u"Font", Variant::fromFont(Font::create(d))), "applying the font page");
 }
 
 } // namespace zol

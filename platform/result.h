@@ -12,7 +12,7 @@ namespace zol {
 // than throwing, so that each caller decides statement by statement what an
 // error means for it.
 template<typename T>
-class Result
+class [[nodiscard]] Result
 {
 public:
     Result(T value)
@@ -37,7 +37,7 @@ private:
 };
 
 // Result of a call that yields nothing but may fail.
-class Status
+class [[nodiscard]] Status
 {
 public:
     Status() = default;

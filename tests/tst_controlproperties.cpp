@@ -10,11 +10,13 @@
 #include "picture.h"
 #include "propertystore.h"
 #include "site.h"
+#include "skippederror.h"
 #include "timer.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -290,6 +292,7 @@ private Q_SLOTS:
     void restoreEndsWithLayout_data();
     void restoreEndsWithLayout();
     void storedWheelLibraryOutsidePresets();
+    void skippedErrorsAreLoggedWhenAskedFor();
     void storedExtremesShowAsTheirLookalikes_data();
     void storedExtremesShowAsTheirLookalikes();
     void roundTripReproducesEveryProperty_data();
@@ -1077,6 +1080,21 @@ void ControlPropertiesTest::storedWheelLibraryOutsidePresets()
     const PropertyStore saved = fixture->save();
     QCOMPARE(saved.value(QStringLiteral("WheelLibrary")).toInt32().value(), 9);
     QVERIFY(!saved.contains(QStringLiteral("WheelPicture")));
+}
+
+void ControlPropertiesTest::skippedErrorsAreLoggedWhenAskedFor()
+{
+    // Off by default: a stored preset without a bitmap is skipped silently.
+    QVERIFY(!lcSkippedErrors().isDebugEnabled());
+    QLoggingCategory::setFilterRules(QStringLiteral("zerezivu.skipped.debug=true"));
+    const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+
+    ControlFixture fixture(ControlFixture::Start::Nothing);
+    REQUIRE_FIXTURE(fixture);
+    QTest::ignoreMessage(
+        QtDebugMsg, QRegularExpression(QStringLiteral("^loading the stored wheel preset failed: .*9")));
+    fixture.container().restore(&fixture.hosted(), storeFrom({ { QStringLiteral("WheelLibrary"), 9 } }));
+    QCOMPARE(fixture.get(QStringLiteral("WheelLibrary")).toInt32().value(), 9);
 }
 
 void ControlPropertiesTest::storedExtremesShowAsTheirLookalikes_data()

@@ -229,8 +229,9 @@ void TestPropertyPages::openingFillsWithoutMarkingChanged()
 {
     ControlFixture fixture;
     REQUIRE_FIXTURE(fixture);
-    const auto put
-        = [&fixture](const char *name, const Variant &value) { fixture.put(QLatin1String(name), value); };
+    const auto put = [&fixture](const char *name, const Variant &value) {
+        QVERIFY(fixture.put(QLatin1String(name), value).ok());
+    };
     put("DigitNum", Variant::fromInt32(12));
     put("DigitHeight", Variant::fromInt32(33));
     put("DigitWidth", Variant::fromInt32(17));

@@ -185,7 +185,7 @@ void TestWheelPresets::presetShowsAtNextRepaintWithAutoRedrawOff()
     const QImage before = fixture.image().copy();
     PUT(fixture, QStringLiteral("WheelLibrary"), Variant::fromInt32(4));
     QCOMPARE(fixture.image(), before);
-    fixture.call(QStringLiteral("Refresh"));
+    QVERIFY(fixture.call(QStringLiteral("Refresh")).ok());
     QVERIFY(fixture.image() != before);
 }
 
