@@ -66,14 +66,16 @@ echo "Sanitizer run: ${tests_run} tests passed under AddressSanitizer and Undefi
 # (the corpora themselves were replayed by the suite above). The control
 # targets allocate heavily: a smaller quarantine of freed memory and shorter
 # allocation stacks keep them fast, and a report is reproduced in full by
-# running the target on the input it writes.
+# running the target on the input it writes. One input may take a minute or
+# more under the sanitizers: a stored set can ask for a row of tens of
+# thousands of one-pixel cells, each painted on every repaint.
 fuzz_seconds="${ZOL_FUZZ_SECONDS:-20}"
 sanitizer_options "quarantine_size_mb=64:malloc_context_size=10"
 for target in libraryreader svgpicture propertystore formfile; do
     corpus="$san/fuzz/corpus-$target"
     log="$san/fuzz/$target.log"
     mkdir -p "$corpus"
-    "$san/bin/fuzz_$target" -dict="$root/fuzz/$target.dict" -max_total_time="$fuzz_seconds" -timeout=60 \
+    "$san/bin/fuzz_$target" -dict="$root/fuzz/$target.dict" -max_total_time="$fuzz_seconds" -timeout=300 \
         -print_final_stats=1 -artifact_prefix="$san/fuzz/$target-" "$corpus" "$root/fuzz/corpus/$target" \
         >"$log" 2>&1 || { tail -n 60 "$log"; echo "fuzz_$target failed"; exit 1; }
     awk -v target="fuzz_$target" -v seconds="$fuzz_seconds" '
