@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zol {
 
@@ -89,12 +90,41 @@ void DrawingSurface::resizeImage()
         return;
     }
     image.setDevicePixelRatio(m_devicePixelRatio);
-    image.fill(resolveColor(m_backColor));
+    image.fill(resolve(m_backColor));
     if (!m_image.isNull()) {
         QPainter painter(&image);
         painter.drawImage(0, 0, m_image);
     }
     m_image = std::move(image);
+}
+
+QColor DrawingSurface::resolve(OleColor color) const
+{
+    return m_palette ? resolveColor(color, *m_palette) : resolveColor(color);
+}
+
+QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint)
+{
+    ratio = std::max(ratio, MinimumDevicePixelRatio);
+    if (ratio == m_devicePixelRatio || !repaint)
+        return m_image;
+    const QImage image = m_image;
+    const qreal savedRatio = m_devicePixelRatio;
+    const OleColor foreColor = m_foreColor;
+    const OleColor fillColor = m_fillColor;
+    const QRegion clip = m_clip;
+    const bool hasClip = m_hasClip;
+    const bool showSuppressed = std::exchange(m_showSuppressed, true);
+    setDevicePixelRatio(ratio);
+    repaint();
+    QImage result = std::exchange(m_image, image);
+    m_devicePixelRatio = savedRatio;
+    m_foreColor = foreColor;
+    m_fillColor = fillColor;
+    m_clip = clip;
+    m_hasClip = hasClip;
+    m_showSuppressed = showSuppressed;
+    return result;
 }
 
 void DrawingSurface::setTwipsPerPixel(double x, double y)
@@ -126,7 +156,7 @@ void DrawingSurface::paint(Paint &&painting)
 void DrawingSurface::clear()
 {
     paint([this](QPainter &painter) {
-        painter.fillRect(QRect(QPoint(0, 0), imageClientSize()), resolveColor(m_backColor));
+        painter.fillRect(QRect(QPoint(0, 0), imageClientSize()), resolve(m_backColor));
     });
 }
 
@@ -149,19 +179,19 @@ void DrawingSurface::fillRectangle(int left, int top, int right, int bottom)
         // stroked, because Qt's outline loses a corner pixel when the
         // rectangle reaches past the image.
         const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-        painter.fillRect(area, resolveColor(m_foreColor));
+        painter.fillRect(area, resolve(m_foreColor));
         const QRect inside = area.adjusted(1, 1, -1, -1);
         if (inside.isValid())
-            painter.fillRect(inside, resolveColor(m_fillColor));
+            painter.fillRect(inside, resolve(m_fillColor));
     });
 }
 
 void DrawingSurface::drawPolygon(QPainter &painter, std::span<const QPoint> vertices) const
 {
-    QPen pen(resolveColor(m_foreColor), 1);
+    QPen pen(resolve(m_foreColor), 1);
     pen.setCosmetic(true);
     painter.setPen(pen);
-    painter.setBrush(resolveColor(m_fillColor));
+    painter.setBrush(resolve(m_fillColor));
     painter.drawPolygon(vertices.data(), int(vertices.size()), Qt::OddEvenFill);
     // Qt's outline can leave out the pixel of a vertex where an edge ends.
     painter.drawPoints(vertices.data(), int(vertices.size()));
@@ -255,7 +285,7 @@ void DrawingSurface::textOut(int x, int y, QChar character)
 {
     paint([&](QPainter &painter) {
         painter.setFont(m_font);
-        painter.setPen(resolveColor(m_foreColor));
+        painter.setPen(resolve(m_foreColor));
         const double ascent = QFontMetricsF(m_font).ascent();
         painter.drawText(QPointF(x, y + ascent), QString(character));
     });
@@ -263,7 +293,7 @@ void DrawingSurface::textOut(int x, int y, QChar character)
 
 void DrawingSurface::show()
 {
-    if (m_showHandler)
+    if (m_showHandler && !m_showSuppressed)
         m_showHandler();
 }
 

@@ -9,11 +9,13 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QPoint>
 #include <QRegion>
 #include <QSizeF>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 class QPainter;
@@ -68,6 +70,18 @@ public:
     double twipsPerPixelX() const { return m_twipsPerPixelX; }
     double twipsPerPixelY() const { return m_twipsPerPixelY; }
 
+    // System colours resolve through this palette once one is given (a
+    // widget's own), else through the application palette at each use.
+    void setPalette(const QPalette &palette) { m_palette = palette; }
+    // The Qt colour a colour value paints with on this surface.
+    QColor resolve(OleColor color) const;
+
+    // The image painted anew at another ratio by `repaint`, for one use (a
+    // widget rendered into a device of higher density); the surface is then
+    // put back as it was, image, ratio, colours and clip, and `repaint`'s
+    // request to show the image is dropped.
+    QImage imageAt(qreal ratio, const std::function<void()> &repaint);
+
     void setBackColor(OleColor color) { m_backColor = color; }
     OleColor backColor() const { return m_backColor; }
     void setFont(const QFont &font);
@@ -120,7 +134,9 @@ private:
     OleColor m_fillColor = 0;
     QFont m_font;
     QRegion m_clip;
+    std::optional<QPalette> m_palette;
     bool m_hasClip = false;
+    bool m_showSuppressed = false;
     std::function<void()> m_showHandler;
 };
 

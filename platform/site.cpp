@@ -10,8 +10,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <utility>
 
 namespace zol {
@@ -108,12 +112,14 @@ void Site::setWidthTwips(qint32 twips)
 {
     const int pixels = int(twipsToPixels(std::max(twips, 0), twipsPerPixelX()));
     applySize(QSize(pixels, m_size.height()));
+    Q_EMIT extentRequested();
 }
 
 void Site::setHeightTwips(qint32 twips)
 {
     const int pixels = int(twipsToPixels(std::max(twips, 0), twipsPerPixelY()));
     applySize(QSize(m_size.width(), pixels));
+    Q_EMIT extentRequested();
 }
 
 void Site::setExtentPixels(QSize size) { applySize(size); }
@@ -260,17 +266,71 @@ Timer *Site::createTimer(const QString &name)
     return timer;
 }
 
+void Site::setStateShown(bool shown)
+{
+    if (m_stateShown == shown)
+        return;
+    m_stateShown = shown;
+    update();
+}
+
 void Site::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QImage &image = m_surface.image();
+    QImage image = m_surface.image();
+    // Rendered into a device denser than the screen (QWidget::render into a
+    // pixmap of a higher ratio), the control paints itself at that density
+    // for this once.
+    const QTransform &toDevice = painter.deviceTransform();
+    const qreal targetRatio = std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
+    if (targetRatio > m_surface.devicePixelRatio() && m_redrawHandler && liveControl())
+        image = m_surface.imageAt(targetRatio, m_redrawHandler);
     const QRect area = event->rect();
-    // Beyond a capped image the background colour shows.
-    painter.fillRect(area, resolveColor(m_surface.backColor()));
-    // The image is in device pixels; QPainter draws it at its logical size.
     const qreal ratio = image.devicePixelRatio();
     const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+    if (m_stateShown && !isEnabled()) {
+        // Greyed by the style, as it greys a disabled widget's icons.
+        QStyleOption option;
+        option.initFrom(this);
+        QPixmap part = QPixmap::fromImage(image.copy(source.toAlignedRect()));
+        part.setDevicePixelRatio(ratio);
+        image = style()->generatedIconPixmap(QIcon::Disabled, part, &option).toImage();
+        image.setDevicePixelRatio(ratio);
+        painter.fillRect(area, palette().color(QPalette::Disabled, QPalette::Window));
+        painter.drawImage(QPointF(area.topLeft()), image);
+        return;
+    }
+    // Beyond a capped image the background colour shows.
+    painter.fillRect(area, m_surface.resolve(m_surface.backColor()));
+    // The image is in device pixels; QPainter draws it at its logical size.
     painter.drawImage(QPointF(area.topLeft()), image, source);
+    if (m_stateShown && hasFocus())
+        paintState(painter);
+}
+
+void Site::paintState(QPainter &painter)
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // Shown whenever the site has focus, however it came: the wheels show
+    // no other sign that keys reach the control.
+    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = m_surface.resolve(m_surface.backColor());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void Site::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (m_stateShown)
+        update();
+}
+
+void Site::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_stateShown)
+        update();
 }
 
 void Site::forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons, MouseNotification notification)

@@ -57,6 +57,17 @@ public:
     bool isEnding() const { return m_ending; }
 
     void setAmbientFont(const FontPtr &font);
+    // Paints the control anew on the surface as it stands, without a change
+    // of size. With one given, rendering the site into a device of higher
+    // density (QWidget::render, grab) paints the control at that density
+    // instead of stretching the image.
+    void setRedrawHandler(std::function<void()> handler) { m_redrawHandler = std::move(handler); }
+    // Whether the site shows its widget state on top of the control's image
+    // as Qt's own widgets do: greyed while disabled, a focus frame while it
+    // has keyboard focus. Off by default: a container shows the control
+    // exactly as the control draws itself.
+    void setStateShown(bool shown);
+    bool isStateShown() const { return m_stateShown; }
     void setManualTimers(bool manual);
     QList<Timer *> timers() const { return m_timers; }
 
@@ -96,6 +107,9 @@ Q_SIGNALS:
     void changeReported(const QString &name);
     // The site took a new size, shown or not.
     void extentChanged();
+    // The control set the site's width or height, changed or not: the
+    // layout step ran.
+    void extentRequested();
     // Direct connections only: handlers may change the arguments.
     void eventRaised(zol::DispId eventId, zol::ArgumentList &arguments);
 
@@ -109,6 +123,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     using MouseNotification = void (ControlObject::*)(qint16 &, qint16 &, float &, float &);
@@ -121,6 +137,7 @@ private:
     void updateCursor();
     void fontChanged();
     void updateDevicePixelRatio();
+    void paintState(QPainter &painter);
 
     DrawingSurface m_surface;
     ControlObject *m_control = nullptr;
@@ -129,6 +146,7 @@ private:
     PicturePtr m_mouseIcon;
     QList<Timer *> m_timers;
     std::function<void()> m_finishEnd;
+    std::function<void()> m_redrawHandler;
     QSize m_size;
     qint32 m_handle;
     int m_callDepth = 0;
@@ -137,6 +155,7 @@ private:
     bool m_manualTimers = false;
     bool m_pressInside = false;
     bool m_ending = false;
+    bool m_stateShown = false;
 };
 
 } // namespace zol

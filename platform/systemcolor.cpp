@@ -56,16 +56,27 @@ std::optional<SystemColorRole> roleOf(quint8 index)
     return std::nullopt;
 }
 
+QColor plainColor(OleColor color)
+{
+    return QColor(int(color & 0xff), int((color >> 8) & 0xff), int((color >> 16) & 0xff));
+}
+
 } // namespace
 
 QColor resolveColor(OleColor color)
 {
     if (!isSystemColor(color))
-        return QColor(int(color & 0xff), int((color >> 8) & 0xff), int((color >> 16) & 0xff));
+        return plainColor(color);
+    return resolveColor(color, QGuiApplication::palette());
+}
+
+QColor resolveColor(OleColor color, const QPalette &palette)
+{
+    if (!isSystemColor(color))
+        return plainColor(color);
     const auto entry = roleOf(quint8(color & 0xff));
     if (!entry)
         return QColor(Qt::black);
-    const QPalette palette = QGuiApplication::palette();
     QColor resolved = palette.color(entry->group, entry->role);
     resolved.setAlpha(255);
     return resolved;

@@ -5,6 +5,7 @@
 #include "zolplatform_export.h"
 
 #include <QColor>
+#include <QPalette>
 
 namespace zol {
 
@@ -29,6 +30,8 @@ inline constexpr OleColor rgbColor(int red, int green, int blue)
 // The Qt colour that a colour value paints with. System colours resolve
 // through the application palette; unknown indexes resolve to black.
 ZOLPLATFORM_EXPORT QColor resolveColor(OleColor color);
+// The same through the given palette, a widget's own.
+ZOLPLATFORM_EXPORT QColor resolveColor(OleColor color, const QPalette &palette);
 
 // The plain colour value of a Qt colour (alpha dropped).
 ZOLPLATFORM_EXPORT OleColor fromQColor(const QColor &color);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDesignerComponents>
 #include <QDesignerFormEditorInterface>
+#include <QDesignerFormWindowCursorInterface>
 #include <QDesignerFormWindowInterface>
 #include <QDesignerFormWindowManagerInterface>
 #include <QDesignerIntegration>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void pictureFromThePagesIsUndoneAndExplained();
     void editKeepsTheFormsPicture();
     void backColorDropsTheFormsPicture();
+    void formHoldsTheControlsSize();
 
 private:
     void loadForm(const QString &odometerProperties);
@@ -432,6 +434,36 @@ void TestDesignerForm::backColorDropsTheFormsPicture()
     history->redo();
     QVERIFY(widget->backPicture().isNull());
     QVERIFY(!m_form->contents().contains(QStringLiteral("back.png")));
+}
+
+void TestDesignerForm::formHoldsTheControlsSize()
+{
+    ZerEzivuWidget *widget = formWidget();
+    const QRegularExpression savedSize(QStringLiteral(
+        "name=\"odometer\">\\s*<property name=\"geometry\">\\s*<rect>\\s*<x>10</x>\\s*<y>10</y>\\s*"
+        "<width>(\\d+)</width>\\s*<height>(\\d+)</height>"));
+    const auto saved = [&] {
+        const QRegularExpressionMatch match = savedSize.match(m_form->contents());
+        return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    };
+    QCOMPARE(saved(), QSize(217, 48));
+
+    // Dragged larger or smaller, as with the resize handles: the control's
+    // size comes back, and the form keeps it.
+    for (const QSize dragged : { QSize(241, 111), QSize(61, 21) }) {
+        m_form->cursor()->setWidgetProperty(
+            widget, QStringLiteral("geometry"), QRect(QPoint(10, 10), dragged));
+        QCOMPARE(widget->size(), QSize(217, 48));
+        QCOMPARE(saved(), QSize(217, 48));
+    }
+
+    // A change of the control's layout is what changes the size.
+    m_form->cursor()->setWidgetProperty(widget, QStringLiteral("DigitNum"), 5);
+    QCOMPARE(widget->size(), widget->sizeHint());
+    QVERIFY(widget->width() < 217);
+    QCOMPARE(saved(), widget->size());
+    // The fixed size is the control's own doing, not a property of the form.
+    QVERIFY(!m_form->contents().contains(QStringLiteral("maximumSize")));
 }
 
 QTEST_MAIN(TestDesignerForm)

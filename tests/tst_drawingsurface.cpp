@@ -149,6 +149,8 @@ class TestDrawingSurface : public QObject
 private Q_SLOTS:
     void clearFillsWithBackColor();
     void clearResolvesSystemColor();
+    void givenPaletteResolvesSystemColors();
+    void imageAtAnotherRatioLeavesTheSurface();
     void fillRectangle_data();
     void fillRectangle();
     void fillPolygon();
@@ -203,6 +205,65 @@ void TestDrawingSurface::clearResolvesSystemColor()
     surface.setBackColor(0x8000000F);
     surface.clear();
     CHECK_PIXELS(surface.image(), [](int, int) { return qRgb(12, 34, 56); });
+}
+
+void TestDrawingSurface::givenPaletteResolvesSystemColors()
+{
+    DrawingSurface surface;
+    prepare(surface);
+    QPalette palette = QGuiApplication::palette();
+    palette.setColor(QPalette::Button, QColor(12, 34, 56));
+    palette.setColor(QPalette::Dark, QColor(78, 90, 12));
+    surface.setPalette(palette);
+    surface.setBackColor(0x8000000F);
+    surface.clear();
+    CHECK_PIXELS(surface.image(), [](int, int) { return qRgb(12, 34, 56); });
+    surface.setForeColor(0x80000010);
+    surface.setFillColor(0x80000010);
+    surface.fillRectangle(0, 0, 4, 4);
+    QCOMPARE(pixel(surface, 1, 1), qRgb(78, 90, 12));
+    // The application's palette no longer reaches it.
+    QCOMPARE(surface.resolve(0x8000000F), QColor(12, 34, 56));
+    QVERIFY(resolveColor(0x8000000F) != QColor(12, 34, 56));
+    // Plain colours stay what they are.
+    QCOMPARE(surface.resolve(Red), QColor(255, 0, 0));
+}
+
+void TestDrawingSurface::imageAtAnotherRatioLeavesTheSurface()
+{
+    DrawingSurface surface;
+    prepare(surface);
+    surface.setForeColor(Red);
+    surface.setFillColor(Blue);
+    surface.fillRectangle(2, 2, 8, 8);
+    const QImage before = surface.image();
+    const SurfaceRegion clip = SurfaceRegion::rectangle(0, 0, 5, 5);
+    QVERIFY(surface.selectClip(&clip));
+    int shown = 0;
+    surface.setShowHandler([&shown] { ++shown; });
+
+    const QImage dense = surface.imageAt(2.0, [&surface] {
+        QCOMPARE(surface.devicePixelRatio(), 2.0);
+        QVERIFY(surface.selectClip(nullptr));
+        surface.setForeColor(Green);
+        surface.setFillColor(Green);
+        surface.fillRectangle(0, 0, SurfaceSize.width(), SurfaceSize.height());
+        surface.show();
+    });
+    QCOMPARE(dense.size(), SurfaceSize * 2);
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QCOMPARE(dense.pixel(30, 20), rgbOf(Green));
+    // The surface is as it was: image, ratio, colours and clip, and nothing
+    // was shown.
+    QCOMPARE(surface.image(), before);
+    QCOMPARE(surface.devicePixelRatio(), 1.0);
+    QCOMPARE(surface.foreColor(), Red);
+    QCOMPARE(surface.fillColor(), Blue);
+    QVERIFY(surface.hasClip());
+    QCOMPARE(surface.clipRegion(), clip.region());
+    QCOMPARE(shown, 0);
+    surface.show();
+    QCOMPARE(shown, 1);
 }
 
 void TestDrawingSurface::fillRectangle_data()

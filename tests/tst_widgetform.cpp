@@ -2,6 +2,7 @@
 // A form made in Qt Designer and compiled by uic: the code uic writes for
 // ZerEzivuWidget's properties reaches the control, Font and pictures included.
 
+#include "ui_inheritedfontform.h"
 #include "ui_odometerform.h"
 
 #include <QtTest>
@@ -13,6 +14,7 @@ class TestWidgetForm : public QObject
 
 private Q_SLOTS:
     void formSetsTheControlsProperties();
+    void formFontsAndSizesFollowQt();
 };
 
 void TestWidgetForm::formSetsTheControlsProperties()
@@ -45,6 +47,31 @@ void TestWidgetForm::formSetsTheControlsProperties()
     // The control sized itself for eleven cells and the reset square.
     QCOMPARE(odometer->size(), odometer->sizeHint());
     QCOMPARE(odometer->pos(), QPoint(20, 20));
+}
+
+void TestWidgetForm::formFontsAndSizesFollowQt()
+{
+    QWidget form;
+    Ui::InheritedFontForm ui;
+    ui.setupUi(&form);
+
+    // No font of its own: the form's.
+    QFont font = ui.inherited->controlFont();
+    QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(font.pointSizeF(), 15.0);
+    QVERIFY(!font.bold());
+    // Only bold set: the rest from the form.
+    font = ui.bold->controlFont();
+    QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(font.pointSizeF(), 15.0);
+    QVERIFY(font.bold());
+
+    // Geometries saved larger or smaller than the control snap back to it.
+    for (ZerEzivuWidget *odometer : { ui.inherited, ui.bold }) {
+        QCOMPARE(odometer->size(), odometer->sizeHint());
+        QCOMPARE(odometer->maximumSize(), odometer->sizeHint());
+    }
+    QCOMPARE(ui.bold->pos(), QPoint(10, 220));
 }
 
 QTEST_MAIN(TestWidgetForm)

@@ -10,6 +10,7 @@
 #include "zerezivuwidget_p.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -49,6 +50,7 @@ ZerEzivuWidgetPrivate::ZerEzivuWidgetPrivate(ZerEzivuWidget *q)
         [this](zol::DispId eventId, zol::ArgumentList &arguments) { forwardEvent(eventId, arguments); },
         Qt::DirectConnection);
     control->setRollEndHandler([this] { announceDisplayedText(); });
+    site->setRedrawHandler([this] { control->redraw(); });
     control->setSite(site);
     site->setControl(control.get());
 }
@@ -59,6 +61,7 @@ ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
     // back here.
     QObject::disconnect(site, nullptr, q, nullptr);
     control->setRollEndHandler({});
+    site->setRedrawHandler({});
     if (site->isInCall()) {
         // Deleted from a slot while the control runs: the control and its
         // site outlive the widget until the outermost call returns, then end
@@ -156,8 +159,10 @@ void ZerEzivuWidgetPrivate::forwardEvent(zol::DispId eventId, zol::ArgumentList 
 void ZerEzivuWidgetPrivate::changeReported(const QString &property)
 {
     // The property pages set Font through the control.
-    if (property == QLatin1String("Font"))
+    if (property == QLatin1String("Font")) {
+        fontChosen = true;
         syncWidgetFont();
+    }
     if (property == QLatin1String("Value")) {
         const QPointer<ZerEzivuWidget> alive(q);
         Q_EMIT q->valueChanged(control->value());
@@ -174,6 +179,31 @@ void ZerEzivuWidgetPrivate::syncWidgetFont()
         return;
     const QScopedValueRollback<bool> guard(syncingFont, true);
     q->setFont(q->controlFont());
+}
+
+void ZerEzivuWidgetPrivate::takeInheritedFont()
+{
+    if (fontChosen)
+        return;
+    const QWidget *parent = q->parentWidget();
+    const QFont inherited = parent && !q->isWindow() ? parent->font() : QApplication::font(q);
+    const zol::FontPtr ambient = zol::Font::create(zol::fontDescriptionOf(inherited));
+    site->setAmbientFont(ambient);
+    const zol::FontPtr current = control->font();
+    if (current && current->description() == ambient->description())
+        return;
+    const QPointer<ZerEzivuWidget> alive(q);
+    change([&](ZerEzivu &control) {
+        (void)control.setFont(ambient);
+        if (alive)
+            syncWidgetFont();
+    });
+}
+
+void ZerEzivuWidgetPrivate::paletteChanged()
+{
+    site->surface().setPalette(q->palette());
+    change([](ZerEzivu &control) { control.redraw(); });
 }
 
 void ZerEzivuWidgetPrivate::announceDisplayedText()
@@ -197,9 +227,10 @@ void ZerEzivuWidgetPrivate::announceDisplayedText()
 
 void ZerEzivuWidgetPrivate::siteResized()
 {
-    if (q->size() == site->size())
+    const QSize size = site->size();
+    if (q->minimumSize() == size && q->maximumSize() == size && q->size() == size)
         return;
-    q->resize(site->size());
+    q->setFixedSize(size);
     q->updateGeometry();
 }
 
@@ -214,6 +245,14 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusProxy(d->site);
     setFocusPolicy(d->site->focusPolicy());
+    d->site->setStateShown(true);
+    d->site->surface().setPalette(palette());
+    // Each run of the control's layout step snaps the widget back to the
+    // control's size, also when the size did not change.
+    connect(d->site, &zol::Site::extentRequested, this, [this] { d->siteResized(); });
+    // The container's ambient font, which first placement gives the control,
+    // is the font the widget inherits.
+    d->site->setAmbientFont(zol::Font::create(zol::fontDescriptionOf(font())));
     // First placement, then the size notification that lays the control out,
     // as a container does.
     d->control->initNew();
@@ -347,6 +386,7 @@ void ZerEzivuWidget::setControlFont(const QFont &font)
     const zol::FontPtr current = d->control->font();
     if (current && current->description() == description)
         return;
+    d->fontChosen = true;
     const QPointer<ZerEzivuWidget> alive(this);
     d->change([&](ZerEzivu &control) {
         (void)control.setFont(zol::Font::create(description));
@@ -447,9 +487,13 @@ void ZerEzivuWidget::changeEvent(QEvent *event)
         (void)d->control->setEnabled(isEnabled());
     // The widget's font is the control's Font: code that uic writes sets
     // Font through QWidget::setFont, and a style sheet's font applies too.
-    // The widget holds the control's font as its own, so a parent's font
-    // does not come through.
+    // The widget holds the control's font as its own, so a parent's later
+    // font does not come through.
     if (event->type() == QEvent::FontChange && !d->syncingFont)
         setControlFont(font());
+    if (event->type() == QEvent::ParentChange)
+        d->takeInheritedFont();
+    if (event->type() == QEvent::PaletteChange)
+        d->paletteChanged();
     QWidget::changeEvent(event);
 }

@@ -17,11 +17,30 @@ class ZerEzivuWidgetPrivate;
 // own setter: values out of range are ignored and side effects are the same.
 //
 // The control's Enabled property is QWidget's own `enabled`: turning the
-// widget off turns the control off. QWidget's font is the control's Font:
-// setting either sets both (code generated from a form file sets Font with
-// QWidget::setFont), and a parent's font does not reach the control. Pictures are pixmaps, which Qt Designer
-// stores in form files by path. Colours are the control's 32-bit colour values (0x00BBGGRR, or a system
-// colour with the high bit set).
+// widget off turns the control off, and the widget then looks disabled. It
+// shows a focus frame while keys reach it.
+//
+// Size: the control decides it. Each time the control lays itself out the
+// widget's size is fixed to the control's (QWidget::setFixedSize), so that
+// layouts, resize() and Qt Designer see it snap back; with AutoRedraw false
+// it follows at the next layout.
+//
+// Font: QWidget's font is the control's Font, and Qt's rule decides it. A
+// new widget starts with the font it inherits from its parent and the
+// application, the ambient font of its container; until a font is chosen
+// it takes its new parent's font when it is put into another one. A font
+// chosen for the widget wins and is kept, whatever its parent does later:
+// one set with QWidget::setFont (as code generated from a form file does;
+// attributes the font leaves open come from the parent), through Font, by a
+// style sheet or on the property pages.
+//
+// Colours are the control's 32-bit colour values (0x00BBGGRR, or a system
+// colour with the high bit set); system colours resolve through the
+// widget's palette, and a change of it (the widget's or the application's)
+// repaints the control at once. Pictures are pixmaps, which Qt Designer
+// stores in form files by path. The widget paints at the density of the
+// device it is drawn on, also when rendered into a pixmap of a higher
+// device pixel ratio.
 class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
 {
     Q_OBJECT

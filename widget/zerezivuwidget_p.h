@@ -23,7 +23,8 @@ public:
     // Compares the shown number with the one last announced and tells
     // assistive technology and listeners when it differs.
     void announceDisplayedText();
-    // The widget takes the size the control gave its site.
+    // The widget takes the size the control gave its site as its fixed
+    // size, so that layouts, resize() and designers cannot change it.
     void siteResized();
     // After any change made through the widget: a number that now shows
     // differently is announced.
@@ -36,6 +37,12 @@ public:
     // Gives the widget the control's Font as its own, so that the two never
     // drift apart and a parent's font cannot reach the control.
     void syncWidgetFont();
+    // Until a font is chosen for it, the widget's font is the one it
+    // inherits from its parent or the application, the control's ambient
+    // font; this gives it that font again after a change of parent.
+    void takeInheritedFont();
+    // System colours follow the widget's palette; the control repaints.
+    void paletteChanged();
 
     ZerEzivuWidget *const q;
     zol::Site *const site;
@@ -45,4 +52,7 @@ public:
     // Set while the widget takes the control's font, so that the font
     // change this causes is not taken back to the control.
     bool syncingFont = false;
+    // Set once a font is chosen for the widget (QWidget::setFont, Font, a
+    // style sheet or the property pages): from then on it is kept.
+    bool fontChosen = false;
 };
