@@ -9,8 +9,9 @@
 #include "zerezivuids.h"
 #include "zerezivuwidget_p.h"
 
-#include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 
@@ -185,13 +186,7 @@ void ZerEzivuWidgetPrivate::announceDisplayedText()
     if (text == announcedText)
         return;
     announcedText = text;
-    // Without assistive technology listening there is no one to tell.
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent valueEvent(q, text.toDouble());
-        QAccessible::updateAccessibility(&valueEvent);
-        QAccessibleEvent nameEvent(q, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameEvent);
-    }
+    ZerEzivuAccessible::announceShownNumber(q, text);
     Q_EMIT q->displayedTextChanged(text);
 }
 
@@ -212,8 +207,10 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     ZerEzivuAccessible::installFactory();
     // The control decides its size from its properties.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFocusProxy(d->site);
-    setFocusPolicy(d->site->focusPolicy());
+    // Keyboard focus lands on the widget itself, the one node assistive
+    // technology knows; the widget hands the keys to the site.
+    d->site->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     // First placement, then the size notification that lays the control out,
     // as a container does.
     d->control->initNew();
@@ -439,6 +436,12 @@ void ZerEzivuWidget::showAbout()
     const zol::Site::CallScope scope(*d->site);
     d->control->showAbout();
 }
+
+// The site turns keys into the control's events. A slot may delete the
+// widget meanwhile: nothing of it is touched after the call.
+void ZerEzivuWidget::keyPressEvent(QKeyEvent *event) { QCoreApplication::sendEvent(d->site, event); }
+
+void ZerEzivuWidget::keyReleaseEvent(QKeyEvent *event) { QCoreApplication::sendEvent(d->site, event); }
 
 void ZerEzivuWidget::changeEvent(QEvent *event)
 {
