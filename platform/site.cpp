@@ -304,7 +304,10 @@ void Site::paintEvent(QPaintEvent *event)
     painter.fillRect(area, m_surface.resolve(m_surface.backColor()));
     // The image is in device pixels; QPainter draws it at its logical size.
     painter.drawImage(QPointF(area.topLeft()), image, source);
-    if (m_stateShown && hasFocus())
+    // A widget that hosts the site alone and holds the focus itself shows
+    // its focus on the site.
+    const bool focused = hasFocus() || (parentWidget() && parentWidget()->hasFocus());
+    if (m_stateShown && focused)
         paintState(painter);
 }
 

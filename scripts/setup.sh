@@ -26,6 +26,9 @@ packages=(
     fonts-urw-base35
     xvfb
     xauth
+    dbus-daemon
+    at-spi2-core
+    python3-pyatspi
 )
 
 missing=()

@@ -134,7 +134,7 @@ void TestWidgetIntegration::sizeSnapsBack()
     container.show();
     QVERIFY(QTest::qWaitForWindowExposed(&container));
     QCOMPARE(widget->size(), DefaultSize);
-    QCOMPARE(widget->focusProxy()->size(), DefaultSize);
+    QCOMPARE(widget->findChild<QWidget *>(QStringLiteral("site"))->size(), DefaultSize);
     QCOMPARE(widget->sizeHint(), DefaultSize);
 }
 

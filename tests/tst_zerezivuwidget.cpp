@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -12,6 +15,12 @@ namespace {
 constexpr quint32 Red = 0x000000FF;
 // Enough ticks for any roll these tests start.
 constexpr int MaxTicks = 10000;
+
+// The inner window the control draws on and takes the mouse from.
+QWidget *siteOf(const ZerEzivuWidget &widget)
+{
+    return widget.findChild<QWidget *>(QStringLiteral("site"), Qt::FindDirectChildrenOnly);
+}
 
 // Ticks by hand until the wheels come to rest; false when they never do.
 bool rollToEnd(ZerEzivuWidget &widget)
@@ -47,7 +56,7 @@ void sendMouse(QWidget *target, QEvent::Type type, QPoint at)
 void drive(ZerEzivuWidget *widget, Drive how)
 {
     const QPointer<ZerEzivuWidget> alive(widget);
-    QWidget *site = widget->focusProxy();
+    QWidget *site = siteOf(*widget);
     const QPoint beside(widget->width() - 5, widget->height() / 2);
     switch (how) {
     case Drive::ResetSquarePress:
@@ -69,12 +78,12 @@ void drive(ZerEzivuWidget *widget, Drive how)
         break;
     case Drive::TwoCharacterKey: {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("ab"));
-        QCoreApplication::sendEvent(site, &key);
+        QCoreApplication::sendEvent(widget, &key);
         break;
     }
     case Drive::KeyRelease: {
         QKeyEvent key(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QCoreApplication::sendEvent(site, &key);
+        QCoreApplication::sendEvent(widget, &key);
         break;
     }
     case Drive::SetValue:
@@ -116,6 +125,10 @@ private Q_SLOTS:
     void accessibleNameAndValue_data();
     void accessibleNameAndValue();
     void accessibleValueAfterRoll();
+    void accessibleNameSources_data();
+    void accessibleNameSources();
+    void accessibleIsOneNode();
+    void keyboardFocusIsTheWidgets();
 };
 
 void TestZerEzivuWidget::firstPlacementDefaults()
@@ -350,9 +363,9 @@ void TestZerEzivuWidget::enabledIsTheControls()
     ZerEzivuWidget widget;
     widget.setEnabled(false);
     QVERIFY(!widget.isEnabled());
-    QVERIFY(!widget.focusProxy()->isEnabled());
+    QVERIFY(!siteOf(widget)->isEnabled());
     widget.setEnabled(true);
-    QVERIFY(widget.focusProxy()->isEnabled());
+    QVERIFY(siteOf(widget)->isEnabled());
 }
 
 void TestZerEzivuWidget::keysAndClicksRaiseEvents()
@@ -371,9 +384,10 @@ void TestZerEzivuWidget::keysAndClicksRaiseEvents()
     connect(&widget, &ZerEzivuWidget::clicked, this, [&order] { order.append(QStringLiteral("click")); });
     connect(&widget, &ZerEzivuWidget::mouseUp, this,
         [&order](int, int, float, float) { order.append(QStringLiteral("mouseUp")); });
-    QWidget *site = widget.focusProxy();
+    QWidget *site = siteOf(widget);
     QVERIFY(site);
-    QTest::keyClick(site, Qt::Key_A);
+    // Keys reach the control through the widget, which has the focus.
+    QTest::keyClick(&widget, Qt::Key_A);
     const QPoint inside(widget.width() / 2, widget.height() / 2);
     QTest::mouseClick(site, Qt::LeftButton, {}, inside);
     QCOMPARE(order,
@@ -479,6 +493,7 @@ void TestZerEzivuWidget::accessibleNameAndValue()
     widget.setValue(value);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&widget);
     QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
     QCOMPARE(accessible->text(QAccessible::Name), text);
     QCOMPARE(accessible->text(QAccessible::Value), text);
     QAccessibleValueInterface *valueInterface = accessible->valueInterface();
@@ -488,6 +503,7 @@ void TestZerEzivuWidget::accessibleNameAndValue()
     widget.setAccessibleName(QStringLiteral("Distance"));
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Distance"));
     QCOMPARE(accessible->text(QAccessible::Value), text);
+    QCOMPARE(accessible->text(QAccessible::Description), text);
 }
 
 void TestZerEzivuWidget::accessibleValueAfterRoll()
@@ -520,6 +536,109 @@ void TestZerEzivuWidget::accessibleValueAfterRoll()
     widget.setValue(25);
     QCOMPARE(shown.size(), 2);
     QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("25"));
+}
+
+void TestZerEzivuWidget::accessibleNameSources_data()
+{
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("buddyText");
+    QTest::addColumn<QString>("accessibleDescription");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QString number = QStringLiteral("12.3");
+    const QString distance = QStringLiteral("Distance travelled:");
+    const QString service = QStringLiteral("Since the last service");
+    QTest::newRow("nothing names it") << QString() << QString() << QString() << number << QString();
+    QTest::newRow("accessible name") << QStringLiteral("Trip") << QString() << QString()
+                                     << QStringLiteral("Trip") << number;
+    QTest::newRow("buddy label, mnemonic dropped")
+        << QString() << QStringLiteral("Distance &travelled:") << QString() << distance << number;
+    QTest::newRow("accessible name before the buddy label")
+        << QStringLiteral("Trip") << QStringLiteral("Distance &travelled:") << QString()
+        << QStringLiteral("Trip") << number;
+    QTest::newRow("the program's description kept")
+        << QString() << QStringLiteral("Distance &travelled:") << service << distance << service;
+    QTest::newRow("description without a name") << QString() << QString() << service << number << service;
+}
+
+void TestZerEzivuWidget::accessibleNameSources()
+{
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, buddyText);
+    QFETCH(QString, accessibleDescription);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QWidget window;
+    auto *label = new QLabel(buddyText, &window);
+    auto *widget = new ZerEzivuWidget(&window);
+    if (!buddyText.isEmpty())
+        label->setBuddy(widget);
+    widget->setAccessibleName(accessibleName);
+    widget->setAccessibleDescription(accessibleDescription);
+    widget->setValue(12.34);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    // Whatever names it, the number is always there as the value.
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("12.3"));
+    QCOMPARE(accessible->valueInterface()->currentValue().toDouble(), 12.3);
+    // The label stays linked, so a reader can also go from one to the other.
+    const auto labels = accessible->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), buddyText.isEmpty() ? 0 : 1);
+    if (!labels.isEmpty())
+        QCOMPARE(labels.first().first->object(), label);
+}
+
+void TestZerEzivuWidget::accessibleIsOneNode()
+{
+    ZerEzivuWidget widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&widget);
+    QVERIFY(accessible);
+    // The site the control draws on is no node of its own.
+    QCOMPARE(accessible->childCount(), 0);
+    QCOMPARE(accessible->child(0), nullptr);
+    const QPoint centre = widget.mapToGlobal(widget.rect().center());
+    QCOMPARE(accessible->childAt(centre.x(), centre.y()), nullptr);
+    QVERIFY(accessible->state().focusable);
+    QCOMPARE(siteOf(widget)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(widget.focusProxy(), nullptr);
+}
+
+void TestZerEzivuWidget::keyboardFocusIsTheWidgets()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    auto *widget = new ZerEzivuWidget(&window);
+    layout->addWidget(before);
+    layout->addWidget(widget);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QList<int> keyCodes;
+    connect(widget, &ZerEzivuWidget::keyDown, this,
+        [&keyCodes](int &keyCode, int &) { keyCodes.append(keyCode); });
+
+    // Tab moves the focus onto the widget itself, and typed keys reach the control.
+    before->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QVERIFY(accessible->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+    QCOMPARE(keyCodes, QList<int> { Qt::Key_B });
+    QTest::keyClick(widget, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QVERIFY(!accessible->state().focused);
+
+    // A click on the wheels focuses the widget, not the site under the mouse.
+    QTest::mouseClick(siteOf(*widget), Qt::LeftButton, {}, siteOf(*widget)->rect().center());
+    QCOMPARE(QApplication::focusWidget(), widget);
 }
 
 QTEST_MAIN(TestZerEzivuWidget)

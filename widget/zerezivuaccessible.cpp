@@ -19,8 +19,16 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
 
 } // namespace
 
+// The role is StaticText, which AT-SPI announces as a label: the odometer
+// shows a number and nothing more, and a label is read out as the text it
+// holds. The roles that describe it better get no hearing: Qt's AT-SPI
+// bridge maps Indicator and Clock to "unknown", which tells a listener
+// nothing. ProgressBar is announced, but as a share of its range:
+// a reader would say "0 percent" for 12.3 on ten wheels, and promise a task
+// that completes. Slider, Dial and SpinBox would promise that the user can
+// change the number, which the odometer does not allow.
 ZerEzivuAccessible::ZerEzivuAccessible(ZerEzivuWidget *widget)
-    : QAccessibleWidget(widget, QAccessible::Indicator)
+    : QAccessibleWidget(widget, QAccessible::StaticText)
 { }
 
 void ZerEzivuAccessible::installFactory()
@@ -31,14 +39,44 @@ void ZerEzivuAccessible::installFactory()
 
 ZerEzivuWidget *ZerEzivuAccessible::odometer() const { return static_cast<ZerEzivuWidget *>(widget()); }
 
+void ZerEzivuAccessible::announceShownNumber(ZerEzivuWidget *widget, const QString &text)
+{
+    // Without assistive technology listening there is no one to tell.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent valueEvent(widget, text.toDouble());
+    QAccessible::updateAccessibility(&valueEvent);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!accessible)
+        return;
+    // Only what changed, so that a reader does not repeat a given name.
+    if (accessible->text(QAccessible::Name) == text) {
+        QAccessibleEvent nameEvent(widget, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameEvent);
+    } else if (accessible->text(QAccessible::Description) == text) {
+        QAccessibleEvent descriptionEvent(widget, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionEvent);
+    }
+}
+
+QString ZerEzivuAccessible::givenName() const { return QAccessibleWidget::text(QAccessible::Name); }
+
 QString ZerEzivuAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name:
-        // A name the program gave wins; otherwise the widget is what it shows.
-        if (!odometer()->accessibleName().isEmpty())
-            return odometer()->accessibleName();
+    case QAccessible::Name: {
+        // The program's name or the buddy label's text says what the number
+        // is for; without either the widget is what it shows.
+        const QString name = givenName();
+        return name.isEmpty() ? odometer()->displayedText() : name;
+    }
+    case QAccessible::Description: {
+        // A named odometer still has its number heard, after the name.
+        const QString description = QAccessibleWidget::text(QAccessible::Description);
+        if (!description.isEmpty() || givenName().isEmpty())
+            return description;
         return odometer()->displayedText();
+    }
     case QAccessible::Value:
         return odometer()->displayedText();
     default:
@@ -51,6 +89,29 @@ void *ZerEzivuAccessible::interface_cast(QAccessible::InterfaceType type)
     if (type == QAccessible::ValueInterface)
         return static_cast<QAccessibleValueInterface *>(this);
     return QAccessibleWidget::interface_cast(type);
+}
+
+// The site the control draws on is part of the odometer, not a node of its
+// own: readers would otherwise find an unnamed child there.
+int ZerEzivuAccessible::childCount() const { return 0; }
+
+QAccessibleInterface *ZerEzivuAccessible::child(int index) const
+{
+    Q_UNUSED(index)
+    return nullptr;
+}
+
+int ZerEzivuAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    Q_UNUSED(child)
+    return -1;
+}
+
+QAccessibleInterface *ZerEzivuAccessible::childAt(int x, int y) const
+{
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    return nullptr;
 }
 
 QVariant ZerEzivuAccessible::currentValue() const { return odometer()->displayedText().toDouble(); }

@@ -6,9 +6,15 @@
 
 class ZerEzivuWidget;
 
-// What assistive technology learns of an odometer: its name and value are
-// the number the wheels show, with its decimal point. The value is read
-// only; a program sets it through the widget.
+// What assistive technology learns of an odometer. It is one node: the
+// widget, with no children (the site it draws on is an implementation
+// detail and takes no focus), focusable when the widget is.
+//
+// Its name is the name the program gave (accessibleName) or the text of a
+// label whose buddy it is; without either, the name is the number the wheels
+// show. That number always reaches the reader: as the name, or else as the
+// description (unless the program gave one) and always as the read-only
+// value.
 class ZerEzivuAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -16,9 +22,17 @@ public:
 
     // Makes QAccessible use this interface for every ZerEzivuWidget.
     static void installFactory();
+    // Tells assistive technology that the odometer shows text now: its value
+    // changed, and so did whichever of name and description carries it.
+    static void announceShownNumber(ZerEzivuWidget *widget, const QString &text);
 
     QString text(QAccessible::Text t) const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
 
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant &value) override;
@@ -28,4 +42,6 @@ public:
 
 private:
     ZerEzivuWidget *odometer() const;
+    // The name the program or a buddy label gives; empty when nothing does.
+    QString givenName() const;
 };

@@ -9,9 +9,9 @@
 #include "zerezivuids.h"
 #include "zerezivuwidget_p.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 
@@ -215,13 +215,7 @@ void ZerEzivuWidgetPrivate::announceDisplayedText()
     if (text == announcedText)
         return;
     announcedText = text;
-    // Without assistive technology listening there is no one to tell.
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent valueEvent(q, text.toDouble());
-        QAccessible::updateAccessibility(&valueEvent);
-        QAccessibleEvent nameEvent(q, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameEvent);
-    }
+    ZerEzivuAccessible::announceShownNumber(q, text);
     Q_EMIT q->displayedTextChanged(text);
 }
 
@@ -243,8 +237,10 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     ZerEzivuAccessible::installFactory();
     // The control decides its size from its properties.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFocusProxy(d->site);
-    setFocusPolicy(d->site->focusPolicy());
+    // Keyboard focus lands on the widget itself, the one node assistive
+    // technology knows; the widget hands the keys to the site.
+    d->site->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     d->site->setStateShown(true);
     d->site->surface().setPalette(palette());
     // Each run of the control's layout step snaps the widget back to the
@@ -478,6 +474,25 @@ void ZerEzivuWidget::showAbout()
     // A slot may delete the widget while the dialog is open.
     const zol::Site::CallScope scope(*d->site);
     d->control->showAbout();
+}
+
+// The site turns keys into the control's events. A slot may delete the
+// widget meanwhile: nothing of it is touched after the call.
+void ZerEzivuWidget::keyPressEvent(QKeyEvent *event) { QCoreApplication::sendEvent(d->site, event); }
+
+void ZerEzivuWidget::keyReleaseEvent(QKeyEvent *event) { QCoreApplication::sendEvent(d->site, event); }
+
+// The site draws the focus cue of the widget, which holds the focus.
+void ZerEzivuWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    d->site->update();
+}
+
+void ZerEzivuWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    d->site->update();
 }
 
 void ZerEzivuWidget::changeEvent(QEvent *event)
