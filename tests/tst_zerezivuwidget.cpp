@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QDataWidgetMapper>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -99,9 +101,50 @@ void drive(ZerEzivuWidget *widget, Drive how)
     }
 }
 
+// A step done to a widget in a table of cases.
+using WidgetStep = std::function<void(ZerEzivuWidget &)>;
+
+// Counts every change signal of a widget by name.
+class ChangeSignalSpies
+{
+public:
+    explicit ChangeSignalSpies(ZerEzivuWidget &widget)
+    {
+        const QMetaObject &meta = ZerEzivuWidget::staticMetaObject;
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+            const QMetaMethod signal = meta.property(i).notifySignal();
+            if (signal.isValid() && !m_spies.contains(signal.name()))
+                m_spies.emplace(signal.name(), std::make_unique<QSignalSpy>(&widget, signal));
+        }
+    }
+    // The signals emitted since the spies were made, each once per emission.
+    QStringList emitted() const
+    {
+        QStringList names;
+        for (const auto &[name, spy] : m_spies) {
+            for (qsizetype i = 0; i < spy->size(); ++i)
+                names.append(QString::fromLatin1(name));
+        }
+        names.sort();
+        return names;
+    }
+    const QSignalSpy &spy(const char *name) const { return *m_spies.at(name); }
+
+private:
+    std::map<QByteArray, std::unique_ptr<QSignalSpy>> m_spies;
+};
+
+QPixmap solidPixmap()
+{
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::green);
+    return pixmap;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Drive)
+Q_DECLARE_METATYPE(WidgetStep)
 
 class TestZerEzivuWidget : public QObject
 {
@@ -117,6 +160,13 @@ private Q_SLOTS:
     void formsSetOverridingPropertiesFirst();
     void sizeHintFollowsLayout();
     void valueChangedEmitted();
+    void everyPropertyNotifies();
+    void changeSignals_data();
+    void changeSignals();
+    void displayedTextIsAReadOnlyProperty();
+    void mapperWritesEachValueIntoItsRow();
+    void userPropertyEndsARollValueDropsDuringIt();
+    void keyEventsByValue();
     void resetSquarePressRaisesResetThenMouseDown();
     void enabledIsTheControls();
     void keysAndClicksRaiseEvents();
@@ -331,6 +381,217 @@ void TestZerEzivuWidget::valueChangedEmitted()
     widget.setValue(12);
     QCOMPARE(spy.size(), 3);
     QCOMPARE(widget.value(), 9.0);
+}
+
+void TestZerEzivuWidget::everyPropertyNotifies()
+{
+    const QMetaObject &meta = ZerEzivuWidget::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        QVERIFY2(property.hasNotifySignal() || property.isConstant(), property.name());
+    }
+    // The value's signal serves both of its properties.
+    QCOMPARE(meta.property(meta.indexOfProperty("Value")).notifySignal().name(), QByteArray("valueChanged"));
+    QCOMPARE(meta.userProperty().notifySignal().name(), QByteArray("valueChanged"));
+}
+
+void TestZerEzivuWidget::changeSignals_data()
+{
+    QTest::addColumn<WidgetStep>("prepare");
+    QTest::addColumn<WidgetStep>("change");
+    QTest::addColumn<QStringList>("heard");
+    const WidgetStep nothing = [](ZerEzivuWidget &) {};
+    const auto names = [](const char *joined) {
+        QStringList list = QString::fromLatin1(joined).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        list.sort();
+        return list;
+    };
+    QTest::newRow("AutoRedraw") << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setAutoRedraw(false); })
+                                << names("autoRedrawChanged");
+    QTest::newRow("AutoRedraw unchanged")
+        << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setAutoRedraw(true); }) << names("");
+    QTest::newRow("DigitNum out of range")
+        << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setDigitNum(-1); }) << names("");
+    QTest::newRow("DigitNum with AutoRedraw off")
+        << WidgetStep([](ZerEzivuWidget &w) { w.setAutoRedraw(false); })
+        << WidgetStep([](ZerEzivuWidget &w) { w.setDigitNum(3); }) << names("digitNumChanged");
+    QTest::newRow("WheelColor empties WheelPicture")
+        << WidgetStep([](ZerEzivuWidget &w) { w.setWheelPicture(solidPixmap()); })
+        << WidgetStep([](ZerEzivuWidget &w) { w.setWheelColor(Red); })
+        << names("wheelColorChanged wheelPictureChanged");
+    QTest::newRow("WheelColor without a picture")
+        << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setWheelColor(Red); })
+        << names("wheelColorChanged");
+    QTest::newRow("WheelLibrary preset sets WheelPicture")
+        << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setWheelLibrary(2); })
+        << names("wheelLibraryChanged wheelPictureChanged");
+    QTest::newRow("WheelColor refused under a preset")
+        << WidgetStep([](ZerEzivuWidget &w) { w.setWheelLibrary(2); })
+        << WidgetStep([](ZerEzivuWidget &w) { w.setWheelColor(Red); }) << names("");
+    QTest::newRow("BackColor empties BackPicture")
+        << WidgetStep([](ZerEzivuWidget &w) { w.setBackPicture(solidPixmap()); })
+        << WidgetStep([](ZerEzivuWidget &w) { w.setBackColor(Red); })
+        << names("backColorChanged backPictureChanged");
+    QTest::newRow("ResetPicture") << nothing
+                                  << WidgetStep([](ZerEzivuWidget &w) { w.setResetPicture(solidPixmap()); })
+                                  << names("resetPictureChanged");
+    QTest::newRow("MouseIcon") << nothing
+                               << WidgetStep([](ZerEzivuWidget &w) { w.setMouseIcon(solidPixmap()); })
+                               << names("mouseIconChanged");
+    QTest::newRow("Font through QWidget::setFont") << nothing << WidgetStep([](ZerEzivuWidget &w) {
+        QFont font = w.font();
+        font.setPointSize(font.pointSize() + 7);
+        w.setFont(font);
+    }) << names("controlFontChanged");
+    QTest::newRow("Value") << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setValue(5); })
+                           << names("valueChanged displayedTextChanged");
+    QTest::newRow("Decimals") << WidgetStep([](ZerEzivuWidget &w) { w.setValue(5); })
+                              << WidgetStep([](ZerEzivuWidget &w) { w.setDecimals(2); })
+                              << names("decimalsChanged displayedTextChanged");
+    QTest::newRow("DecayEnabled") << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setDecayEnabled(true); })
+                                  << names("decayEnabledChanged");
+    QTest::newRow("DecayRate") << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setDecayRate(50); })
+                               << names("decayRateChanged");
+    QTest::newRow("currentValue") << nothing
+                                  << WidgetStep([](ZerEzivuWidget &w) { w.setProperty("currentValue", 8.0); })
+                                  << names("valueChanged displayedTextChanged");
+}
+
+void TestZerEzivuWidget::changeSignals()
+{
+    QFETCH(WidgetStep, prepare);
+    QFETCH(WidgetStep, change);
+    QFETCH(QStringList, heard);
+    ZerEzivuWidget widget;
+    prepare(widget);
+    const ChangeSignalSpies spies(widget);
+    change(widget);
+    QCOMPARE(spies.emitted(), heard);
+    // Each signal carries the property's new value.
+    const QMetaObject &meta = ZerEzivuWidget::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (!property.hasNotifySignal() || property.metaType() == QMetaType::fromType<QPixmap>())
+            continue;
+        const QSignalSpy &spy = spies.spy(property.notifySignal().name().constData());
+        if (!spy.isEmpty())
+            QCOMPARE(spy.constLast().at(0), property.read(&widget));
+    }
+}
+
+void TestZerEzivuWidget::displayedTextIsAReadOnlyProperty()
+{
+    const QMetaObject &meta = ZerEzivuWidget::staticMetaObject;
+    const QMetaProperty property = meta.property(meta.indexOfProperty("displayedText"));
+    QVERIFY(property.isValid());
+    QVERIFY(!property.isWritable());
+    QCOMPARE(property.notifySignal().name(), QByteArray("displayedTextChanged"));
+
+    ZerEzivuWidget widget;
+    widget.setDecimals(1);
+    QVERIFY(!widget.setProperty("displayedText", QStringLiteral("99")));
+    QSignalSpy shown(&widget, &ZerEzivuWidget::displayedTextChanged);
+    ZerEzivuWidgetTestHook::setManualTicks(&widget, true);
+    widget.setDecayEnabled(true);
+    widget.setValue(12.5);
+    // While the wheels roll the property holds what they show; the signal
+    // comes once, when they rest on the new number.
+    QVERIFY(ZerEzivuWidgetTestHook::isRolling(&widget));
+    QCOMPARE(shown.size(), 0);
+    QVERIFY(rollToEnd(widget));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("12.5"));
+    QCOMPARE(widget.property("displayedText").toString(), QStringLiteral("12.5"));
+}
+
+void TestZerEzivuWidget::mapperWritesEachValueIntoItsRow()
+{
+    QStandardItemModel model(3, 1);
+    const QList<double> rows { 10, 20, 30 };
+    for (int row = 0; row < rows.size(); ++row)
+        model.setData(model.index(row, 0), rows.at(row));
+    ZerEzivuWidget widget;
+    widget.setDecimals(0);
+    ZerEzivuWidgetTestHook::setManualTicks(&widget, true);
+    widget.setDecayEnabled(true);
+    QDataWidgetMapper mapper;
+    mapper.setModel(&model);
+    mapper.setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    // No property named: the mapper takes the widget's user property.
+    mapper.addMapping(&widget, 0);
+    QCOMPARE(mapper.mappedPropertyName(&widget), QByteArray("currentValue"));
+
+    // Rows switched while the wheels still roll towards the last row's value.
+    mapper.setCurrentIndex(0);
+    QVERIFY(ZerEzivuWidgetTestHook::isRolling(&widget));
+    QCOMPARE(widget.value(), 10.0);
+    mapper.toNext();
+    QVERIFY(ZerEzivuWidgetTestHook::isRolling(&widget));
+    QCOMPARE(widget.value(), 20.0);
+    QVERIFY(mapper.submit());
+    mapper.toNext();
+    QCOMPARE(widget.value(), 30.0);
+    // An edit during the roll, as a delegate writes it, lands in this row.
+    widget.setProperty("currentValue", 35.0);
+    QCOMPARE(widget.value(), 35.0);
+    QVERIFY(mapper.submit());
+    mapper.toFirst();
+    QVERIFY(mapper.submit());
+    QCOMPARE(model.data(model.index(0, 0)).toDouble(), 10.0);
+    QCOMPARE(model.data(model.index(1, 0)).toDouble(), 20.0);
+    QCOMPARE(model.data(model.index(2, 0)).toDouble(), 35.0);
+    QVERIFY(rollToEnd(widget));
+    QCOMPARE(widget.displayedText(), QStringLiteral("10"));
+}
+
+void TestZerEzivuWidget::userPropertyEndsARollValueDropsDuringIt()
+{
+    ZerEzivuWidget widget;
+    widget.setDecimals(0);
+    ZerEzivuWidgetTestHook::setManualTicks(&widget, true);
+    widget.setDecayEnabled(true);
+    widget.setValue(40);
+    QVERIFY(ZerEzivuWidgetTestHook::isRolling(&widget));
+    QSignalSpy shown(&widget, &ZerEzivuWidget::displayedTextChanged);
+    // Value keeps the control's rule: a value that comes during a roll is dropped.
+    widget.setValue(50);
+    QCOMPARE(widget.value(), 40.0);
+    // The user property brings the roll to rest on its target, then takes the value.
+    widget.setCurrentValue(60);
+    QCOMPARE(widget.value(), 60.0);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("40"));
+    QVERIFY(rollToEnd(widget));
+    QCOMPARE(widget.displayedText(), QStringLiteral("60"));
+}
+
+void TestZerEzivuWidget::keyEventsByValue()
+{
+    ZerEzivuWidget widget;
+    // A handler of the by-reference signal changes the key; the by-value
+    // signals carry what the control then sees, also through a queue.
+    connect(&widget, &ZerEzivuWidget::keyDown, this, [](int &keyCode, int &) { keyCode = Qt::Key_B; });
+    connect(&widget, &ZerEzivuWidget::keyPress, this, [](int &keyAscii) { keyAscii = 'c'; });
+    QSignalSpy down(&widget, &ZerEzivuWidget::keyDownNotified);
+    QSignalSpy press(&widget, &ZerEzivuWidget::keyPressNotified);
+    QSignalSpy up(&widget, &ZerEzivuWidget::keyUpNotified);
+    QList<int> queued;
+    // Calls still queued go with their receiver when a check fails early.
+    QObject receiver;
+    connect(
+        &widget, &ZerEzivuWidget::keyPressNotified, &receiver,
+        [&queued](int keyAscii) { queued.append(keyAscii); }, Qt::QueuedConnection);
+    // Shift goes down first, then A with the shift state.
+    QTest::keyClick(&widget, Qt::Key_A, Qt::ShiftModifier);
+    QCOMPARE(down.size(), 2);
+    QCOMPARE(down.constLast().at(0).toInt(), int(Qt::Key_B));
+    QCOMPARE(down.constLast().at(1).toInt(), 1);
+    QCOMPARE(press.size(), 1);
+    QCOMPARE(press.at(0).at(0).toInt(), int('c'));
+    QCOMPARE(up.size(), 2);
+    QCOMPARE(up.at(0).at(0).toInt(), int(Qt::Key_A));
+    QCoreApplication::processEvents();
+    QCOMPARE(queued, QList<int> { 'c' });
 }
 
 void TestZerEzivuWidget::resetSquarePressRaisesResetThenMouseDown()

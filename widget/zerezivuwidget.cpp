@@ -16,6 +16,7 @@
 #include <QScopedValueRollback>
 
 #include <limits>
+#include <utility>
 
 using namespace zerezivu;
 
@@ -103,7 +104,8 @@ void ZerEzivuWidgetPrivate::forwardEvent(zol::DispId eventId, zol::ArgumentList 
     case EventIds::Reset:
         // Reset puts Value to 0 without reporting it to a container; a Qt
         // program still hears of the new value.
-        Q_EMIT q->valueChanged(control->value());
+        announced.value = control->value();
+        Q_EMIT q->valueChanged(announced.value);
         if (!alive)
             return;
         announceDisplayedText();
@@ -131,6 +133,10 @@ void ZerEzivuWidgetPrivate::forwardEvent(zol::DispId eventId, zol::ArgumentList 
             arguments[0] = zol::Variant::fromInt16(qint16(keyCode));
             arguments[1] = zol::Variant::fromInt16(qint16(shift));
         }
+        if (eventId == EventIds::KeyDown)
+            Q_EMIT q->keyDownNotified(keyCode, shift);
+        else
+            Q_EMIT q->keyUpNotified(keyCode, shift);
         break;
     }
     case EventIds::KeyPress: {
@@ -140,6 +146,7 @@ void ZerEzivuWidgetPrivate::forwardEvent(zol::DispId eventId, zol::ArgumentList 
             return;
         if (!arguments.isEmpty())
             arguments[0] = zol::Variant::fromInt16(qint16(keyAscii));
+        Q_EMIT q->keyPressNotified(keyAscii);
         break;
     }
     case EventIds::MouseDown:
@@ -165,12 +172,18 @@ void ZerEzivuWidgetPrivate::changeReported(const QString &property)
     }
     if (property == QLatin1String("Value")) {
         const QPointer<ZerEzivuWidget> alive(q);
-        Q_EMIT q->valueChanged(control->value());
+        announced.value = control->value();
+        Q_EMIT q->valueChanged(announced.value);
         if (!alive)
             return; // a slot deleted the widget
         // A jump shows the new number at once; a roll announces it when it ends.
         announceDisplayedText();
+        return;
     }
+    // The property pages change the control directly; their changes are
+    // announced too.
+    if (!site->isInCall())
+        notifyPropertyChanges();
 }
 
 void ZerEzivuWidgetPrivate::syncWidgetFont()
@@ -228,7 +241,101 @@ void ZerEzivuWidgetPrivate::siteResized()
     q->updateGeometry();
 }
 
-void ZerEzivuWidgetPrivate::settle() { announceDisplayedText(); }
+void ZerEzivuWidgetPrivate::settle()
+{
+    const QPointer<ZerEzivuWidget> alive(q);
+    notifyPropertyChanges();
+    if (alive)
+        announceDisplayedText();
+}
+
+ZerEzivuWidgetProperties ZerEzivuWidgetPrivate::currentProperties() const
+{
+    ZerEzivuWidgetProperties now;
+    now.autoRedraw = control->autoRedraw();
+    now.mouseIcon = control->mouseIcon();
+    now.mousePointer = control->mousePointer();
+    now.borderWidth = control->borderWidth();
+    now.borderColor = control->borderColor();
+    now.inLineStyle = control->inLineStyle();
+    now.outLineStyle = control->outLineStyle();
+    now.inLineWidth = control->inLineWidth();
+    now.outLineWidth = control->outLineWidth();
+    now.borderLight = control->borderLight();
+    now.borderShadow = control->borderShadow();
+    now.digitNum = control->digitNum();
+    now.digitColor = control->digitColor();
+    now.wheelLibrary = control->wheelLibrary();
+    now.wheelColor = control->wheelColor();
+    now.wheelPicture = control->wheelPicture();
+    now.digitHeight = control->digitHeight();
+    now.decimals = control->decimals();
+    now.value = control->value();
+    now.digitSeparation = control->digitSeparation();
+    now.font = q->controlFont();
+    now.digitWidth = control->digitWidth();
+    now.digitShape = control->digitShape();
+    now.decayStep = control->decayStep();
+    now.wheelStep = control->wheelStep();
+    now.decayEnabled = control->decayEnabled();
+    now.decayRate = control->decayRate();
+    now.digitStyle = control->digitStyle();
+    now.backColor = control->backColor();
+    now.backPicture = control->backPicture();
+    now.resetEnabled = control->resetEnabled();
+    now.resetPicture = control->resetPicture();
+    now.resetColor = control->resetColor();
+    return now;
+}
+
+void ZerEzivuWidgetPrivate::notifyPropertyChanges()
+{
+    const ZerEzivuWidgetProperties before = std::exchange(announced, currentProperties());
+    // Read again after each signal: a slot may have changed the property.
+    const ZerEzivuWidgetProperties &now = announced;
+    const QPointer<ZerEzivuWidget> alive(q);
+    const auto notify = [&](bool changed, auto signal, auto getter) {
+        if (changed && alive)
+            Q_EMIT(q->*signal)((q->*getter)());
+    };
+    const auto samePicture = [](const zol::PicturePtr &a, const zol::PicturePtr &b) {
+        return a == b || (!zol::hasPicture(a) && !zol::hasPicture(b));
+    };
+    using W = ZerEzivuWidget;
+    notify(before.autoRedraw != now.autoRedraw, &W::autoRedrawChanged, &W::autoRedraw);
+    notify(!samePicture(before.mouseIcon, now.mouseIcon), &W::mouseIconChanged, &W::mouseIcon);
+    notify(before.mousePointer != now.mousePointer, &W::mousePointerChanged, &W::mousePointer);
+    notify(before.borderWidth != now.borderWidth, &W::borderWidthChanged, &W::borderWidth);
+    notify(before.borderColor != now.borderColor, &W::borderColorChanged, &W::borderColor);
+    notify(before.inLineStyle != now.inLineStyle, &W::inLineStyleChanged, &W::inLineStyle);
+    notify(before.outLineStyle != now.outLineStyle, &W::outLineStyleChanged, &W::outLineStyle);
+    notify(before.inLineWidth != now.inLineWidth, &W::inLineWidthChanged, &W::inLineWidth);
+    notify(before.outLineWidth != now.outLineWidth, &W::outLineWidthChanged, &W::outLineWidth);
+    notify(before.borderLight != now.borderLight, &W::borderLightChanged, &W::borderLight);
+    notify(before.borderShadow != now.borderShadow, &W::borderShadowChanged, &W::borderShadow);
+    notify(before.digitNum != now.digitNum, &W::digitNumChanged, &W::digitNum);
+    notify(before.digitColor != now.digitColor, &W::digitColorChanged, &W::digitColor);
+    notify(before.wheelLibrary != now.wheelLibrary, &W::wheelLibraryChanged, &W::wheelLibrary);
+    notify(before.wheelColor != now.wheelColor, &W::wheelColorChanged, &W::wheelColor);
+    notify(!samePicture(before.wheelPicture, now.wheelPicture), &W::wheelPictureChanged, &W::wheelPicture);
+    notify(before.digitHeight != now.digitHeight, &W::digitHeightChanged, &W::digitHeight);
+    notify(before.decimals != now.decimals, &W::decimalsChanged, &W::decimals);
+    notify(before.value != now.value, &W::valueChanged, &W::value);
+    notify(before.digitSeparation != now.digitSeparation, &W::digitSeparationChanged, &W::digitSeparation);
+    notify(before.font != now.font, &W::controlFontChanged, &W::controlFont);
+    notify(before.digitWidth != now.digitWidth, &W::digitWidthChanged, &W::digitWidth);
+    notify(before.digitShape != now.digitShape, &W::digitShapeChanged, &W::digitShape);
+    notify(before.decayStep != now.decayStep, &W::decayStepChanged, &W::decayStep);
+    notify(before.wheelStep != now.wheelStep, &W::wheelStepChanged, &W::wheelStep);
+    notify(before.decayEnabled != now.decayEnabled, &W::decayEnabledChanged, &W::decayEnabled);
+    notify(before.decayRate != now.decayRate, &W::decayRateChanged, &W::decayRate);
+    notify(before.digitStyle != now.digitStyle, &W::digitStyleChanged, &W::digitStyle);
+    notify(before.backColor != now.backColor, &W::backColorChanged, &W::backColor);
+    notify(!samePicture(before.backPicture, now.backPicture), &W::backPictureChanged, &W::backPicture);
+    notify(before.resetEnabled != now.resetEnabled, &W::resetEnabledChanged, &W::resetEnabled);
+    notify(!samePicture(before.resetPicture, now.resetPicture), &W::resetPictureChanged, &W::resetPicture);
+    notify(before.resetColor != now.resetColor, &W::resetColorChanged, &W::resetColor);
+}
 
 ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     : QWidget(parent)
@@ -255,6 +362,7 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     d->control->sizeChanged();
     d->syncWidgetFont();
     d->announcedText = displayedNumber(*d->control);
+    d->announced = d->currentProperties();
     d->siteResized();
 }
 
@@ -363,6 +471,15 @@ double ZerEzivuWidget::value() const { return d->control->value(); }
 void ZerEzivuWidget::setValue(double value)
 {
     d->change([&](ZerEzivu &control) { control.setValue(value); });
+}
+void ZerEzivuWidget::setCurrentValue(double value)
+{
+    // A model's value must never be dropped: the wheels come to rest on the
+    // value they rolled to, and the new one is taken as Value takes it.
+    d->change([&](ZerEzivu &control) {
+        control.finishRoll();
+        control.setValue(value);
+    });
 }
 int ZerEzivuWidget::digitSeparation() const { return d->control->digitSeparation(); }
 void ZerEzivuWidget::setDigitSeparation(int separation)

@@ -44,44 +44,53 @@ class ZerEzivuWidgetPrivate;
 class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(bool AutoRedraw READ autoRedraw WRITE setAutoRedraw)
-    Q_PROPERTY(QPixmap MouseIcon READ mouseIcon WRITE setMouseIcon)
-    Q_PROPERTY(int MousePointer READ mousePointer WRITE setMousePointer)
-    Q_PROPERTY(int BorderWidth READ borderWidth WRITE setBorderWidth)
-    Q_PROPERTY(quint32 BorderColor READ borderColor WRITE setBorderColor)
-    Q_PROPERTY(int InLineStyle READ inLineStyle WRITE setInLineStyle)
-    Q_PROPERTY(int OutLineStyle READ outLineStyle WRITE setOutLineStyle)
-    Q_PROPERTY(int InLineWidth READ inLineWidth WRITE setInLineWidth)
-    Q_PROPERTY(int OutLineWidth READ outLineWidth WRITE setOutLineWidth)
-    Q_PROPERTY(quint32 BorderLight READ borderLight WRITE setBorderLight)
-    Q_PROPERTY(quint32 BorderShadow READ borderShadow WRITE setBorderShadow)
-    Q_PROPERTY(int DigitNum READ digitNum WRITE setDigitNum)
-    Q_PROPERTY(quint32 DigitColor READ digitColor WRITE setDigitColor)
+    Q_PROPERTY(bool AutoRedraw READ autoRedraw WRITE setAutoRedraw NOTIFY autoRedrawChanged)
+    Q_PROPERTY(QPixmap MouseIcon READ mouseIcon WRITE setMouseIcon NOTIFY mouseIconChanged)
+    Q_PROPERTY(int MousePointer READ mousePointer WRITE setMousePointer NOTIFY mousePointerChanged)
+    Q_PROPERTY(int BorderWidth READ borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
+    Q_PROPERTY(quint32 BorderColor READ borderColor WRITE setBorderColor NOTIFY borderColorChanged)
+    Q_PROPERTY(int InLineStyle READ inLineStyle WRITE setInLineStyle NOTIFY inLineStyleChanged)
+    Q_PROPERTY(int OutLineStyle READ outLineStyle WRITE setOutLineStyle NOTIFY outLineStyleChanged)
+    Q_PROPERTY(int InLineWidth READ inLineWidth WRITE setInLineWidth NOTIFY inLineWidthChanged)
+    Q_PROPERTY(int OutLineWidth READ outLineWidth WRITE setOutLineWidth NOTIFY outLineWidthChanged)
+    Q_PROPERTY(quint32 BorderLight READ borderLight WRITE setBorderLight NOTIFY borderLightChanged)
+    Q_PROPERTY(quint32 BorderShadow READ borderShadow WRITE setBorderShadow NOTIFY borderShadowChanged)
+    Q_PROPERTY(int DigitNum READ digitNum WRITE setDigitNum NOTIFY digitNumChanged)
+    Q_PROPERTY(quint32 DigitColor READ digitColor WRITE setDigitColor NOTIFY digitColorChanged)
     // Form files and uic's code set properties in this order, so a property
     // whose setter overrides another comes first: a wheel preset replaces
     // the wheel colour and picture, and a wheel or back colour drops the
     // picture.
-    Q_PROPERTY(int WheelLibrary READ wheelLibrary WRITE setWheelLibrary)
-    Q_PROPERTY(quint32 WheelColor READ wheelColor WRITE setWheelColor)
-    Q_PROPERTY(QPixmap WheelPicture READ wheelPicture WRITE setWheelPicture)
-    Q_PROPERTY(int DigitHeight READ digitHeight WRITE setDigitHeight)
-    Q_PROPERTY(int Decimals READ decimals WRITE setDecimals)
+    Q_PROPERTY(int WheelLibrary READ wheelLibrary WRITE setWheelLibrary NOTIFY wheelLibraryChanged)
+    Q_PROPERTY(quint32 WheelColor READ wheelColor WRITE setWheelColor NOTIFY wheelColorChanged)
+    Q_PROPERTY(QPixmap WheelPicture READ wheelPicture WRITE setWheelPicture NOTIFY wheelPictureChanged)
+    Q_PROPERTY(int DigitHeight READ digitHeight WRITE setDigitHeight NOTIFY digitHeightChanged)
+    Q_PROPERTY(int Decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
     Q_PROPERTY(double Value READ value WRITE setValue NOTIFY valueChanged)
-    Q_PROPERTY(int DigitSeparation READ digitSeparation WRITE setDigitSeparation)
-    Q_PROPERTY(QFont Font READ controlFont WRITE setControlFont)
-    Q_PROPERTY(int DigitWidth READ digitWidth WRITE setDigitWidth)
-    Q_PROPERTY(int DigitShape READ digitShape WRITE setDigitShape)
-    Q_PROPERTY(int DecayStep READ decayStep WRITE setDecayStep)
-    Q_PROPERTY(int WheelStep READ wheelStep WRITE setWheelStep)
-    Q_PROPERTY(bool DecayEnabled READ decayEnabled WRITE setDecayEnabled)
-    Q_PROPERTY(int DecayRate READ decayRate WRITE setDecayRate)
-    Q_PROPERTY(int DigitStyle READ digitStyle WRITE setDigitStyle)
-    Q_PROPERTY(quint32 BackColor READ backColor WRITE setBackColor)
-    Q_PROPERTY(QPixmap BackPicture READ backPicture WRITE setBackPicture)
-    Q_PROPERTY(bool ResetEnabled READ resetEnabled WRITE setResetEnabled)
-    Q_PROPERTY(QPixmap ResetPicture READ resetPicture WRITE setResetPicture)
-    Q_PROPERTY(quint32 ResetColor READ resetColor WRITE setResetColor)
-    Q_PROPERTY(int hWnd READ hWnd)
+    Q_PROPERTY(
+        int DigitSeparation READ digitSeparation WRITE setDigitSeparation NOTIFY digitSeparationChanged)
+    Q_PROPERTY(QFont Font READ controlFont WRITE setControlFont NOTIFY controlFontChanged)
+    Q_PROPERTY(int DigitWidth READ digitWidth WRITE setDigitWidth NOTIFY digitWidthChanged)
+    Q_PROPERTY(int DigitShape READ digitShape WRITE setDigitShape NOTIFY digitShapeChanged)
+    Q_PROPERTY(int DecayStep READ decayStep WRITE setDecayStep NOTIFY decayStepChanged)
+    Q_PROPERTY(int WheelStep READ wheelStep WRITE setWheelStep NOTIFY wheelStepChanged)
+    Q_PROPERTY(bool DecayEnabled READ decayEnabled WRITE setDecayEnabled NOTIFY decayEnabledChanged)
+    Q_PROPERTY(int DecayRate READ decayRate WRITE setDecayRate NOTIFY decayRateChanged)
+    Q_PROPERTY(int DigitStyle READ digitStyle WRITE setDigitStyle NOTIFY digitStyleChanged)
+    Q_PROPERTY(quint32 BackColor READ backColor WRITE setBackColor NOTIFY backColorChanged)
+    Q_PROPERTY(QPixmap BackPicture READ backPicture WRITE setBackPicture NOTIFY backPictureChanged)
+    Q_PROPERTY(bool ResetEnabled READ resetEnabled WRITE setResetEnabled NOTIFY resetEnabledChanged)
+    Q_PROPERTY(QPixmap ResetPicture READ resetPicture WRITE setResetPicture NOTIFY resetPictureChanged)
+    Q_PROPERTY(quint32 ResetColor READ resetColor WRITE setResetColor NOTIFY resetColorChanged)
+    Q_PROPERTY(int hWnd READ hWnd CONSTANT)
+    // The value for models and item views (QDataWidgetMapper, delegates):
+    // unlike Value, which drops a value that comes while the wheels roll,
+    // writing it ends a running roll and always takes the new value, so
+    // that a model's value is never lost nor written back into another row.
+    Q_PROPERTY(double currentValue READ value WRITE setCurrentValue NOTIFY valueChanged
+            USER true DESIGNABLE false STORED false)
+    // The number the wheels show, with its decimal point.
+    Q_PROPERTY(QString displayedText READ displayedText NOTIFY displayedTextChanged STORED false)
 
 public:
     explicit ZerEzivuWidget(QWidget *parent = nullptr);
@@ -165,6 +174,8 @@ public:
 
 public Q_SLOTS:
     void setValue(double value);
+    // Ends a running roll on its target, then takes the value as Value does.
+    void setCurrentValue(double value);
     void reset();
     void refresh();
     void showAbout();
@@ -180,6 +191,13 @@ Q_SIGNALS:
     void keyDown(int &keyCode, int &shift);
     void keyPress(int &keyAscii);
     void keyUp(int &keyCode, int &shift);
+    // The key events by value, for connections that cannot take references
+    // (queued connections, QML, other languages), under the names a QML
+    // item gives them too. Each comes right after its by-reference signal,
+    // with the arguments as its handlers left them.
+    void keyDownNotified(int keyCode, int shift);
+    void keyPressNotified(int keyAscii);
+    void keyUpNotified(int keyCode, int shift);
     void mouseDown(int button, int shift, float x, float y);
     void mouseMove(int button, int shift, float x, float y);
     void mouseUp(int button, int shift, float x, float y);
@@ -187,6 +205,42 @@ Q_SIGNALS:
     void valueChanged(double value);
     // The wheels came to rest showing a new number.
     void displayedTextChanged(const QString &text);
+    // The other properties' change signals, emitted after every change of
+    // the property, also one that a change of another property causes (a
+    // wheel preset sets WheelColor and WheelPicture, a wheel colour drops
+    // the wheel picture).
+    void autoRedrawChanged(bool autoRedraw);
+    void mouseIconChanged(const QPixmap &mouseIcon);
+    void mousePointerChanged(int mousePointer);
+    void borderWidthChanged(int borderWidth);
+    void borderColorChanged(quint32 borderColor);
+    void inLineStyleChanged(int inLineStyle);
+    void outLineStyleChanged(int outLineStyle);
+    void inLineWidthChanged(int inLineWidth);
+    void outLineWidthChanged(int outLineWidth);
+    void borderLightChanged(quint32 borderLight);
+    void borderShadowChanged(quint32 borderShadow);
+    void digitNumChanged(int digitNum);
+    void digitColorChanged(quint32 digitColor);
+    void wheelLibraryChanged(int wheelLibrary);
+    void wheelColorChanged(quint32 wheelColor);
+    void wheelPictureChanged(const QPixmap &wheelPicture);
+    void digitHeightChanged(int digitHeight);
+    void decimalsChanged(int decimals);
+    void digitSeparationChanged(int digitSeparation);
+    void controlFontChanged(const QFont &font);
+    void digitWidthChanged(int digitWidth);
+    void digitShapeChanged(int digitShape);
+    void decayStepChanged(int decayStep);
+    void wheelStepChanged(int wheelStep);
+    void decayEnabledChanged(bool decayEnabled);
+    void decayRateChanged(int decayRate);
+    void digitStyleChanged(int digitStyle);
+    void backColorChanged(quint32 backColor);
+    void backPictureChanged(const QPixmap &backPicture);
+    void resetEnabledChanged(bool resetEnabled);
+    void resetPictureChanged(const QPixmap &resetPicture);
+    void resetColorChanged(quint32 resetColor);
 
 protected:
     void changeEvent(QEvent *event) override;

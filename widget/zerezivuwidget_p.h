@@ -4,11 +4,51 @@
 #include "site.h"
 #include "zerezivu.h"
 
+#include <QFont>
 #include <QString>
 
 #include <memory>
 
 class ZerEzivuWidget;
+
+// The widget's properties as last announced by their change signals.
+// Pictures are compared by identity: each setting of one is a change.
+struct ZerEzivuWidgetProperties
+{
+    bool autoRedraw = false;
+    zol::PicturePtr mouseIcon;
+    int mousePointer = 0;
+    int borderWidth = 0;
+    quint32 borderColor = 0;
+    int inLineStyle = 0;
+    int outLineStyle = 0;
+    int inLineWidth = 0;
+    int outLineWidth = 0;
+    quint32 borderLight = 0;
+    quint32 borderShadow = 0;
+    int digitNum = 0;
+    quint32 digitColor = 0;
+    int wheelLibrary = 0;
+    quint32 wheelColor = 0;
+    zol::PicturePtr wheelPicture;
+    int digitHeight = 0;
+    int decimals = 0;
+    double value = 0;
+    int digitSeparation = 0;
+    QFont font;
+    int digitWidth = 0;
+    int digitShape = 0;
+    int decayStep = 0;
+    int wheelStep = 0;
+    bool decayEnabled = false;
+    int decayRate = 0;
+    int digitStyle = 0;
+    quint32 backColor = 0;
+    zol::PicturePtr backPicture;
+    bool resetEnabled = false;
+    zol::PicturePtr resetPicture;
+    quint32 resetColor = 0;
+};
 
 // What a ZerEzivuWidget holds: a site filling the widget's corner at the
 // control's own size, and the control on it.
@@ -29,6 +69,13 @@ public:
     // After any change made through the widget: a number that now shows
     // differently is announced.
     void settle();
+    // The properties as they are now.
+    ZerEzivuWidgetProperties currentProperties() const;
+    // Emits the change signal of each property that differs from what was
+    // last announced, whatever changed it: a setter, its side effects on
+    // other properties, the property pages. Stops when a slot deletes the
+    // widget.
+    void notifyPropertyChanges();
     // Runs a change on the control, then settles. A slot may delete the
     // widget meanwhile: the control and the site outlive the call, and
     // nothing of the widget is touched after it then.
@@ -49,6 +96,7 @@ public:
     // Handed to the site when the widget is deleted while the control runs.
     std::unique_ptr<zerezivu::ZerEzivu> control;
     QString announcedText;
+    ZerEzivuWidgetProperties announced;
     // Set while the widget takes the control's font, so that the font
     // change this causes is not taken back to the control.
     bool syncingFont = false;

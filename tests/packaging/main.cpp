@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#include <zerezivu/zerezivuwidget.h>
+#include <Zerezivu/ZerEzivuWidget>
 
 #include <QApplication>
 #include <QTimer>
