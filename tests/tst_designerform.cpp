@@ -65,8 +65,11 @@ const QString FormXml = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 // indents it.
 bool formSets(const QString &contents, const QString &property, const QString &valueXml)
 {
+    QStringList tags = valueXml.split(QStringLiteral("><"));
+    for (QString &tag : tags)
+        tag = QRegularExpression::escape(tag);
     const QRegularExpression pattern(
-        QStringLiteral("<property name=\"%1\">\\s*%2").arg(property, QRegularExpression::escape(valueXml)));
+        QStringLiteral("<property name=\"%1\">\\s*%2").arg(property, tags.join(QStringLiteral(">\\s*<"))));
     return pattern.match(contents).hasMatch();
 }
 
@@ -192,7 +195,7 @@ void TestDesignerForm::loadFormWithBackPicture()
 {
     // A picture chosen in Designer's property editor, which the form names
     // by its file.
-    loadForm(QStringLiteral("<property name=\"BackPicture\"><pixmap>%1</pixmap></property>")
+    loadForm(QStringLiteral("<property name=\"backPicture\"><pixmap>%1</pixmap></property>")
                  .arg(m_backPicturePath));
     QVERIFY(!formWidget()->backPicture().isNull());
     QVERIFY(m_form->contents().contains(QStringLiteral("back.png")));
@@ -252,7 +255,7 @@ void TestDesignerForm::widgetBoxOffersTheWidget()
     // Designer's property editor sees the control's properties.
     auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(m_core->extensionManager(), formWidget());
     QVERIFY(sheet);
-    const int digitNum = sheet->indexOf(QStringLiteral("DigitNum"));
+    const int digitNum = sheet->indexOf(QStringLiteral("digitNum"));
     QVERIFY(digitNum >= 0);
     QVERIFY(sheet->isVisible(digitNum));
     QCOMPARE(sheet->property(digitNum).toInt(), 10);
@@ -305,11 +308,12 @@ void TestDesignerForm::taskMenuEditIsOneUndoableCommand()
     QVERIFY(m_form->isDirty());
     // Designer now counts both properties as set, so the form file keeps them.
     auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(m_core->extensionManager(), widget);
-    QVERIFY(sheet->isChanged(sheet->indexOf(QStringLiteral("DigitNum"))));
-    QVERIFY(sheet->isChanged(sheet->indexOf(QStringLiteral("WheelLibrary"))));
+    QVERIFY(sheet->isChanged(sheet->indexOf(QStringLiteral("digitNum"))));
+    QVERIFY(sheet->isChanged(sheet->indexOf(QStringLiteral("wheelLibrary"))));
     const QString contents = m_form->contents();
-    QVERIFY(formSets(contents, QStringLiteral("DigitNum"), QStringLiteral("<number>11</number>")));
-    QVERIFY(formSets(contents, QStringLiteral("WheelLibrary"), QStringLiteral("<number>3</number>")));
+    QVERIFY(formSets(contents, QStringLiteral("digitNum"), QStringLiteral("<number>11</number>")));
+    QVERIFY(formSets(
+        contents, QStringLiteral("wheelLibrary"), QStringLiteral("<enum>ZerEzivuWidget::RedWheels</enum>")));
     // The preset's wheel picture follows from WheelLibrary: nothing to explain.
     QVERIFY(!widget->wheelPicture().isNull());
     QVERIFY(m_dialogs->messages().isEmpty());
@@ -373,11 +377,11 @@ void TestDesignerForm::pictureFromThePagesIsUndoneAndExplained()
     QCOMPARE(widget->digitNum(), 11);
     QCOMPARE(history->count(), commandsBefore + 1);
     QVERIFY(widget->backPicture().isNull());
-    QVERIFY(!m_form->contents().contains(QStringLiteral("BackPicture")));
+    QVERIFY(!m_form->contents().contains(QStringLiteral("backPicture")));
     const QList<MessageRequest> messages = m_dialogs->messages();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().icon, MessageIcon::Information);
-    QVERIFY(messages.first().text.contains(QStringLiteral("BackPicture")));
+    QVERIFY(messages.first().text.contains(QStringLiteral("backPicture")));
     QVERIFY(messages.first().text.contains(QStringLiteral("属性编辑器")));
 }
 
@@ -400,7 +404,7 @@ void TestDesignerForm::backColorDropsTheFormsPicture()
 {
     loadFormWithBackPicture();
     ZerEzivuWidget *widget = formWidget();
-    const quint32 colorBefore = widget->backColor();
+    const quint32 colorBefore = widget->backColorValue();
     QUndoStack *history = m_form->commandHistory();
     const int commandsBefore = history->count();
 
@@ -419,16 +423,17 @@ void TestDesignerForm::backColorDropsTheFormsPicture()
     action->trigger();
 
     // The form drops it too, so the saved form shows what the canvas shows.
-    QCOMPARE(widget->backColor(), quint32(0x000000FF));
+    QCOMPARE(widget->backColorValue(), quint32(0x000000FF));
     QVERIFY(widget->backPicture().isNull());
     QCOMPARE(history->count(), commandsBefore + 1);
-    QVERIFY(formSets(m_form->contents(), QStringLiteral("BackColor"), QStringLiteral("<UInt>255</UInt>")));
+    QVERIFY(formSets(m_form->contents(), QStringLiteral("backColor"),
+        QStringLiteral("<color><red>255</red><green>0</green><blue>0</blue></color>")));
     QVERIFY(!m_form->contents().contains(QStringLiteral("back.png")));
     QVERIFY(m_dialogs->messages().isEmpty());
 
     // One undo brings back the colour and the picture, in the form as well.
     history->undo();
-    QCOMPARE(widget->backColor(), colorBefore);
+    QCOMPARE(widget->backColorValue(), colorBefore);
     QVERIFY(!widget->backPicture().isNull());
     QVERIFY(m_form->contents().contains(QStringLiteral("back.png")));
     history->redo();
@@ -458,7 +463,7 @@ void TestDesignerForm::formHoldsTheControlsSize()
     }
 
     // A change of the control's layout is what changes the size.
-    m_form->cursor()->setWidgetProperty(widget, QStringLiteral("DigitNum"), 5);
+    m_form->cursor()->setWidgetProperty(widget, QStringLiteral("digitNum"), 5);
     QCOMPARE(widget->size(), widget->sizeHint());
     QVERIFY(widget->width() < 217);
     QCOMPARE(saved(), widget->size());

@@ -84,11 +84,11 @@ void TestDesignerPlugin::createsTheWidget()
     auto *widget = qobject_cast<ZerEzivuWidget *>(created);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &parent);
-    QCOMPARE(widget->property("DigitNum").toInt(), 10);
+    QCOMPARE(widget->property("digitNum").toInt(), 10);
 
     std::unique_ptr<QWidget> orphan(m_plugin->createWidget(nullptr));
     QVERIFY(qobject_cast<ZerEzivuWidget *>(orphan.get()));
-    QCOMPARE(orphan->property("DigitNum").toInt(), 10);
+    QCOMPARE(orphan->property("digitNum").toInt(), 10);
 }
 
 void TestDesignerPlugin::propertyDialogRunsOnTheWidgetsControl()
@@ -129,7 +129,7 @@ void TestDesignerPlugin::snapshotFindsChangedProperties()
     ZerEzivuWidget widget;
     const PropertySnapshot before = PropertySnapshot::take(&widget, QWidget::staticMetaObject);
     // QWidget's own properties are not the dialog's business.
-    QVERIFY(!before.value(QStringLiteral("DigitNum")).isNull());
+    QVERIFY(!before.value(QStringLiteral("digitNum")).isNull());
     QVERIFY(before.value(QStringLiteral("geometry")).isNull());
     // Read-only properties cannot be written back.
     QVERIFY(before.value(QStringLiteral("hWnd")).isNull());
@@ -146,14 +146,14 @@ void TestDesignerPlugin::snapshotFindsChangedProperties()
     const PropertySnapshot after = PropertySnapshot::take(&widget, QWidget::staticMetaObject);
     QCOMPARE(after.changedSince(before),
         (QStringList {
-            QStringLiteral("DigitNum"), QStringLiteral("Decimals"), QStringLiteral("BackPicture") }));
+            QStringLiteral("digitNum"), QStringLiteral("decimals"), QStringLiteral("backPicture") }));
     QCOMPARE(after.changedSince(after), QStringList());
-    QVERIFY(after.isPicture(QStringLiteral("BackPicture")));
-    QVERIFY(!after.isPicture(QStringLiteral("DigitNum")));
+    QVERIFY(after.isPicture(QStringLiteral("backPicture")));
+    QVERIFY(!after.isPicture(QStringLiteral("digitNum")));
 
     before.restore(&widget, after.changedSince(before));
     QCOMPARE(widget.digitNum(), 10);
-    QCOMPARE(widget.decimals(), before.value(QStringLiteral("Decimals")).toInt());
+    QCOMPARE(widget.decimals(), before.value(QStringLiteral("decimals")).toInt());
     QVERIFY(widget.backPicture().isNull());
     QCOMPARE(PropertySnapshot::take(&widget, QWidget::staticMetaObject).changedSince(before), QStringList());
 }
@@ -169,12 +169,12 @@ void TestDesignerPlugin::snapshotRestoresSideEffectsExactly()
     widget.setBackPicture(picture);
     const PropertySnapshot before = PropertySnapshot::take(&widget, QWidget::staticMetaObject);
     widget.setWheelLibrary(3);
-    widget.setBackColor(0x000000FF);
+    widget.setBackColor(QColor(Qt::red));
     widget.setDigitNum(6);
     const QStringList changed
         = PropertySnapshot::take(&widget, QWidget::staticMetaObject).changedSince(before);
-    QVERIFY(changed.contains(QStringLiteral("WheelPicture")));
-    QVERIFY(changed.contains(QStringLiteral("BackPicture")));
+    QVERIFY(changed.contains(QStringLiteral("wheelPicture")));
+    QVERIFY(changed.contains(QStringLiteral("backPicture")));
 
     // Restoring in declaration order undoes the side effects too.
     before.restore(&widget, changed);

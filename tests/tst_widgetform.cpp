@@ -25,21 +25,25 @@ void TestWidgetForm::formSetsTheControlsProperties()
     ZerEzivuWidget *odometer = ui.odometer;
 
     QCOMPARE(odometer->digitNum(), 11);
-    QCOMPARE(odometer->digitColor(), quint32(0x000000FF));
+    QCOMPARE(odometer->digitColor(), QColor(255, 0, 0));
+    QCOMPARE(odometer->digitColorValue(), quint32(0x000000FF));
     QCOMPARE(odometer->decimals(), 2);
     QCOMPARE(odometer->value(), 3.25);
     QVERIFY(odometer->resetEnabled());
     QCOMPARE(odometer->displayedText(), QStringLiteral("3.25"));
+    // A named value, and a number as forms of older widgets hold it.
+    QCOMPARE(odometer->digitShape(), ZerEzivuWidget::RoundedRectangle);
+    QCOMPARE(odometer->inLineStyle(), ZerEzivuWidget::RaisedLine);
 
-    // uic sets Font with QWidget::setFont.
-    const QFont font = odometer->controlFont();
+    // uic sets the font with QWidget::setFont.
+    const QFont font = odometer->font();
     QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(font.pointSizeF(), 14.0);
     QVERIFY(font.bold());
 
     // The picture comes from the form's resource file, and the back colour
     // set before it did not drop it.
-    QCOMPARE(odometer->backColor(), quint32(0x00FF0000));
+    QCOMPARE(odometer->backColorValue(), quint32(0x00FF0000));
     const QImage back = odometer->backPicture().toImage();
     QCOMPARE(back.size(), QSize(16, 16));
     QCOMPARE(back.pixelColor(8, 8), QColor(0, 192, 0));
@@ -56,12 +60,12 @@ void TestWidgetForm::formFontsAndSizesFollowQt()
     ui.setupUi(&form);
 
     // No font of its own: the form's.
-    QFont font = ui.inherited->controlFont();
+    QFont font = ui.inherited->font();
     QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(font.pointSizeF(), 15.0);
     QVERIFY(!font.bold());
     // Only bold set: the rest from the form.
-    font = ui.bold->controlFont();
+    font = ui.bold->font();
     QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(font.pointSizeF(), 15.0);
     QVERIFY(font.bold());

@@ -4,6 +4,7 @@
 // density of the device it is rendered on.
 
 #include "zerezivuwidget.h"
+#include "zerezivuwidgettesthook.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -185,7 +186,7 @@ void TestWidgetIntegration::systemColoursFollowThePalette()
     const QPalette original = QApplication::palette();
     const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
     ZerEzivuWidget widget;
-    QCOMPARE(widget.borderColor(), ButtonFaceSystemColor);
+    QCOMPARE(widget.borderColorValue(), ButtonFaceSystemColor);
     QCOMPARE(borderBandColour(widget), widget.palette().color(QPalette::Button));
 
     const QColor green(0, 200, 0);
@@ -202,7 +203,7 @@ void TestWidgetIntegration::systemColoursFollowThePalette()
     QCOMPARE(borderBandColour(widget), green);
 
     // A plain colour does not follow the palette.
-    widget.setBorderColor(0x000000FF);
+    widget.setBorderColor(QColor(255, 0, 0));
     QCOMPARE(borderBandColour(widget), QColor(255, 0, 0));
 }
 
@@ -291,11 +292,10 @@ void TestWidgetIntegration::newWidgetInheritsItsFont()
         if (widget->parent() != &parent)
             delete widget;
     });
-    QCOMPARE(widget->controlFont().family(), expected.family());
-    QCOMPARE(widget->controlFont().pointSizeF(), expected.pointSizeF());
+    QCOMPARE(ZerEzivuWidgetTestHook::controlFont(widget).family(), expected.family());
+    QCOMPARE(ZerEzivuWidgetTestHook::controlFont(widget).pointSizeF(), expected.pointSizeF());
     QCOMPARE(widget->font().family(), expected.family());
     QCOMPARE(widget->font().pointSizeF(), expected.pointSizeF());
-    QCOMPARE(widget->property("Font").value<QFont>().family(), expected.family());
 }
 
 void TestWidgetIntegration::chosenFontIsKept_data()
@@ -306,8 +306,11 @@ void TestWidgetIntegration::chosenFontIsKept_data()
     QFont mono = fontOf("DejaVu Sans Mono", 11);
     QTest::newRow("QWidget::setFont")
         << FontStep([mono](QWidget &, ZerEzivuWidget *&widget) { widget->setFont(mono); }) << mono;
-    QTest::newRow("Font") << FontStep([mono](QWidget &, ZerEzivuWidget *&widget) {
-        widget->setProperty("Font", mono);
+    QTest::newRow("the font property")
+        << FontStep([mono](QWidget &, ZerEzivuWidget *&widget) { widget->setProperty("font", mono); })
+        << mono;
+    QTest::newRow("Font through the control") << FontStep([mono](QWidget &, ZerEzivuWidget *&widget) {
+        ZerEzivuWidgetTestHook::setControlFont(widget, mono);
     }) << mono;
     QTest::newRow("a style sheet") << FontStep([](QWidget &, ZerEzivuWidget *&widget) {
         widget->setStyleSheet(QStringLiteral("font-family: \"DejaVu Sans Mono\"; font-size: 11pt;"));
@@ -334,7 +337,7 @@ void TestWidgetIntegration::chosenFontIsKept()
     auto *widget = new ZerEzivuWidget(&parent);
     choose(parent, widget);
     const auto check = [&] {
-        const QFont font = widget->controlFont();
+        const QFont font = ZerEzivuWidgetTestHook::controlFont(widget);
         QCOMPARE(font.family(), expected.family());
         QCOMPARE(font.pointSizeF(), expected.pointSizeF());
         QCOMPARE(font.bold(), expected.bold());

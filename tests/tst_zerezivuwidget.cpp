@@ -116,6 +116,8 @@ public:
             if (signal.isValid() && !m_spies.contains(signal.name()))
                 m_spies.emplace(signal.name(), std::make_unique<QSignalSpy>(&widget, signal));
         }
+        // QWidget's font has no change signal; the widget adds one.
+        m_spies.emplace("fontChanged", std::make_unique<QSignalSpy>(&widget, &ZerEzivuWidget::fontChanged));
     }
     // The signals emitted since the spies were made, each once per emission.
     QStringList emitted() const
@@ -153,6 +155,7 @@ class TestZerEzivuWidget : public QObject
 private Q_SLOTS:
     void firstPlacementDefaults();
     void propertiesHaveTheControlsNames();
+    void colorsAreQColors();
     void rangesAreTheControls();
     void backColorEmptiesBackPicture();
     void fontRoundTrips();
@@ -188,7 +191,8 @@ void TestZerEzivuWidget::firstPlacementDefaults()
     QCOMPARE(widget.decimals(), 1);
     QCOMPARE(widget.value(), 0.0);
     QCOMPARE(widget.digitHeight(), 40);
-    QCOMPARE(widget.digitColor(), quint32(0x0000FFFF));
+    QCOMPARE(widget.digitColorValue(), quint32(0x0000FFFF));
+    QCOMPARE(widget.digitColor(), QColor(Qt::yellow));
     QVERIFY(widget.autoRedraw());
     QVERIFY(!widget.decayEnabled());
     QCOMPARE(widget.decayRate(), 200);
@@ -197,29 +201,80 @@ void TestZerEzivuWidget::firstPlacementDefaults()
 
 void TestZerEzivuWidget::propertiesHaveTheControlsNames()
 {
-    const QStringList names { QStringLiteral("AutoRedraw"), QStringLiteral("MouseIcon"),
-        QStringLiteral("MousePointer"), QStringLiteral("BorderWidth"), QStringLiteral("BorderColor"),
-        QStringLiteral("InLineStyle"), QStringLiteral("OutLineStyle"), QStringLiteral("InLineWidth"),
-        QStringLiteral("OutLineWidth"), QStringLiteral("BorderLight"), QStringLiteral("BorderShadow"),
-        QStringLiteral("DigitNum"), QStringLiteral("DigitColor"), QStringLiteral("WheelColor"),
-        QStringLiteral("WheelPicture"), QStringLiteral("WheelLibrary"), QStringLiteral("DigitHeight"),
-        QStringLiteral("Decimals"), QStringLiteral("Value"), QStringLiteral("DigitSeparation"),
-        QStringLiteral("Font"), QStringLiteral("DigitWidth"), QStringLiteral("DigitShape"),
-        QStringLiteral("DecayStep"), QStringLiteral("WheelStep"), QStringLiteral("DecayEnabled"),
-        QStringLiteral("DecayRate"), QStringLiteral("DigitStyle"), QStringLiteral("BackPicture"),
-        QStringLiteral("BackColor"), QStringLiteral("ResetEnabled"), QStringLiteral("ResetPicture"),
-        QStringLiteral("ResetColor"), QStringLiteral("hWnd") };
+    // Qt's naming, one font property (QWidget's), named enumerations and
+    // colours as QColor.
+    const QStringList names { QStringLiteral("autoRedraw"), QStringLiteral("mouseIcon"),
+        QStringLiteral("mousePointer"), QStringLiteral("borderWidth"), QStringLiteral("borderColor"),
+        QStringLiteral("inLineStyle"), QStringLiteral("outLineStyle"), QStringLiteral("inLineWidth"),
+        QStringLiteral("outLineWidth"), QStringLiteral("borderLight"), QStringLiteral("borderShadow"),
+        QStringLiteral("digitNum"), QStringLiteral("digitColor"), QStringLiteral("wheelColor"),
+        QStringLiteral("wheelPicture"), QStringLiteral("wheelLibrary"), QStringLiteral("digitHeight"),
+        QStringLiteral("decimals"), QStringLiteral("value"), QStringLiteral("digitSeparation"),
+        QStringLiteral("digitWidth"), QStringLiteral("digitShape"), QStringLiteral("decayStep"),
+        QStringLiteral("wheelStep"), QStringLiteral("decayEnabled"), QStringLiteral("decayRate"),
+        QStringLiteral("digitStyle"), QStringLiteral("backPicture"), QStringLiteral("backColor"),
+        QStringLiteral("resetEnabled"), QStringLiteral("resetPicture"), QStringLiteral("resetColor"),
+        QStringLiteral("hWnd") };
     const QMetaObject &meta = ZerEzivuWidget::staticMetaObject;
     for (const QString &name : names)
         QVERIFY2(meta.indexOfProperty(name.toLatin1().constData()) >= 0, qPrintable(name));
+    int fontProperties = 0;
+    for (int i = 0; i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (property.metaType().id() == QMetaType::QFont)
+            ++fontProperties;
+        if (property.isDesignable() && property.metaType().id() == QMetaType::UInt)
+            QFAIL(qPrintable(QStringLiteral("a colour as a number: %1").arg(QLatin1String(property.name()))));
+        if (QLatin1String(property.name()).endsWith(QLatin1String("Style")))
+            QVERIFY2(property.isEnumType(), property.name());
+    }
+    QCOMPARE(fontProperties, 1);
+    for (const char *name : { "mousePointer", "inLineStyle", "wheelLibrary", "digitShape", "digitStyle" })
+        QVERIFY2(meta.property(meta.indexOfProperty(name)).isEnumType(), name);
 
     ZerEzivuWidget widget;
-    QVERIFY(widget.setProperty("DigitNum", 4));
-    QCOMPARE(widget.property("DigitNum").toInt(), 4);
-    QVERIFY(widget.setProperty("Value", 7.5));
-    QCOMPARE(widget.property("Value").toDouble(), 7.5);
-    QVERIFY(widget.setProperty("WheelColor", Red));
-    QCOMPARE(widget.property("WheelColor").value<quint32>(), Red);
+    QVERIFY(widget.setProperty("digitNum", 4));
+    QCOMPARE(widget.property("digitNum").toInt(), 4);
+    QVERIFY(widget.setProperty("value", 7.5));
+    QCOMPARE(widget.property("value").toDouble(), 7.5);
+    QVERIFY(widget.setProperty("wheelColor", QColor(Qt::red)));
+    QCOMPARE(widget.property("wheelColor").value<QColor>(), QColor(Qt::red));
+    QCOMPARE(widget.wheelColorValue(), Red);
+    // Enumerations by name, as a form file or QML give them.
+    QVERIFY(widget.setProperty("digitShape", QStringLiteral("Ellipse")));
+    QCOMPARE(widget.digitShape(), ZerEzivuWidget::Ellipse);
+}
+
+void TestZerEzivuWidget::colorsAreQColors()
+{
+    ZerEzivuWidget widget;
+    // A new widget's colours are system colours, shown through its palette.
+    QVERIFY(widget.borderColorValue() & 0x80000000u);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Button, QColor(12, 34, 56));
+    widget.setPalette(palette);
+    QCOMPARE(widget.borderColor(), QColor(12, 34, 56));
+
+    // A picked colour is a plain RGB colour; alpha is dropped, an invalid
+    // colour is ignored.
+    QSignalSpy changed(&widget, &ZerEzivuWidget::borderColorChanged);
+    widget.setBorderColor(QColor(0x10, 0x20, 0x30, 0x40));
+    QCOMPARE(widget.borderColorValue(), quint32(0x00302010));
+    QCOMPARE(widget.borderColor(), QColor(0x10, 0x20, 0x30));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().value<QColor>(), QColor(0x10, 0x20, 0x30));
+    widget.setBorderColor(QColor());
+    QCOMPARE(widget.borderColorValue(), quint32(0x00302010));
+    QCOMPARE(changed.count(), 1);
+
+    // Resetting gives the system colour back, which follows the palette.
+    const QMetaProperty property
+        = widget.metaObject()->property(widget.metaObject()->indexOfProperty("borderColor"));
+    QVERIFY(property.isResettable());
+    QVERIFY(property.reset(&widget));
+    QCOMPARE(widget.borderColorValue(), ZerEzivuWidget().borderColorValue());
+    QCOMPARE(widget.borderColor(), QColor(12, 34, 56));
+    QCOMPARE(changed.count(), 2);
 }
 
 void TestZerEzivuWidget::rangesAreTheControls()
@@ -253,8 +308,8 @@ void TestZerEzivuWidget::backColorEmptiesBackPicture()
     picture.fill(Qt::green);
     widget.setBackPicture(picture);
     QCOMPARE(widget.backPicture().size(), QSize(8, 8));
-    widget.setBackColor(Red);
-    QCOMPARE(widget.backColor(), Red);
+    widget.setBackColorValue(Red);
+    QCOMPARE(widget.backColorValue(), Red);
     QVERIFY(widget.backPicture().isNull());
 }
 
@@ -265,8 +320,8 @@ void TestZerEzivuWidget::fontRoundTrips()
     font.setPointSizeF(14);
     font.setBold(true);
     font.setItalic(true);
-    widget.setControlFont(font);
-    const QFont result = widget.property("Font").value<QFont>();
+    ZerEzivuWidgetTestHook::setControlFont(&widget, font);
+    const QFont result = widget.property("font").value<QFont>();
     QCOMPARE(result.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(result.pointSizeF(), 14.0);
     QVERIFY(result.bold());
@@ -277,7 +332,7 @@ void TestZerEzivuWidget::widgetFontIsTheControlsFont()
 {
     QWidget parent;
     auto *widget = new ZerEzivuWidget(&parent);
-    const QString originalFamily = widget->controlFont().family();
+    const QString originalFamily = ZerEzivuWidgetTestHook::controlFont(widget).family();
     QVERIFY(originalFamily != QStringLiteral("DejaVu Serif"));
     QCOMPARE(widget->font().family(), originalFamily);
 
@@ -287,14 +342,14 @@ void TestZerEzivuWidget::widgetFontIsTheControlsFont()
     parentFont.setUnderline(true);
     parent.setFont(parentFont);
     QCOMPARE(widget->font().family(), originalFamily);
-    QCOMPARE(widget->controlFont().family(), originalFamily);
-    QVERIFY(!widget->controlFont().underline());
+    QCOMPARE(ZerEzivuWidgetTestHook::controlFont(widget).family(), originalFamily);
+    QVERIFY(!ZerEzivuWidgetTestHook::controlFont(widget).underline());
 
-    // A font set on the widget itself, as uic's code does for Font, is it.
+    // A font set on the widget itself, as uic's code does, is it.
     QFont own(QStringLiteral("DejaVu Sans Mono"), 12);
     own.setBold(true);
     widget->setFont(own);
-    QFont result = widget->controlFont();
+    QFont result = ZerEzivuWidgetTestHook::controlFont(widget);
     QCOMPARE(result.family(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(result.pointSizeF(), 12.0);
     QVERIFY(result.bold());
@@ -302,12 +357,12 @@ void TestZerEzivuWidget::widgetFontIsTheControlsFont()
     // Font set on the control later becomes the widget's font, and a
     // parent's font still cannot take it back.
     QFont later(QStringLiteral("DejaVu Serif"), 10);
-    widget->setControlFont(later);
+    ZerEzivuWidgetTestHook::setControlFont(widget, later);
     QCOMPARE(widget->font().family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(widget->font().pointSizeF(), 10.0);
     parentFont.setStrikeOut(true);
     parent.setFont(parentFont);
-    result = widget->controlFont();
+    result = ZerEzivuWidgetTestHook::controlFont(widget);
     QCOMPARE(result.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(result.pointSizeF(), 10.0);
     QVERIFY(!result.underline());
@@ -316,7 +371,7 @@ void TestZerEzivuWidget::widgetFontIsTheControlsFont()
     // A style sheet's font, in pixels, arrives in points.
     widget->setStyleSheet(QStringLiteral("font-family: \"DejaVu Sans Mono\"; font-size: 20px;"));
     widget->ensurePolished();
-    result = widget->controlFont();
+    result = ZerEzivuWidgetTestHook::controlFont(widget);
     QCOMPARE(result.family(), QStringLiteral("DejaVu Sans Mono"));
     QVERIFY(result.pointSizeF() > 10.0);
 }
@@ -327,9 +382,9 @@ void TestZerEzivuWidget::formsSetOverridingPropertiesFirst()
     // setter replaces or drops another must come before it.
     const QMetaObject &meta = ZerEzivuWidget::staticMetaObject;
     const auto index = [&](const char *name) { return meta.indexOfProperty(name); };
-    QVERIFY(index("WheelLibrary") < index("WheelColor"));
-    QVERIFY(index("WheelColor") < index("WheelPicture"));
-    QVERIFY(index("BackColor") < index("BackPicture"));
+    QVERIFY(index("wheelLibrary") < index("wheelColor"));
+    QVERIFY(index("wheelColor") < index("wheelPicture"));
+    QVERIFY(index("backColor") < index("backPicture"));
 
     // Replayed in that order, a wheel colour and a back picture both stay.
     ZerEzivuWidget widget;
@@ -337,14 +392,14 @@ void TestZerEzivuWidget::formsSetOverridingPropertiesFirst()
     picture.fill(Qt::green);
     for (int i = QWidget::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i) {
         const QByteArray name = meta.property(i).name();
-        if (name == "WheelColor" || name == "BackColor")
-            widget.setProperty(name.constData(), Red);
-        else if (name == "WheelPicture" || name == "BackPicture")
+        if (name == "wheelColor" || name == "backColor")
+            widget.setProperty(name.constData(), QColor(Qt::red));
+        else if (name == "wheelPicture" || name == "backPicture")
             widget.setProperty(name.constData(), picture);
     }
-    QCOMPARE(widget.wheelColor(), Red);
+    QCOMPARE(widget.wheelColorValue(), Red);
     QVERIFY(!widget.wheelPicture().isNull());
-    QCOMPARE(widget.backColor(), Red);
+    QCOMPARE(widget.backColorValue(), Red);
     QVERIFY(!widget.backPicture().isNull());
 }
 
@@ -371,7 +426,7 @@ void TestZerEzivuWidget::valueChangedEmitted()
     widget.setValue(3.5);
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toDouble(), 3.5);
-    widget.setProperty("Value", 4.0);
+    widget.setProperty("value", 4.0);
     QCOMPARE(spy.size(), 2);
     // A value dropped while the wheels roll changes nothing.
     ZerEzivuWidgetTestHook::setManualTicks(&widget, true);
@@ -391,7 +446,7 @@ void TestZerEzivuWidget::everyPropertyNotifies()
         QVERIFY2(property.hasNotifySignal() || property.isConstant(), property.name());
     }
     // The value's signal serves both of its properties.
-    QCOMPARE(meta.property(meta.indexOfProperty("Value")).notifySignal().name(), QByteArray("valueChanged"));
+    QCOMPARE(meta.property(meta.indexOfProperty("value")).notifySignal().name(), QByteArray("valueChanged"));
     QCOMPARE(meta.userProperty().notifySignal().name(), QByteArray("valueChanged"));
 }
 
@@ -417,20 +472,20 @@ void TestZerEzivuWidget::changeSignals_data()
         << WidgetStep([](ZerEzivuWidget &w) { w.setDigitNum(3); }) << names("digitNumChanged");
     QTest::newRow("WheelColor empties WheelPicture")
         << WidgetStep([](ZerEzivuWidget &w) { w.setWheelPicture(solidPixmap()); })
-        << WidgetStep([](ZerEzivuWidget &w) { w.setWheelColor(Red); })
+        << WidgetStep([](ZerEzivuWidget &w) { w.setWheelColorValue(Red); })
         << names("wheelColorChanged wheelPictureChanged");
     QTest::newRow("WheelColor without a picture")
-        << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setWheelColor(Red); })
+        << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setWheelColorValue(Red); })
         << names("wheelColorChanged");
     QTest::newRow("WheelLibrary preset sets WheelPicture")
         << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setWheelLibrary(2); })
         << names("wheelLibraryChanged wheelPictureChanged");
     QTest::newRow("WheelColor refused under a preset")
         << WidgetStep([](ZerEzivuWidget &w) { w.setWheelLibrary(2); })
-        << WidgetStep([](ZerEzivuWidget &w) { w.setWheelColor(Red); }) << names("");
+        << WidgetStep([](ZerEzivuWidget &w) { w.setWheelColorValue(Red); }) << names("");
     QTest::newRow("BackColor empties BackPicture")
         << WidgetStep([](ZerEzivuWidget &w) { w.setBackPicture(solidPixmap()); })
-        << WidgetStep([](ZerEzivuWidget &w) { w.setBackColor(Red); })
+        << WidgetStep([](ZerEzivuWidget &w) { w.setBackColorValue(Red); })
         << names("backColorChanged backPictureChanged");
     QTest::newRow("ResetPicture") << nothing
                                   << WidgetStep([](ZerEzivuWidget &w) { w.setResetPicture(solidPixmap()); })
@@ -442,7 +497,7 @@ void TestZerEzivuWidget::changeSignals_data()
         QFont font = w.font();
         font.setPointSize(font.pointSize() + 7);
         w.setFont(font);
-    }) << names("controlFontChanged");
+    }) << names("fontChanged");
     QTest::newRow("Value") << nothing << WidgetStep([](ZerEzivuWidget &w) { w.setValue(5); })
                            << names("valueChanged displayedTextChanged");
     QTest::newRow("Decimals") << WidgetStep([](ZerEzivuWidget &w) { w.setValue(5); })
@@ -471,7 +526,9 @@ void TestZerEzivuWidget::changeSignals()
     const QMetaObject &meta = ZerEzivuWidget::staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
-        if (!property.hasNotifySignal() || property.metaType() == QMetaType::fromType<QPixmap>())
+        // A colour's value shares the colour's signal, which carries the QColor.
+        if (!property.hasNotifySignal() || property.metaType() == QMetaType::fromType<QPixmap>()
+            || property.notifySignal().parameterMetaType(0) != property.metaType())
             continue;
         const QSignalSpy &spy = spies.spy(property.notifySignal().name().constData());
         if (!spy.isEmpty())

@@ -3,10 +3,15 @@
 
 #include "displayednumber.h"
 #include "font.h"
+#include "inputcodes.h"
+#include "odometerenums.h"
 #include "picture.h"
+#include "skippederror.h"
+#include "systemcolor.h"
 #include "variant.h"
 #include "zerezivuaccessible.h"
 #include "zerezivuids.h"
+#include "zerezivumembers.h"
 #include "zerezivuwidget_p.h"
 
 #include <QApplication>
@@ -21,6 +26,20 @@
 using namespace zerezivu;
 
 namespace {
+
+using W = ZerEzivuWidget;
+// The widget's named values are the control's numbers.
+static_assert(W::Rectangle == toNumber(DigitShape::Rectangle) && W::Ellipse == toNumber(DigitShape::Ellipse)
+    && W::RoundedRectangle == toNumber(DigitShape::RoundedRectangle));
+static_assert(W::RaisedLine == toNumber(LineStyle::Raised) && W::SunkenLine == toNumber(LineStyle::Sunken));
+static_assert(W::PlainDigits == toNumber(DigitStyle::Plain) && W::RaisedDigits == toNumber(DigitStyle::Raised)
+    && W::SunkenDigits == toNumber(DigitStyle::Sunken));
+static_assert(W::CustomWheels == toNumber(WheelLibrary::Custom)
+    && W::BlackWheels == toNumber(WheelLibrary::Black) && W::BlueWheels == toNumber(WheelLibrary::Blue)
+    && W::RedWheels == toNumber(WheelLibrary::Red) && W::YellowWheels == toNumber(WheelLibrary::Yellow));
+static_assert(W::DefaultPointer == zol::MousePointerCode::Default
+    && W::SizeAllPointer == zol::MousePointerCode::LastStandard
+    && W::CustomPointer == zol::MousePointerCode::Custom);
 
 // KeyDown and KeyUp carry the key code and the shift state.
 constexpr qsizetype KeyArgumentCount = 2;
@@ -191,7 +210,35 @@ void ZerEzivuWidgetPrivate::syncWidgetFont()
     if (syncingFont)
         return;
     const QScopedValueRollback<bool> guard(syncingFont, true);
-    q->setFont(q->controlFont());
+    q->setFont(controlFont());
+}
+
+QFont ZerEzivuWidgetPrivate::controlFont() const
+{
+    const zol::FontPtr font = control->font();
+    return font ? font->toQFont() : QFont();
+}
+
+void ZerEzivuWidgetPrivate::setControlFont(const QFont &font)
+{
+    const zol::FontDescription description = zol::fontDescriptionOf(font);
+    const zol::FontPtr current = control->font();
+    if (current && current->description() == description)
+        return;
+    fontChosen = true;
+    const QPointer<ZerEzivuWidget> alive(q);
+    change([&](ZerEzivu &control) {
+        zol::skipError(control.setFont(zol::Font::create(description)), "setting the widget's font");
+        if (alive)
+            syncWidgetFont();
+    });
+}
+
+QColor ZerEzivuWidgetPrivate::shownColor(zol::OleColor color) const { return site->surface().resolve(color); }
+
+zol::OleColor ZerEzivuWidgetPrivate::newWidgetColor(zol::DispId id)
+{
+    return zol::OleColor(limitsOf(id).firstPlacement);
 }
 
 void ZerEzivuWidgetPrivate::takeInheritedFont()
@@ -207,7 +254,7 @@ void ZerEzivuWidgetPrivate::takeInheritedFont()
         return;
     const QPointer<ZerEzivuWidget> alive(q);
     change([&](ZerEzivu &control) {
-        (void)control.setFont(ambient);
+        zol::skipError(control.setFont(ambient), "taking the inherited font");
         if (alive)
             syncWidgetFont();
     });
@@ -272,7 +319,7 @@ ZerEzivuWidgetProperties ZerEzivuWidgetPrivate::currentProperties() const
     now.decimals = control->decimals();
     now.value = control->value();
     now.digitSeparation = control->digitSeparation();
-    now.font = q->controlFont();
+    now.font = controlFont();
     now.digitWidth = control->digitWidth();
     now.digitShape = control->digitShape();
     now.decayStep = control->decayStep();
@@ -322,7 +369,7 @@ void ZerEzivuWidgetPrivate::notifyPropertyChanges()
     notify(before.decimals != now.decimals, &W::decimalsChanged, &W::decimals);
     notify(before.value != now.value, &W::valueChanged, &W::value);
     notify(before.digitSeparation != now.digitSeparation, &W::digitSeparationChanged, &W::digitSeparation);
-    notify(before.font != now.font, &W::controlFontChanged, &W::controlFont);
+    notify(before.font != now.font, &W::fontChanged, &QWidget::font);
     notify(before.digitWidth != now.digitWidth, &W::digitWidthChanged, &W::digitWidth);
     notify(before.digitShape != now.digitShape, &W::digitShapeChanged, &W::digitShape);
     notify(before.decayStep != now.decayStep, &W::decayStepChanged, &W::decayStep);
@@ -376,16 +423,23 @@ void ZerEzivuWidget::setAutoRedraw(bool autoRedraw)
 QPixmap ZerEzivuWidget::mouseIcon() const { return toPixmap(d->control->mouseIcon()); }
 void ZerEzivuWidget::setMouseIcon(const QPixmap &icon)
 {
-    d->change([&](ZerEzivu &control) { (void)control.setMouseIcon(toPicture(icon)); });
+    d->change([&](ZerEzivu &control) {
+        zol::skipError(control.setMouseIcon(toPicture(icon)), "setting the mouse icon");
+    });
 }
-int ZerEzivuWidget::mousePointer() const { return d->control->mousePointer(); }
+ZerEzivuWidget::MousePointer ZerEzivuWidget::mousePointer() const
+{
+    return MousePointer(d->control->mousePointer());
+}
 
 void ZerEzivuWidget::setMousePointer(int code)
 {
     // Codes beyond 16 bits are no pointer the control knows.
     if (code < std::numeric_limits<qint16>::min() || code > std::numeric_limits<qint16>::max())
         return;
-    d->change([&](ZerEzivu &control) { (void)control.setMousePointer(qint16(code)); });
+    d->change([&](ZerEzivu &control) {
+        zol::skipError(control.setMousePointer(qint16(code)), "setting the mouse pointer");
+    });
 }
 
 int ZerEzivuWidget::borderWidth() const { return d->control->borderWidth(); }
@@ -393,17 +447,27 @@ void ZerEzivuWidget::setBorderWidth(int width)
 {
     d->change([&](ZerEzivu &control) { control.setBorderWidth(width); });
 }
-quint32 ZerEzivuWidget::borderColor() const { return d->control->borderColor(); }
-void ZerEzivuWidget::setBorderColor(quint32 color)
+QColor ZerEzivuWidget::borderColor() const { return d->shownColor(d->control->borderColor()); }
+void ZerEzivuWidget::setBorderColor(const QColor &color)
 {
-    d->change([&](ZerEzivu &control) { control.setBorderColor(color); });
+    if (color.isValid())
+        setBorderColorValue(zol::fromQColor(color));
 }
-int ZerEzivuWidget::inLineStyle() const { return d->control->inLineStyle(); }
+void ZerEzivuWidget::resetBorderColor() { setBorderColorValue(d->newWidgetColor(DispIds::BorderColor)); }
+quint32 ZerEzivuWidget::borderColorValue() const { return d->control->borderColor(); }
+void ZerEzivuWidget::setBorderColorValue(quint32 value)
+{
+    d->change([&](ZerEzivu &control) { control.setBorderColor(value); });
+}
+ZerEzivuWidget::LineStyle ZerEzivuWidget::inLineStyle() const { return LineStyle(d->control->inLineStyle()); }
 void ZerEzivuWidget::setInLineStyle(int style)
 {
     d->change([&](ZerEzivu &control) { control.setInLineStyle(style); });
 }
-int ZerEzivuWidget::outLineStyle() const { return d->control->outLineStyle(); }
+ZerEzivuWidget::LineStyle ZerEzivuWidget::outLineStyle() const
+{
+    return LineStyle(d->control->outLineStyle());
+}
 void ZerEzivuWidget::setOutLineStyle(int style)
 {
     d->change([&](ZerEzivu &control) { control.setOutLineStyle(style); });
@@ -418,15 +482,29 @@ void ZerEzivuWidget::setOutLineWidth(int width)
 {
     d->change([&](ZerEzivu &control) { control.setOutLineWidth(width); });
 }
-quint32 ZerEzivuWidget::borderLight() const { return d->control->borderLight(); }
-void ZerEzivuWidget::setBorderLight(quint32 color)
+QColor ZerEzivuWidget::borderLight() const { return d->shownColor(d->control->borderLight()); }
+void ZerEzivuWidget::setBorderLight(const QColor &color)
 {
-    d->change([&](ZerEzivu &control) { control.setBorderLight(color); });
+    if (color.isValid())
+        setBorderLightValue(zol::fromQColor(color));
 }
-quint32 ZerEzivuWidget::borderShadow() const { return d->control->borderShadow(); }
-void ZerEzivuWidget::setBorderShadow(quint32 color)
+void ZerEzivuWidget::resetBorderLight() { setBorderLightValue(d->newWidgetColor(DispIds::BorderLight)); }
+quint32 ZerEzivuWidget::borderLightValue() const { return d->control->borderLight(); }
+void ZerEzivuWidget::setBorderLightValue(quint32 value)
 {
-    d->change([&](ZerEzivu &control) { control.setBorderShadow(color); });
+    d->change([&](ZerEzivu &control) { control.setBorderLight(value); });
+}
+QColor ZerEzivuWidget::borderShadow() const { return d->shownColor(d->control->borderShadow()); }
+void ZerEzivuWidget::setBorderShadow(const QColor &color)
+{
+    if (color.isValid())
+        setBorderShadowValue(zol::fromQColor(color));
+}
+void ZerEzivuWidget::resetBorderShadow() { setBorderShadowValue(d->newWidgetColor(DispIds::BorderShadow)); }
+quint32 ZerEzivuWidget::borderShadowValue() const { return d->control->borderShadow(); }
+void ZerEzivuWidget::setBorderShadowValue(quint32 value)
+{
+    d->change([&](ZerEzivu &control) { control.setBorderShadow(value); });
 }
 int ZerEzivuWidget::digitNum() const { return d->control->digitNum(); }
 
@@ -435,22 +513,39 @@ void ZerEzivuWidget::setDigitNum(int count)
     d->change([&](ZerEzivu &control) { control.setDigitNum(count); });
 }
 
-quint32 ZerEzivuWidget::digitColor() const { return d->control->digitColor(); }
-void ZerEzivuWidget::setDigitColor(quint32 color)
+QColor ZerEzivuWidget::digitColor() const { return d->shownColor(d->control->digitColor()); }
+void ZerEzivuWidget::setDigitColor(const QColor &color)
 {
-    d->change([&](ZerEzivu &control) { control.setDigitColor(color); });
+    if (color.isValid())
+        setDigitColorValue(zol::fromQColor(color));
 }
-quint32 ZerEzivuWidget::wheelColor() const { return d->control->wheelColor(); }
-void ZerEzivuWidget::setWheelColor(quint32 color)
+void ZerEzivuWidget::resetDigitColor() { setDigitColorValue(d->newWidgetColor(DispIds::DigitColor)); }
+quint32 ZerEzivuWidget::digitColorValue() const { return d->control->digitColor(); }
+void ZerEzivuWidget::setDigitColorValue(quint32 value)
 {
-    d->change([&](ZerEzivu &control) { control.setWheelColor(color); });
+    d->change([&](ZerEzivu &control) { control.setDigitColor(value); });
+}
+QColor ZerEzivuWidget::wheelColor() const { return d->shownColor(d->control->wheelColor()); }
+void ZerEzivuWidget::setWheelColor(const QColor &color)
+{
+    if (color.isValid())
+        setWheelColorValue(zol::fromQColor(color));
+}
+void ZerEzivuWidget::resetWheelColor() { setWheelColorValue(d->newWidgetColor(DispIds::WheelColor)); }
+quint32 ZerEzivuWidget::wheelColorValue() const { return d->control->wheelColor(); }
+void ZerEzivuWidget::setWheelColorValue(quint32 value)
+{
+    d->change([&](ZerEzivu &control) { control.setWheelColor(value); });
 }
 QPixmap ZerEzivuWidget::wheelPicture() const { return toPixmap(d->control->wheelPicture()); }
 void ZerEzivuWidget::setWheelPicture(const QPixmap &picture)
 {
     d->change([&](ZerEzivu &control) { control.setWheelPicture(toPicture(picture)); });
 }
-int ZerEzivuWidget::wheelLibrary() const { return d->control->wheelLibrary(); }
+ZerEzivuWidget::WheelPreset ZerEzivuWidget::wheelLibrary() const
+{
+    return WheelPreset(d->control->wheelLibrary());
+}
 void ZerEzivuWidget::setWheelLibrary(int preset)
 {
     d->change([&](ZerEzivu &control) { control.setWheelLibrary(preset); });
@@ -487,33 +582,12 @@ void ZerEzivuWidget::setDigitSeparation(int separation)
     d->change([&](ZerEzivu &control) { control.setDigitSeparation(separation); });
 }
 
-QFont ZerEzivuWidget::controlFont() const
-{
-    const zol::FontPtr font = d->control->font();
-    return font ? font->toQFont() : QFont();
-}
-
-void ZerEzivuWidget::setControlFont(const QFont &font)
-{
-    const zol::FontDescription description = zol::fontDescriptionOf(font);
-    const zol::FontPtr current = d->control->font();
-    if (current && current->description() == description)
-        return;
-    d->fontChosen = true;
-    const QPointer<ZerEzivuWidget> alive(this);
-    d->change([&](ZerEzivu &control) {
-        (void)control.setFont(zol::Font::create(description));
-        if (alive)
-            d->syncWidgetFont();
-    });
-}
-
 int ZerEzivuWidget::digitWidth() const { return d->control->digitWidth(); }
 void ZerEzivuWidget::setDigitWidth(int width)
 {
     d->change([&](ZerEzivu &control) { control.setDigitWidth(width); });
 }
-int ZerEzivuWidget::digitShape() const { return d->control->digitShape(); }
+ZerEzivuWidget::DigitShape ZerEzivuWidget::digitShape() const { return DigitShape(d->control->digitShape()); }
 void ZerEzivuWidget::setDigitShape(int shape)
 {
     d->change([&](ZerEzivu &control) { control.setDigitShape(shape); });
@@ -538,7 +612,7 @@ void ZerEzivuWidget::setDecayRate(int milliseconds)
 {
     d->change([&](ZerEzivu &control) { control.setDecayRate(milliseconds); });
 }
-int ZerEzivuWidget::digitStyle() const { return d->control->digitStyle(); }
+ZerEzivuWidget::DigitStyle ZerEzivuWidget::digitStyle() const { return DigitStyle(d->control->digitStyle()); }
 void ZerEzivuWidget::setDigitStyle(int style)
 {
     d->change([&](ZerEzivu &control) { control.setDigitStyle(style); });
@@ -548,10 +622,17 @@ void ZerEzivuWidget::setBackPicture(const QPixmap &picture)
 {
     d->change([&](ZerEzivu &control) { control.setBackPicture(toPicture(picture)); });
 }
-quint32 ZerEzivuWidget::backColor() const { return d->control->backColor(); }
-void ZerEzivuWidget::setBackColor(quint32 color)
+QColor ZerEzivuWidget::backColor() const { return d->shownColor(d->control->backColor()); }
+void ZerEzivuWidget::setBackColor(const QColor &color)
 {
-    d->change([&](ZerEzivu &control) { control.setBackColor(color); });
+    if (color.isValid())
+        setBackColorValue(zol::fromQColor(color));
+}
+void ZerEzivuWidget::resetBackColor() { setBackColorValue(d->newWidgetColor(DispIds::BackColor)); }
+quint32 ZerEzivuWidget::backColorValue() const { return d->control->backColor(); }
+void ZerEzivuWidget::setBackColorValue(quint32 value)
+{
+    d->change([&](ZerEzivu &control) { control.setBackColor(value); });
 }
 bool ZerEzivuWidget::resetEnabled() const { return d->control->resetEnabled(); }
 void ZerEzivuWidget::setResetEnabled(bool enabled)
@@ -563,10 +644,17 @@ void ZerEzivuWidget::setResetPicture(const QPixmap &picture)
 {
     d->change([&](ZerEzivu &control) { control.setResetPicture(toPicture(picture)); });
 }
-quint32 ZerEzivuWidget::resetColor() const { return d->control->resetColor(); }
-void ZerEzivuWidget::setResetColor(quint32 color)
+QColor ZerEzivuWidget::resetColor() const { return d->shownColor(d->control->resetColor()); }
+void ZerEzivuWidget::setResetColor(const QColor &color)
 {
-    d->change([&](ZerEzivu &control) { control.setResetColor(color); });
+    if (color.isValid())
+        setResetColorValue(zol::fromQColor(color));
+}
+void ZerEzivuWidget::resetResetColor() { setResetColorValue(d->newWidgetColor(DispIds::ResetColor)); }
+quint32 ZerEzivuWidget::resetColorValue() const { return d->control->resetColor(); }
+void ZerEzivuWidget::setResetColorValue(quint32 value)
+{
+    d->change([&](ZerEzivu &control) { control.setResetColor(value); });
 }
 int ZerEzivuWidget::hWnd() const { return d->control->hWnd(); }
 
@@ -616,13 +704,13 @@ void ZerEzivuWidget::changeEvent(QEvent *event)
 {
     // QWidget's enabled flag is the control's Enabled property.
     if (event->type() == QEvent::EnabledChange && d->control->isEnabled() != isEnabled())
-        (void)d->control->setEnabled(isEnabled());
+        zol::skipError(d->control->setEnabled(isEnabled()), "following the widget's enabled state");
     // The widget's font is the control's Font: code that uic writes sets
     // Font through QWidget::setFont, and a style sheet's font applies too.
     // The widget holds the control's font as its own, so a parent's later
     // font does not come through.
     if (event->type() == QEvent::FontChange && !d->syncingFont)
-        setControlFont(font());
+        d->setControlFont(font());
     if (event->type() == QEvent::ParentChange)
         d->takeInheritedFont();
     if (event->type() == QEvent::PaletteChange)

@@ -81,6 +81,15 @@ public:
     // nothing of the widget is touched after it then.
     template<typename Change>
     void change(Change &&change);
+    QFont controlFont() const;
+    // Sets the control's Font unless it is that font already; a font set
+    // so is chosen and kept.
+    void setControlFont(const QFont &font);
+    // The colour a colour value paints with, system colours resolved
+    // through the widget's palette.
+    QColor shownColor(zol::OleColor color) const;
+    // A colour property's value in a new widget.
+    static zol::OleColor newWidgetColor(zol::DispId id);
     // Gives the widget the control's Font as its own, so that the two never
     // drift apart and a parent's font cannot reach the control.
     void syncWidgetFont();

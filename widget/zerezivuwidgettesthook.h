@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include <QFont>
 #include <QRect>
 
 class ZerEzivuWidget;
@@ -16,4 +17,8 @@ public:
     static bool isRolling(const ZerEzivuWidget *widget);
     // The reset square in the widget's pixels.
     static QRect resetSquare(const ZerEzivuWidget *widget);
+    // The control's Font, and setting it on the control as the property
+    // pages do.
+    static QFont controlFont(const ZerEzivuWidget *widget);
+    static void setControlFont(ZerEzivuWidget *widget, const QFont &font);
 };

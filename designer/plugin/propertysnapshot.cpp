@@ -8,6 +8,10 @@
 
 namespace {
 
+constexpr const char *DecayEnabledName = "decayEnabled";
+const QString DecayEnabled = QLatin1String(DecayEnabledName);
+const QString ValueName = QStringLiteral("value");
+
 // Pixmaps have no equality of their own, and a getter that builds a new one
 // each time would always look changed: compare what they show.
 bool sameValue(const QVariant &a, const QVariant &b)
@@ -30,6 +34,8 @@ PropertySnapshot PropertySnapshot::take(const QObject *object, const QMetaObject
         const QString name = QString::fromLatin1(property.name());
         snapshot.m_names.append(name);
         snapshot.m_values.insert(name, property.read(object));
+        if (!property.isDesignable())
+            snapshot.m_hidden.append(name);
     }
     return snapshot;
 }
@@ -51,10 +57,17 @@ QStringList PropertySnapshot::changedSince(const PropertySnapshot &before) const
 
 void PropertySnapshot::restore(QObject *object, const QStringList &names) const
 {
+    // Written in declaration order value would come before decayEnabled,
+    // and the wheels would roll from the value the dialog left.
+    const bool holdsDecay = m_values.contains(DecayEnabled) && names.contains(ValueName);
+    if (holdsDecay)
+        object->setProperty(DecayEnabledName, false);
     for (const QString &name : m_names) {
-        if (names.contains(name))
+        if (name != DecayEnabled && names.contains(name))
             object->setProperty(name.toLatin1().constData(), m_values.value(name));
     }
+    if (holdsDecay)
+        object->setProperty(DecayEnabledName, m_values.value(DecayEnabled));
 }
 
 bool PropertySnapshot::isPicture(const QString &name) const

@@ -27,8 +27,13 @@ public:
     // Names whose values differ from `before`, in declaration order.
     QStringList changedSince(const PropertySnapshot &before) const;
     // Writes the named values back to the object in declaration order, the
-    // order in which the object's setters expect them.
+    // order in which the object's setters expect them. The wheels do not
+    // roll to a restored value: decayEnabled is off while the others are
+    // written, so they show it at once.
     void restore(QObject *object, const QStringList &names) const;
+    // Whether Designer shows and saves the property; the others (a colour's
+    // 32-bit value beside its QColor) are restored but never put in a form.
+    bool isDesignable(const QString &name) const { return !m_hidden.contains(name); }
     // Whether the property holds a picture, which form files store only as
     // a path, and whether that picture is empty.
     bool isPicture(const QString &name) const;
@@ -37,4 +42,5 @@ public:
 private:
     QStringList m_names;
     QMap<QString, QVariant> m_values;
+    QStringList m_hidden;
 };

@@ -86,7 +86,7 @@ void ZerEzivuTaskMenu::writeToForm(QDesignerFormWindowInterface *form, const Pro
     // properties brings back any picture that follows from them, such as a
     // wheel preset's.
     for (const QString &name : changed) {
-        if (after.isPicture(name))
+        if (after.isPicture(name) || !after.isDesignable(name))
             continue;
         openCommand();
         form->cursor()->setWidgetProperty(m_widget, name, after.value(name));
