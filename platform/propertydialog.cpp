@@ -146,6 +146,7 @@ void PropertyDialog::apply()
         page->setChanged(false);
     }
     updateApplyButton();
+    Q_EMIT applied();
 }
 
 void PropertyDialog::updateApplyButton()

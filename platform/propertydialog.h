@@ -54,6 +54,11 @@ public:
 
     void done(int result) override;
 
+Q_SIGNALS:
+    // The pages applied their edits, from Apply or OK. A host whose pages
+    // write at once takes this as the point that Cancel goes back to.
+    void applied();
+
 private:
     void addPage(const QString &name, const QList<ControlObject *> &controls, const QUuid &classId,
         const PageMaker &makePage);

@@ -7,10 +7,12 @@
 #include "scripteddialogservice.h"
 #include "testsupport.h"
 #include "zerezivuwidget.h"
+#include "zerezivuwidgettesthook.h"
 
 #include <QAbstractSlider>
 #include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesignerComponents>
 #include <QDesignerFormEditorInterface>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -73,19 +76,31 @@ bool formSets(const QString &contents, const QString &property, const QString &v
     return pattern.match(contents).hasMatch();
 }
 
-// What the user does in the property dialog: one more digit and the red
-// wheels, then the given button. The pages write to the control as the user
-// edits, so even Cancel leaves the edits on the widget.
-ScriptedDialogService::ModalScript editDigitsAndWheels(QDialog::DialogCode button)
+// How the user leaves the property dialog after the edits.
+enum class Leave { Ok, Cancel, ApplyThenCancel, ApplyThenMoreThenCancel };
+
+// What the user does in the property dialog: one more digit, the red wheels
+// and rolling turned on, then leaves it as given. The pages write each edit
+// to the control at once.
+ScriptedDialogService::ModalScript editDigitsAndWheels(Leave leave)
 {
-    return ScriptedDialogService::ModalScript([button](QDialog &dialog) -> int {
+    return ScriptedDialogService::ModalScript([leave](QDialog &dialog) -> int {
         auto *digitNum = dialog.findChild<QScrollBar *>(QStringLiteral("vscDigitNum"));
         auto *library = dialog.findChild<QComboBox *>(QStringLiteral("cobWheelLibrary"));
-        if (!digitNum || !library)
+        auto *decay = dialog.findChild<QCheckBox *>(QStringLiteral("chkDecayEnabled"));
+        auto *apply = dialog.findChild<QPushButton *>(QStringLiteral("cmdApply"));
+        if (!digitNum || !library || !decay || !apply)
             return QDialog::Rejected;
         digitNum->triggerAction(QAbstractSlider::SliderSingleStepSub); // the up arrow: one more
         library->setCurrentIndex(RedWheels);
-        dialog.done(button);
+        decay->click();
+        if (leave == Leave::ApplyThenCancel || leave == Leave::ApplyThenMoreThenCancel)
+            apply->click();
+        if (leave == Leave::ApplyThenMoreThenCancel) {
+            digitNum->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            decay->click();
+        }
+        dialog.done(leave == Leave::Ok ? QDialog::Accepted : QDialog::Rejected);
         return dialog.result();
     });
 }
@@ -106,6 +121,8 @@ private Q_SLOTS:
     void taskMenuEditIsOneUndoableCommand_data();
     void taskMenuEditIsOneUndoableCommand();
     void dialogWithoutEditsLeavesTheFormAlone();
+    void cancelPutsTheWidgetBack();
+    void taskMenuOffersTheAboutBox();
     void pictureFromThePagesIsUndoneAndExplained();
     void editKeepsTheFormsPicture();
     void backColorDropsTheFormsPicture();
@@ -115,7 +132,8 @@ private:
     void loadForm(const QString &odometerProperties);
     void loadFormWithBackPicture();
     ZerEzivuWidget *formWidget() const;
-    QAction *editAction(QWidget *widget) const;
+    QAction *editAction(QWidget *widget) const { return taskAction(widget, QStringLiteral("编辑属性页...")); }
+    QAction *taskAction(QWidget *widget, const QString &text) const;
 
     std::unique_ptr<test::IsolatedEnvironment> m_environment;
     QString m_backPicturePath;
@@ -214,13 +232,13 @@ ZerEzivuWidget *TestDesignerForm::formWidget() const
     return m_form->mainContainer()->findChild<ZerEzivuWidget *>(QStringLiteral("odometer"));
 }
 
-QAction *TestDesignerForm::editAction(QWidget *widget) const
+QAction *TestDesignerForm::taskAction(QWidget *widget, const QString &text) const
 {
     auto *taskMenu = qt_extension<QDesignerTaskMenuExtension *>(m_core->extensionManager(), widget);
     if (!taskMenu)
         return nullptr;
     for (QAction *action : taskMenu->taskActions()) {
-        if (action->text() == QStringLiteral("编辑属性页..."))
+        if (action->text() == text)
             return action;
     }
     return nullptr;
@@ -282,14 +300,16 @@ void TestDesignerForm::pagesNeedNoRegistration()
 
 void TestDesignerForm::taskMenuEditIsOneUndoableCommand_data()
 {
-    QTest::addColumn<int>("button");
-    QTest::newRow("OK") << int(QDialog::Accepted);
-    QTest::newRow("Cancel after live edits") << int(QDialog::Rejected);
+    QTest::addColumn<Leave>("leave");
+    QTest::newRow("OK") << Leave::Ok;
+    QTest::newRow("Apply, then Cancel") << Leave::ApplyThenCancel;
+    // Cancel goes back to the last Apply, not to the opening.
+    QTest::newRow("Apply, more edits, then Cancel") << Leave::ApplyThenMoreThenCancel;
 }
 
 void TestDesignerForm::taskMenuEditIsOneUndoableCommand()
 {
-    QFETCH(int, button);
+    QFETCH(Leave, leave);
     ZerEzivuWidget *widget = formWidget();
     const int wheelsBefore = widget->wheelLibrary();
     QVERIFY(wheelsBefore != RedWheels);
@@ -298,12 +318,13 @@ void TestDesignerForm::taskMenuEditIsOneUndoableCommand()
     QUndoStack *history = m_form->commandHistory();
     const int commandsBefore = history->count();
 
-    m_dialogs->answer(editDigitsAndWheels(QDialog::DialogCode(button)));
+    m_dialogs->answer(editDigitsAndWheels(leave));
     action->trigger();
     QCOMPARE(m_dialogs->modalForms(), QStringList { QStringLiteral("PropertyDialog") });
 
     QCOMPARE(widget->digitNum(), 11);
     QCOMPARE(widget->wheelLibrary(), RedWheels);
+    QVERIFY(widget->decayEnabled());
     QCOMPARE(history->count(), commandsBefore + 1);
     QVERIFY(m_form->isDirty());
     // Designer now counts both properties as set, so the form file keeps them.
@@ -323,6 +344,7 @@ void TestDesignerForm::taskMenuEditIsOneUndoableCommand()
     QCOMPARE(widget->digitNum(), 10);
     QCOMPARE(widget->wheelLibrary(), wheelsBefore);
     QVERIFY(widget->wheelPicture().isNull());
+    QVERIFY(!widget->decayEnabled());
     history->redo();
     QCOMPARE(widget->digitNum(), 11);
     QCOMPARE(widget->wheelLibrary(), RedWheels);
@@ -347,6 +369,50 @@ void TestDesignerForm::dialogWithoutEditsLeavesTheFormAlone()
     QCOMPARE(widget->digitNum(), 10);
     QCOMPARE(history->count(), commandsBefore);
     QVERIFY(!m_form->isDirty());
+}
+
+void TestDesignerForm::cancelPutsTheWidgetBack()
+{
+    // A value that the pages' rolling must not roll away from.
+    loadForm(QStringLiteral("<property name=\"value\"><double>4.5</double></property>"));
+    ZerEzivuWidget *widget = formWidget();
+    ZerEzivuWidgetTestHook::setManualTicks(widget, true);
+    const QImage shownBefore = widget->grab().toImage();
+    QUndoStack *history = m_form->commandHistory();
+    const int commandsBefore = history->count();
+    const QString contentsBefore = m_form->contents();
+    QSignalSpy valueSignals(widget, &ZerEzivuWidget::valueChanged);
+
+    m_dialogs->answer(editDigitsAndWheels(Leave::Cancel));
+    editAction(widget)->trigger();
+    QCOMPARE(m_dialogs->modalForms(), QStringList { QStringLiteral("PropertyDialog") });
+
+    QCOMPARE(widget->digitNum(), 10);
+    QCOMPARE(widget->wheelLibrary(), ZerEzivuWidget::CustomWheels);
+    QVERIFY(widget->wheelPicture().isNull());
+    QVERIFY(!widget->decayEnabled());
+    QCOMPARE(widget->value(), 4.5);
+    QVERIFY(!ZerEzivuWidgetTestHook::isRolling(widget));
+    QVERIFY(valueSignals.isEmpty());
+    QCOMPARE(widget->grab().toImage(), shownBefore);
+    // No trace in the form or its history.
+    QCOMPARE(history->count(), commandsBefore);
+    QVERIFY(!m_form->isDirty());
+    QCOMPARE(m_form->contents(), contentsBefore);
+}
+
+void TestDesignerForm::taskMenuOffersTheAboutBox()
+{
+    ZerEzivuWidget *widget = formWidget();
+    QAction *about = taskAction(widget, QStringLiteral("关于控件..."));
+    QVERIFY(about);
+    // The entries speak the language of the rest of the plugin.
+    QCOMPARE(about->toolTip(), QStringLiteral("显示控件的关于对话框"));
+    QCOMPARE(editAction(widget)->toolTip(), QStringLiteral("在控件的属性页中编辑它的属性"));
+    m_dialogs->answer(ScriptedDialogService::ModalScript([](QDialog &) { return int(QDialog::Accepted); }));
+    about->trigger();
+    QCOMPARE(m_dialogs->modalForms(), QStringList { QStringLiteral("frmAbout") });
+    QCOMPARE(m_form->commandHistory()->count(), 0);
 }
 
 void TestDesignerForm::pictureFromThePagesIsUndoneAndExplained()
@@ -389,7 +455,7 @@ void TestDesignerForm::editKeepsTheFormsPicture()
 {
     loadFormWithBackPicture();
     ZerEzivuWidget *widget = formWidget();
-    m_dialogs->answer(editDigitsAndWheels(QDialog::Accepted));
+    m_dialogs->answer(editDigitsAndWheels(Leave::Ok));
     QAction *action = editAction(widget);
     QVERIFY(action);
     action->trigger();

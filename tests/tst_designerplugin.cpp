@@ -11,6 +11,7 @@
 #include "testsupport.h"
 #include "zerezivuwidget.h"
 #include "zerezivuwidgetcontrol.h"
+#include "zerezivuwidgettesthook.h"
 
 #include <QPluginLoader>
 #include <QTabWidget>
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void propertyDialogRunsOnTheWidgetsControl();
     void snapshotFindsChangedProperties();
     void snapshotRestoresSideEffectsExactly();
+    void restoreDoesNotRoll_data();
+    void restoreDoesNotRoll();
 
 private:
     QPluginLoader m_loader;
@@ -185,5 +188,38 @@ void TestDesignerPlugin::snapshotRestoresSideEffectsExactly()
 }
 
 QTEST_MAIN(TestDesignerPlugin)
+
+void TestDesignerPlugin::restoreDoesNotRoll_data()
+{
+    QTest::addColumn<bool>("rollingBefore");
+    QTest::addColumn<bool>("rollingAfter");
+    QTest::newRow("rolling turned on, then a new value") << false << true;
+    QTest::newRow("a new value while rolling is on") << true << true;
+    QTest::newRow("rolling turned off, then a new value") << true << false;
+}
+
+void TestDesignerPlugin::restoreDoesNotRoll()
+{
+    QFETCH(bool, rollingBefore);
+    QFETCH(bool, rollingAfter);
+    ZerEzivuWidget widget;
+    ZerEzivuWidgetTestHook::setManualTicks(&widget, true);
+    widget.setValue(4.5);
+    widget.setDecayEnabled(rollingBefore);
+    const PropertySnapshot before = PropertySnapshot::take(&widget, QWidget::staticMetaObject);
+    const QImage shownBefore = widget.grab().toImage();
+
+    // What a library entry applied in the dialog does: rolling as the entry
+    // has it, then the entry's value.
+    widget.setDecayEnabled(rollingAfter);
+    widget.setValue(9);
+    before.restore(&widget, PropertySnapshot::take(&widget, QWidget::staticMetaObject).changedSince(before));
+
+    QCOMPARE(widget.value(), 4.5);
+    QCOMPARE(widget.decayEnabled(), rollingBefore);
+    QVERIFY(!ZerEzivuWidgetTestHook::isRolling(&widget));
+    QCOMPARE(widget.displayedText(), QStringLiteral("4.5"));
+    QCOMPARE(widget.grab().toImage(), shownBefore);
+}
 
 #include "tst_designerplugin.moc"

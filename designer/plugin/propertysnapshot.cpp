@@ -23,20 +23,27 @@ bool sameValue(const QVariant &a, const QVariant &b)
 
 } // namespace
 
-PropertySnapshot PropertySnapshot::take(const QObject *object, const QMetaObject &base)
+PropertySnapshot PropertySnapshot::take(
+    const QObject *object, const QMetaObject &base, const QList<QByteArray> &fromBase)
 {
     PropertySnapshot snapshot;
     const QMetaObject *meta = object->metaObject();
-    for (int i = base.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
+    const auto add = [&](const QMetaProperty &property) {
         if (!property.isWritable())
-            continue;
+            return;
         const QString name = QString::fromLatin1(property.name());
         snapshot.m_names.append(name);
         snapshot.m_values.insert(name, property.read(object));
         if (!property.isDesignable())
             snapshot.m_hidden.append(name);
+    };
+    for (const QByteArray &name : fromBase) {
+        const int index = base.indexOfProperty(name.constData());
+        if (index >= 0)
+            add(meta->property(index));
     }
+    for (int i = base.propertyCount(); i < meta->propertyCount(); ++i)
+        add(meta->property(i));
     return snapshot;
 }
 
@@ -59,14 +66,14 @@ void PropertySnapshot::restore(QObject *object, const QStringList &names) const
 {
     // Written in declaration order value would come before decayEnabled,
     // and the wheels would roll from the value the dialog left.
-    const bool holdsDecay = m_values.contains(DecayEnabled) && names.contains(ValueName);
-    if (holdsDecay)
+    const bool quietValue = m_values.contains(DecayEnabled) && names.contains(ValueName);
+    if (quietValue)
         object->setProperty(DecayEnabledName, false);
     for (const QString &name : m_names) {
-        if (name != DecayEnabled && names.contains(name))
+        if (names.contains(name) && !(quietValue && name == DecayEnabled))
             object->setProperty(name.toLatin1().constData(), m_values.value(name));
     }
-    if (holdsDecay)
+    if (quietValue)
         object->setProperty(DecayEnabledName, m_values.value(DecayEnabled));
 }
 

@@ -15,9 +15,12 @@ struct QMetaObject;
 class PropertySnapshot
 {
 public:
-    // The properties declared below `base` in the object's class hierarchy:
-    // a widget's own, without QWidget's, which the dialog never touches.
-    static PropertySnapshot take(const QObject *object, const QMetaObject &base);
+    // The properties declared below `base` in the object's class hierarchy
+    // (a widget's own, without QWidget's, which the dialog never touches),
+    // after the named ones of `base` that the dialog does change, such as
+    // QWidget's font.
+    static PropertySnapshot take(
+        const QObject *object, const QMetaObject &base, const QList<QByteArray> &fromBase = {});
 
     QStringList names() const { return m_names; }
     QVariant value(const QString &name) const { return m_values.value(name); }

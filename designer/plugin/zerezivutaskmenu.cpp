@@ -14,12 +14,18 @@
 #include <QDesignerFormWindowCursorInterface>
 #include <QDesignerFormWindowInterface>
 #include <QDesignerPropertySheetExtension>
+#include <QDialog>
 #include <QExtensionManager>
 #include <QUndoStack>
 
 namespace {
 
 const QString EditActionText = QStringLiteral("编辑属性页...");
+const QString EditActionTip = QStringLiteral("在控件的属性页中编辑它的属性");
+const QString AboutActionText = QStringLiteral("关于控件...");
+const QString AboutActionTip = QStringLiteral("显示控件的关于对话框");
+// The font page changes QWidget's font, the control's Font.
+const QList<QByteArray> DialogsWidgetProperties { QByteArrayLiteral("font") };
 // The name of the edit on the form's undo stack ("Undo 编辑属性页").
 const QString EditCommandText = QStringLiteral("编辑属性页");
 
@@ -38,26 +44,56 @@ ZerEzivuTaskMenu::ZerEzivuTaskMenu(ZerEzivuWidget *widget, QObject *parent)
     : QObject(parent)
     , m_widget(widget)
     , m_editAction(new QAction(EditActionText, this))
+    , m_aboutAction(new QAction(AboutActionText, this))
 {
+    m_editAction->setObjectName(QStringLiteral("actionEditPropertyPages"));
+    m_editAction->setToolTip(EditActionTip);
+    m_aboutAction->setObjectName(QStringLiteral("actionAbout"));
+    m_aboutAction->setToolTip(AboutActionTip);
     connect(m_editAction, &QAction::triggered, this, &ZerEzivuTaskMenu::editPropertyPages);
+    connect(m_aboutAction, &QAction::triggered, this, [this] {
+        if (m_widget)
+            m_widget->showAbout();
+    });
 }
 
 QAction *ZerEzivuTaskMenu::preferredEditAction() const { return m_editAction; }
 
-QList<QAction *> ZerEzivuTaskMenu::taskActions() const { return { m_editAction }; }
+QList<QAction *> ZerEzivuTaskMenu::taskActions() const { return { m_editAction, m_aboutAction }; }
+
+PropertySnapshot ZerEzivuTaskMenu::snapshot() const
+{
+    return PropertySnapshot::take(m_widget, QWidget::staticMetaObject, DialogsWidgetProperties);
+}
 
 void ZerEzivuTaskMenu::editPropertyPages()
 {
     if (!m_widget)
         return;
-    const PropertySnapshot before = PropertySnapshot::take(m_widget, QWidget::staticMetaObject);
-    // The pages are made from the control code the widget links, so the
-    // dialog needs nothing registered.
-    zol::PropertyDialog::run({ ZerEzivuWidgetControl::control(m_widget) }, ZerEzivuWidgetControl::classId(),
-        m_widget->objectName(), m_widget->window(), &ZerEzivuWidgetControl::createPage);
+    const PropertySnapshot before = snapshot();
+    // The pages write every edit to the control at once; Cancel goes back
+    // to this, the widget as the dialog found it or as the last Apply left it.
+    PropertySnapshot applied = before;
+    int result = QDialog::Rejected;
+    {
+        // The pages are made from the control code the widget links, so the
+        // dialog needs nothing registered.
+        zol::PropertyDialog dialog({ ZerEzivuWidgetControl::control(m_widget) },
+            ZerEzivuWidgetControl::classId(), m_widget->objectName(), m_widget->window(),
+            &ZerEzivuWidgetControl::createPage);
+        connect(&dialog, &zol::PropertyDialog::applied, this, [this, &applied] {
+            if (m_widget)
+                applied = snapshot();
+        });
+        result = zol::DialogService::instance().execModal(dialog);
+    }
     if (!m_widget)
         return;
-    const PropertySnapshot after = PropertySnapshot::take(m_widget, QWidget::staticMetaObject);
+    if (result != QDialog::Accepted) {
+        // Nothing of it reaches the form or the undo stack.
+        applied.restore(m_widget, snapshot().changedSince(applied));
+    }
+    const PropertySnapshot after = snapshot();
     const QStringList changed = after.changedSince(before);
     QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(m_widget);
     if (changed.isEmpty() || !form)
@@ -93,7 +129,7 @@ void ZerEzivuTaskMenu::writeToForm(QDesignerFormWindowInterface *form, const Pro
     }
 
     // What the form now shows against what the dialog left.
-    const PropertySnapshot replayed = PropertySnapshot::take(m_widget, QWidget::staticMetaObject);
+    const PropertySnapshot replayed = snapshot();
     QStringList cleared;
     QStringList notKept;
     for (const QString &name : after.names()) {

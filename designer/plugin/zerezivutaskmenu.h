@@ -9,9 +9,10 @@ class QAction;
 class QDesignerFormWindowInterface;
 class ZerEzivuWidget;
 
-// The "编辑属性页..." entry of a ZerEzivuWidget's task menu: runs the control's
-// own property dialog and hands what it changed to the form as one undoable
-// command.
+// The task menu of a ZerEzivuWidget. "编辑属性页..." runs the control's own
+// property dialog: what OK or Apply leave goes to the form as one undoable
+// command, and Cancel puts back what the pages changed since the dialog
+// opened or since its last Apply. "关于控件..." shows the control's About box.
 class ZerEzivuTaskMenu : public QObject, public QDesignerTaskMenuExtension
 {
     Q_OBJECT
@@ -25,10 +26,13 @@ public:
 
 private:
     void editPropertyPages();
+    // The widget's properties that the dialog may change.
+    PropertySnapshot snapshot() const;
     // Hands the dialog's changes to the form as one undoable command.
     void writeToForm(QDesignerFormWindowInterface *form, const PropertySnapshot &before,
         const PropertySnapshot &after, const QStringList &changed);
 
     QPointer<ZerEzivuWidget> m_widget;
     QAction *m_editAction;
+    QAction *m_aboutAction;
 };

@@ -54,7 +54,7 @@ QString ZerEzivuWidgetPlugin::toolTip() const { return QStringLiteral("里程表
 
 QString ZerEzivuWidgetPlugin::whatsThis() const
 {
-    return QStringLiteral("Rolling number wheels that show a value with its decimals.");
+    return QStringLiteral("以滚动的数字轮显示数值及其小数位。");
 }
 
 QString ZerEzivuWidgetPlugin::includeFile() const { return QStringLiteral("zerezivu/zerezivuwidget.h"); }
