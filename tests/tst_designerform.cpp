@@ -122,6 +122,8 @@ private Q_SLOTS:
     void taskMenuEditIsOneUndoableCommand();
     void dialogWithoutEditsLeavesTheFormAlone();
     void cancelPutsTheWidgetBack();
+    void presetAndFormAgree_data();
+    void presetAndFormAgree();
     void taskMenuOffersTheAboutBox();
     void pictureFromThePagesIsUndoneAndExplained();
     void editKeepsTheFormsPicture();
@@ -399,6 +401,61 @@ void TestDesignerForm::cancelPutsTheWidgetBack()
     QCOMPARE(history->count(), commandsBefore);
     QVERIFY(!m_form->isDirty());
     QCOMPARE(m_form->contents(), contentsBefore);
+}
+
+void TestDesignerForm::presetAndFormAgree_data()
+{
+    QTest::addColumn<bool>("formNamesPicture");
+    QTest::newRow("form names a wheel picture") << true;
+    QTest::newRow("form names no wheel picture") << false;
+}
+
+void TestDesignerForm::presetAndFormAgree()
+{
+    QFETCH(bool, formNamesPicture);
+    loadForm(formNamesPicture
+            ? QStringLiteral("<property name=\"wheelPicture\"><pixmap>%1</pixmap></property>")
+                  .arg(m_backPicturePath)
+            : QString());
+    ZerEzivuWidget *widget = formWidget();
+    const QImage ownWheels = widget->wheelPicture().toImage();
+    QCOMPARE(ownWheels.isNull(), !formNamesPicture);
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(m_core->extensionManager(), widget);
+    const int pictureIndex = sheet->indexOf(QStringLiteral("wheelPicture"));
+    QUndoStack *history = m_form->commandHistory();
+    const int commandsBefore = history->count();
+    m_form->clearSelection(false);
+    m_form->selectWidget(widget, true);
+    m_core->propertyEditor()->setObject(widget);
+
+    // The user picks the blue wheels in the property editor.
+    m_integration->updateProperty(QStringLiteral("wheelLibrary"), int(ZerEzivuWidget::BlueWheels));
+    QCOMPARE(widget->wheelLibrary(), ZerEzivuWidget::BlueWheels);
+    QVERIFY(!widget->wheelPicture().isNull());
+    // One step; the form holds the preset alone, as the canvas shows it.
+    QCOMPARE(history->count(), commandsBefore + 1);
+    QVERIFY(!sheet->isChanged(pictureIndex));
+    QString contents = m_form->contents();
+    QVERIFY(formSets(
+        contents, QStringLiteral("wheelLibrary"), QStringLiteral("<enum>ZerEzivuWidget::BlueWheels</enum>")));
+    QVERIFY(!contents.contains(QStringLiteral("wheelPicture")));
+
+    // Undo shows the form's own wheels again, not the preset's picture.
+    history->undo();
+    QCOMPARE(widget->wheelLibrary(), ZerEzivuWidget::CustomWheels);
+    QCOMPARE(widget->wheelPicture().toImage(), ownWheels);
+    QCOMPARE(sheet->isChanged(pictureIndex), formNamesPicture);
+    QCOMPARE(m_form->contents().contains(QStringLiteral("back.png")), formNamesPicture);
+    history->redo();
+    QCOMPARE(widget->wheelLibrary(), ZerEzivuWidget::BlueWheels);
+    QVERIFY(!m_form->contents().contains(QStringLiteral("back.png")));
+
+    // Custom wheels chosen again: the form holds no picture now, and the
+    // canvas shows none either, as the code uic writes would.
+    m_integration->updateProperty(QStringLiteral("wheelLibrary"), int(ZerEzivuWidget::CustomWheels));
+    QCOMPARE(widget->wheelLibrary(), ZerEzivuWidget::CustomWheels);
+    QVERIFY(widget->wheelPicture().isNull());
+    QVERIFY(!m_form->contents().contains(QStringLiteral("wheelPicture")));
 }
 
 void TestDesignerForm::taskMenuOffersTheAboutBox()

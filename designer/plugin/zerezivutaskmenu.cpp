@@ -38,6 +38,11 @@ bool formNamesPicture(QDesignerFormWindowInterface *form, QWidget *widget, const
     return index >= 0 && sheet->isChanged(index);
 }
 
+bool overriddenByPreset(const ZerEzivuWidget *widget, const QString &name)
+{
+    return name == QLatin1String("wheelPicture") && widget->wheelLibrary() != ZerEzivuWidget::CustomWheels;
+}
+
 } // namespace
 
 ZerEzivuTaskMenu::ZerEzivuTaskMenu(ZerEzivuWidget *widget, QObject *parent)
@@ -139,9 +144,12 @@ void ZerEzivuTaskMenu::writeToForm(QDesignerFormWindowInterface *form, const Pro
             // A picture loaded in the dialog cannot be named in the form; a
             // picture the dialog removed is removed from the form too.
             (after.isEmptyPicture(name) ? cleared : notKept).append(name);
-        } else if (replayed.isEmptyPicture(name) && formNamesPicture(form, m_widget, name)) {
+        } else if (formNamesPicture(form, m_widget, name)
+            && (replayed.isEmptyPicture(name) || overriddenByPreset(m_widget, name))) {
             // A side effect (a new back colour) dropped a picture the form
-            // still names; without this the saved form would bring it back.
+            // still names, or a wheel preset now brings its own; without
+            // this the saved form would hold a picture the widget does not
+            // show.
             cleared.append(name);
         }
     }

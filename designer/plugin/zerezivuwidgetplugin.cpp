@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zerezivuwidgetplugin.h"
 
+#include "wheellookkeeper.h"
 #include "zerezivutaskmenufactory.h"
 #include "zerezivuwidget.h"
 
@@ -77,6 +78,7 @@ void ZerEzivuWidgetPlugin::initialize(QDesignerFormEditorInterface *core)
         return;
     QExtensionManager *manager = core->extensionManager();
     manager->registerExtensions(new ZerEzivuTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));
+    new WheelLookKeeper(core, this);
 }
 
 QString ZerEzivuWidgetPlugin::domXml() const
