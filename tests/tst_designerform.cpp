@@ -123,6 +123,7 @@ private Q_SLOTS:
     void dialogWithoutEditsLeavesTheFormAlone();
     void cancelPutsTheWidgetBack();
     void presetAndFormAgree_data();
+    void colourAndEnumerationRoundTrip();
     void presetAndFormAgree();
     void taskMenuOffersTheAboutBox();
     void pictureFromThePagesIsUndoneAndExplained();
@@ -592,6 +593,43 @@ void TestDesignerForm::formHoldsTheControlsSize()
     QCOMPARE(saved(), widget->size());
     // The fixed size is the control's own doing, not a property of the form.
     QVERIFY(!m_form->contents().contains(QStringLiteral("maximumSize")));
+}
+
+void TestDesignerForm::colourAndEnumerationRoundTrip()
+{
+    ZerEzivuWidget *widget = formWidget();
+    const quint32 systemBorder = widget->borderColorValue();
+    QVERIFY(systemBorder & 0x80000000u);
+    // What the property editor's colour editor and enumeration list give.
+    m_form->cursor()->setWidgetProperty(widget, QStringLiteral("digitColor"), QColor(10, 20, 30));
+    m_form->cursor()->setWidgetProperty(widget, QStringLiteral("digitShape"), int(ZerEzivuWidget::Ellipse));
+    QCOMPARE(widget->digitColorValue(), quint32(0x001E140A));
+    QCOMPARE(widget->digitShape(), ZerEzivuWidget::Ellipse);
+
+    const QString contents = m_form->contents();
+    QVERIFY(formSets(contents, QStringLiteral("digitColor"),
+        QStringLiteral("<color><red>10</red><green>20</green><blue>30</blue></color>")));
+    QVERIFY(formSets(
+        contents, QStringLiteral("digitShape"), QStringLiteral("<enum>ZerEzivuWidget::Ellipse</enum>")));
+    // Colours never touched stay out of the form, so they keep their system
+    // colours wherever the form is used.
+    QVERIFY(!contents.contains(QStringLiteral("borderColor")));
+    QVERIFY(!contents.contains(QStringLiteral("Value\"")));
+
+    // The saved form read back gives the same widget.
+    const QString widgetXml
+        = contents.mid(contents.indexOf(QStringLiteral("<widget class=\"ZerEzivuWidget\"")));
+    const QRegularExpression properties(
+        QStringLiteral("<property name=\"(digitColor|digitShape)\">.*?</property>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString saved;
+    for (const QRegularExpressionMatch &match : properties.globalMatch(widgetXml))
+        saved += match.captured(0);
+    loadForm(saved);
+    widget = formWidget();
+    QCOMPARE(widget->digitColorValue(), quint32(0x001E140A));
+    QCOMPARE(widget->digitShape(), ZerEzivuWidget::Ellipse);
+    QCOMPARE(widget->borderColorValue(), systemBorder);
 }
 
 QTEST_MAIN(TestDesignerForm)
