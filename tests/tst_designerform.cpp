@@ -377,7 +377,9 @@ void TestDesignerForm::dialogWithoutEditsLeavesTheFormAlone()
 void TestDesignerForm::cancelPutsTheWidgetBack()
 {
     // A value that the pages' rolling must not roll away from.
-    loadForm(QStringLiteral("<property name=\"value\"><double>4.5</double></property>"));
+    loadForm(
+        QStringLiteral("<property name=\"value\"><double>4.5</double></property>"
+                       "<property name=\"wheelLibrary\"><enum>ZerEzivuWidget::BlueWheels</enum></property>"));
     ZerEzivuWidget *widget = formWidget();
     ZerEzivuWidgetTestHook::setManualTicks(widget, true);
     const QImage shownBefore = widget->grab().toImage();
@@ -391,8 +393,7 @@ void TestDesignerForm::cancelPutsTheWidgetBack()
     QCOMPARE(m_dialogs->modalForms(), QStringList { QStringLiteral("PropertyDialog") });
 
     QCOMPARE(widget->digitNum(), 10);
-    QCOMPARE(widget->wheelLibrary(), ZerEzivuWidget::CustomWheels);
-    QVERIFY(widget->wheelPicture().isNull());
+    QCOMPARE(widget->wheelLibrary(), ZerEzivuWidget::BlueWheels);
     QVERIFY(!widget->decayEnabled());
     QCOMPARE(widget->value(), 4.5);
     QVERIFY(!ZerEzivuWidgetTestHook::isRolling(widget));
