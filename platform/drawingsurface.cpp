@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <atomic>
@@ -113,6 +114,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     const OleColor foreColor = m_foreColor;
     const OleColor fillColor = m_fillColor;
     const QRegion clip = m_clip;
+    const SurfaceRegion clipShape = m_clipShape;
     const bool hasClip = m_hasClip;
     const bool showSuppressed = std::exchange(m_showSuppressed, true);
     setDevicePixelRatio(ratio);
@@ -122,6 +124,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     m_foreColor = foreColor;
     m_fillColor = fillColor;
     m_clip = clip;
+    m_clipShape = clipShape;
     m_hasClip = hasClip;
     m_showSuppressed = showSuppressed;
     return result;
@@ -149,8 +152,25 @@ void DrawingSurface::paint(Paint &&painting)
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (m_hasClip)
-        painter.setClipRegion(m_clip);
+        applyClip(painter);
     painting(painter);
+}
+
+void DrawingSurface::applyClip(QPainter &painter) const
+{
+    if (m_devicePixelRatio == 1.0) {
+        painter.setClipRegion(m_clip);
+        return;
+    }
+    // The painter works in logical pixels, and a region there is made of
+    // whole logical pixels: the shape cut at device resolution goes in as a
+    // path whose edges lie on device pixel boundaries.
+    QPainterPath path;
+    for (const QRect &rect : m_clipShape.deviceRegion(m_devicePixelRatio)) {
+        path.addRect(QRectF(rect.x() / m_devicePixelRatio, rect.y() / m_devicePixelRatio,
+            rect.width() / m_devicePixelRatio, rect.height() / m_devicePixelRatio));
+    }
+    painter.setClipPath(path);
 }
 
 void DrawingSurface::clear()
@@ -249,11 +269,13 @@ Status DrawingSurface::selectClip(const SurfaceRegion *region)
     if (!region) {
         m_hasClip = false;
         m_clip = QRegion();
+        m_clipShape = SurfaceRegion();
         return {};
     }
     if (region->isNull())
         return DispError { ErrorCode::General, QStringLiteral("invalid region") };
     m_clip = region->region();
+    m_clipShape = *region;
     m_hasClip = true;
     return {};
 }

@@ -123,6 +123,7 @@ private:
     void paint(Paint &&painting);
     void resizeImage();
     void drawPolygon(QPainter &painter, std::span<const QPoint> vertices) const;
+    void applyClip(QPainter &painter) const;
 
     QImage m_image;
     QSize m_clientSize;
@@ -134,6 +135,9 @@ private:
     OleColor m_fillColor = 0;
     QFont m_font;
     QRegion m_clip;
+    // The selected clip's shape, cut again at the device's resolution when
+    // the ratio is not 1.
+    SurfaceRegion m_clipShape;
     std::optional<QPalette> m_palette;
     bool m_hasClip = false;
     bool m_showSuppressed = false;

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -125,36 +126,60 @@ QRegion roundedRegion(const Edges &edges, std::int64_t cw, std::int64_t ch)
     return region;
 }
 
+// The rectangle with rounded corners; corners under two pixels are square.
+QRegion cutRounded(const Edges &edges, std::int64_t cornerWidth, std::int64_t cornerHeight)
+{
+    if (edges.isEmpty())
+        return QRegion();
+    // The corner ellipse cannot be larger than the rectangle itself.
+    const std::int64_t cw = std::clamp<std::int64_t>(cornerWidth, 0, edges.width());
+    const std::int64_t ch = std::clamp<std::int64_t>(cornerHeight, 0, edges.height());
+    if (cw < 2 || ch < 2)
+        return QRegion(edges.rect());
+    return roundedRegion(edges, cw, ch);
+}
+
 } // namespace
 
 SurfaceRegion SurfaceRegion::rectangle(int left, int top, int right, int bottom)
 {
     const Edges edges = normalized(left, top, right, bottom);
+    const Shape shape { left, top, right, bottom, 0, 0 };
     if (edges.isEmpty())
-        return SurfaceRegion(QRegion());
-    return SurfaceRegion(QRegion(edges.rect()));
+        return SurfaceRegion(QRegion(), shape);
+    return SurfaceRegion(QRegion(edges.rect()), shape);
 }
 
 SurfaceRegion SurfaceRegion::ellipse(int left, int top, int right, int bottom)
 {
     const Edges edges = normalized(left, top, right, bottom);
+    const Shape shape { left, top, right, bottom, int(std::min<std::int64_t>(edges.width(), INT_MAX)),
+        int(std::min<std::int64_t>(edges.height(), INT_MAX)) };
     if (edges.isEmpty())
-        return SurfaceRegion(QRegion());
-    return SurfaceRegion(roundedRegion(edges, edges.width(), edges.height()));
+        return SurfaceRegion(QRegion(), shape);
+    return SurfaceRegion(roundedRegion(edges, edges.width(), edges.height()), shape);
 }
 
 SurfaceRegion SurfaceRegion::roundedRectangle(
     int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
 {
     const Edges edges = normalized(left, top, right, bottom);
-    if (edges.isEmpty())
-        return SurfaceRegion(QRegion());
-    // The corner ellipse cannot be larger than the rectangle itself.
-    const std::int64_t cw = std::clamp<std::int64_t>(cornerWidth, 0, edges.width());
-    const std::int64_t ch = std::clamp<std::int64_t>(cornerHeight, 0, edges.height());
-    if (cw < 2 || ch < 2)
-        return SurfaceRegion(QRegion(edges.rect()));
-    return SurfaceRegion(roundedRegion(edges, cw, ch));
+    const Shape shape { left, top, right, bottom, cornerWidth, cornerHeight };
+    return SurfaceRegion(cutRounded(edges, cornerWidth, cornerHeight), shape);
+}
+
+QRegion SurfaceRegion::deviceRegion(qreal ratio) const
+{
+    if (ratio == 1.0 || m_deleted)
+        return m_region;
+    // Edges and corners scaled as the painter scales a rectangle, then cut
+    // as at a ratio of 1.
+    const auto scaled = [ratio](int value) {
+        return int(std::clamp<double>(std::round(value * ratio), -coordinateLimit, coordinateLimit));
+    };
+    const Edges edges = normalized(
+        scaled(m_shape.left), scaled(m_shape.top), scaled(m_shape.right), scaled(m_shape.bottom));
+    return cutRounded(edges, scaled(m_shape.cornerWidth), scaled(m_shape.cornerHeight));
 }
 
 void SurfaceRegion::release()

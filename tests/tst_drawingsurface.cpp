@@ -88,7 +88,7 @@ bool insideEllipse(double px, double py, double cx, double cy, double a, double 
 // ellipse, the ellipse inscribed in the cell; for the rounded rectangle, the
 // cell less the four corners outside the quarter ellipses whose centres lie
 // half a corner ellipse in from the cell's corners.
-bool shapeCovers(Shape shape, const QRect &cell, int x, int y)
+bool shapeCovers(Shape shape, const QRect &cell, int x, int y, int cornerSize = CornerSize)
 {
     if (!cell.contains(x, y))
         return false;
@@ -102,8 +102,8 @@ bool shapeCovers(Shape shape, const QRect &cell, int x, int y)
         return insideEllipse(
             px, py, (left + right) / 2, (top + bottom) / 2, cell.width() / 2.0, cell.height() / 2.0);
     }
-    const double a = std::min(CornerSize, cell.width()) / 2.0;
-    const double b = std::min(CornerSize, cell.height()) / 2.0;
+    const double a = std::min(cornerSize, cell.width()) / 2.0;
+    const double b = std::min(cornerSize, cell.height()) / 2.0;
     const double cx = px < left + a ? left + a : px > right - a ? right - a : px;
     const double cy = py < top + b ? top + b : py > bottom - b ? bottom - b : py;
     return insideEllipse(px, py, cx, cy, a, b);
@@ -458,13 +458,14 @@ void TestDrawingSurface::regionShapesFollowPixelCentres()
     surface.setBackColor(Red);
     surface.clear();
 
-    // Each logical pixel is a block of device pixels, and the shape is the
-    // same at every ratio.
+    // The shape is cut at the device's resolution: at a ratio of 2 it is the
+    // shape of the cell twice as large, its curves as fine as the device.
     const int scale = int(ratio);
-    CHECK_PIXELS(surface.image(),
-        [&](int x, int y) { return rgbOf(shapeCovers(shape, cell, x / scale, y / scale) ? Red : White); });
-    // Mirrored about both axes through the cell's centre, device pixel by device pixel.
     const QRect device(cell.topLeft() * scale, cell.size() * scale);
+    CHECK_PIXELS(surface.image(), [&](int x, int y) {
+        return rgbOf(shapeCovers(shape, device, x, y, CornerSize * scale) ? Red : White);
+    });
+    // Mirrored about both axes through the cell's centre, device pixel by device pixel.
     const QImage &image = surface.image();
     CHECK_PIXELS(image, [&](int x, int y) {
         if (!device.contains(x, y))

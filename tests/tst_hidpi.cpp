@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "drawingsurface.h"
+#include "odometerpainter.h"
 #include "picture.h"
 #include "site.h"
 #include "surfaceregion.h"
@@ -8,6 +9,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -156,6 +158,8 @@ private Q_SLOTS:
     void oneLogicalPixelLineIsTwoDevicePixels();
     void shapesCoverWholeLogicalPixels_data();
     void shapesCoverWholeLogicalPixels();
+    void curvedCellsAreCutAtDeviceResolution_data();
+    void curvedCellsAreCutAtDeviceResolution();
     void numeralsAreSharpAtDeviceResolution();
     void cellShapesAreMirrorSymmetric_data();
     void cellShapesAreMirrorSymmetric();
@@ -237,9 +241,64 @@ void TestHiDpi::shapesCoverWholeLogicalPixels()
     const Odometer device(HighDensity, configure);
     QCOMPARE(device.image().size(), logical.image().size() * Scale);
     // Frame lines, their mitred corners, the border band, the separations,
-    // the clipped cell faces and the reset square: every logical pixel is a
-    // block of one colour, the same as at ratio 1.
-    CHECK_BLOCKS(logical.image(), device.image(), numeralArea(logical, device));
+    // square cell faces and the reset square: every logical pixel is a
+    // block of one colour, the same as at ratio 1. Curved cells are cut at
+    // the device's resolution (below), so their cells are left out here.
+    const auto numerals = numeralArea(logical, device);
+    QList<QRect> curvedCells;
+    if (logical.control.digitShape() != 0) {
+        for (int i = 0; i < logical.control.digitNum(); ++i)
+            curvedCells.append(logical.control.geometry().cellRect(i));
+    }
+    CHECK_BLOCKS(logical.image(), device.image(), [&](int x, int y) {
+        return numerals(x, y)
+            || std::any_of(curvedCells.cbegin(), curvedCells.cend(),
+                [x, y](const QRect &cell) { return cell.contains(x, y); });
+    });
+}
+
+void TestHiDpi::curvedCellsAreCutAtDeviceResolution_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::newRow("ellipse") << 1;
+    QTest::newRow("rounded rectangle") << 2;
+}
+
+void TestHiDpi::curvedCellsAreCutAtDeviceResolution()
+{
+    QFETCH(int, shape);
+    const Odometer device(HighDensity, [shape](ZerEzivu &control) { control.setDigitShape(shape); });
+    const QImage &image = device.image();
+    const QRect cell = device.control.geometry().cellRect(0);
+    const int left = cell.left() * Scale;
+    const int top = cell.top() * Scale;
+    const int right = (cell.right() + 1) * Scale;
+    const int bottom = (cell.bottom() + 1) * Scale;
+    const int corner = OdometerPainter::RoundedCornerSize * Scale;
+    const zol::SurfaceRegion expected = shape == 1
+        ? zol::SurfaceRegion::ellipse(left, top, right, bottom)
+        : zol::SurfaceRegion::roundedRectangle(left, top, right, bottom, corner, corner);
+    const QRgb face = rgbOf(device.control.wheelColor());
+    const QRgb ink = rgbOf(device.control.digitColor());
+    // The cell's face covers exactly the shape of a cell twice as large.
+    bool partialBlock = false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const QRgb colour = rgb(image, x, y);
+            const bool onFace = colour == face || colour == ink;
+            QVERIFY2(onFace == expected.region().contains(QPoint(x, y)),
+                qPrintable(QStringLiteral("device (%1, %2) is %3").arg(x).arg(y).arg(name(colour))));
+            if (x % Scale == 0 && y % Scale == 0) {
+                int faceInBlock = 0;
+                for (const QPoint d : { QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1) })
+                    faceInBlock += rgb(image, x + d.x(), y + d.y()) == face ? 1 : 0;
+                partialBlock = partialBlock || (faceInBlock > 0 && faceInBlock < Scale * Scale);
+            }
+        }
+    }
+    // Not stretched from the logical shape: some logical pixel on the curve
+    // is only partly face.
+    QVERIFY(partialBlock);
 }
 
 void TestHiDpi::numeralsAreSharpAtDeviceResolution()
@@ -335,7 +394,8 @@ void TestHiDpi::surfaceScalesClipAndPicture()
         surface.setBackColor(WhiteValue);
         surface.setClientSize(QSize(20, 12));
         surface.clear();
-        const zol::SurfaceRegion clip = zol::SurfaceRegion::ellipse(2, 1, 18, 11);
+        // A square clip stays whole logical pixels; curved ones are finer.
+        const zol::SurfaceRegion clip = zol::SurfaceRegion::rectangle(2, 1, 18, 11);
         QVERIFY(surface.selectClip(&clip));
         QImage image(2, 1, QImage::Format_RGB32);
         image.setPixel(0, 0, qRgb(255, 0, 0));
