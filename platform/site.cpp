@@ -34,6 +34,7 @@ qint32 nextWindowHandle()
 
 Site::Site(QWidget *parent)
     : QWidget(parent)
+    , m_screenFlush([this](const QRect &changed) { update(changed); })
     , m_font(Font::create())
     , m_ambientFont(Font::create())
     , m_handle(nextWindowHandle())
@@ -43,7 +44,7 @@ Site::Site(QWidget *parent)
     setMouseTracking(true);
     m_surface.setTwipsPerPixel(twipsPerPixelX(), twipsPerPixelY());
     m_surface.setDevicePixelRatio(devicePixelRatioF());
-    m_surface.setShowHandler([this] { update(); });
+    m_surface.setShowHandler([this] { m_screenFlush.changed(rect()); });
     m_surface.setFont(m_font->toQFont());
     connect(m_font.get(), &Font::changed, this, &Site::fontChanged);
     // A site starts at the size Qt gives a new widget; the control sets its own.

@@ -4,6 +4,7 @@
 #include "controlobject.h"
 #include "controlsite.h"
 #include "drawingsurface.h"
+#include "screenflush.h"
 #include "zolplatform_export.h"
 
 #include <QList>
@@ -81,6 +82,8 @@ public:
 
     // ControlSite
     DrawingSurface &surface() override { return m_surface; }
+    // How the surface's shows reach the screen; tests drive its clock.
+    ScreenFlush &screenFlush() { return m_screenFlush; }
     OleColor backColor() const override { return m_surface.backColor(); }
     void setBackColor(OleColor color) override;
     FontPtr controlFont() const override { return m_font; }
@@ -140,6 +143,8 @@ private:
     void paintState(QPainter &painter);
 
     DrawingSurface m_surface;
+    // Each show of the surface reaches the screen at most once a frame.
+    ScreenFlush m_screenFlush;
     ControlObject *m_control = nullptr;
     FontPtr m_font;
     FontPtr m_ambientFont;

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "screenflush.h"
+
+#include <QElapsedTimer>
+
+#include <utility>
+
+namespace zol {
+
+namespace {
+
+constexpr qint64 NanosecondsPerMillisecond = 1'000'000;
+
+} // namespace
+
+ScreenFlush::ScreenFlush(Flush flush, QObject *parent)
+    : QObject(parent)
+    , m_flush(std::move(flush))
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] { flushNow(); });
+}
+
+void ScreenFlush::setClock(Clock clock) { m_clock = std::move(clock); }
+
+void ScreenFlush::setManual(bool manual)
+{
+    m_manual = manual;
+    if (manual)
+        m_timer.stop();
+}
+
+qint64 ScreenFlush::now() const
+{
+    if (m_clock)
+        return m_clock();
+    static QElapsedTimer elapsed;
+    if (!elapsed.isValid())
+        elapsed.start();
+    return elapsed.nsecsElapsed();
+}
+
+void ScreenFlush::changed(const QRect &rect)
+{
+    if (rect.isEmpty())
+        return;
+    const bool waiting = isPending();
+    m_pending |= rect;
+    if (waiting)
+        return; // goes out with the flush already due
+    const qint64 due = m_lastFlush + FrameNanoseconds;
+    const qint64 time = now();
+    if (!m_flushedOnce || time >= due) {
+        flushNow();
+        return;
+    }
+    if (!m_manual) {
+        // Rounded up, so that the timer never fires before the frame ends.
+        const qint64 wait = (due - time + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond;
+        m_timer.start(int(wait));
+    }
+}
+
+bool ScreenFlush::flushIfDue()
+{
+    if (!isPending() || (m_flushedOnce && now() < m_lastFlush + FrameNanoseconds))
+        return false;
+    flushNow();
+    return true;
+}
+
+void ScreenFlush::flushNow()
+{
+    m_timer.stop();
+    if (!isPending())
+        return;
+    m_lastFlush = now();
+    m_flushedOnce = true;
+    const QRect rect = std::exchange(m_pending, QRect());
+    if (m_flush)
+        m_flush(rect);
+}
+
+} // namespace zol

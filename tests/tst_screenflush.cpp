@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// Pacing of a surface's shows to the screen, on a clock the test drives.
+
+#include "screenflush.h"
+#include "site.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QtTest>
+
+using namespace zol;
+
+namespace {
+
+constexpr qint64 Millisecond = 1'000'000;
+constexpr qint64 Frame = ScreenFlush::FrameNanoseconds;
+
+struct Flushed
+{
+    qint64 time;
+    QRect rect;
+};
+
+// A flush pacer on a hand-driven clock that logs what it flushes.
+struct Pacer
+{
+    Pacer()
+        : flush([this](const QRect &rect) {
+            log.append({ time, rect });
+        })
+    {
+        flush.setClock([this] { return time; });
+        flush.setManual(true);
+    }
+
+    qint64 time = 0;
+    QList<Flushed> log;
+    ScreenFlush flush;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+class TestScreenFlush : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void changesWithinAFrameGoOutOnce_data();
+    void changesWithinAFrameGoOutOnce();
+    void quietFrameLetsAChangeOutAtOnce();
+    void emptyChangeIsNoFlush();
+    void siteShowsTenRepaintsOnce();
+};
+
+void TestScreenFlush::changesWithinAFrameGoOutOnce_data()
+{
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<QRect>("expected");
+    // Each change n touches the 10 x 10 square at (10 n, 0).
+    QTest::newRow("two") << 2 << QRect(0, 0, 20, 10);
+    QTest::newRow("ten") << 10 << QRect(0, 0, 100, 10);
+}
+
+void TestScreenFlush::changesWithinAFrameGoOutOnce()
+{
+    QFETCH(int, changes);
+    QFETCH(QRect, expected);
+    Pacer pacer;
+    // The first change after a quiet time goes out at once.
+    pacer.flush.changed(QRect(0, 0, 1, 1));
+    QCOMPARE(pacer.log.size(), 1);
+
+    for (int i = 0; i < changes; ++i) {
+        pacer.time = (i + 1) * Millisecond;
+        pacer.flush.changed(QRect(10 * i, 0, 10, 10));
+    }
+    QCOMPARE(pacer.log.size(), 1);
+    QVERIFY(pacer.flush.isPending());
+    // Not before the frame is over, and then once, with every change.
+    pacer.time = Frame - 1;
+    QVERIFY(!pacer.flush.flushIfDue());
+    pacer.time = Frame;
+    QVERIFY(pacer.flush.flushIfDue());
+    QCOMPARE(pacer.log.size(), 2);
+    QCOMPARE(pacer.log.last().time, Frame);
+    QCOMPARE(pacer.log.last().rect, expected);
+    QVERIFY(!pacer.flush.isPending());
+    QVERIFY(!pacer.flush.flushIfDue());
+}
+
+void TestScreenFlush::quietFrameLetsAChangeOutAtOnce()
+{
+    Pacer pacer;
+    pacer.flush.changed(QRect(0, 0, 5, 5));
+    pacer.time = Frame + 3 * Millisecond;
+    pacer.flush.changed(QRect(1, 1, 5, 5));
+    QCOMPARE(pacer.log.size(), 2);
+    QCOMPARE(pacer.log.last().time, Frame + 3 * Millisecond);
+    QCOMPARE(pacer.log.last().rect, QRect(1, 1, 5, 5));
+}
+
+void TestScreenFlush::emptyChangeIsNoFlush()
+{
+    Pacer pacer;
+    pacer.flush.changed(QRect());
+    QVERIFY(pacer.log.isEmpty());
+    QVERIFY(!pacer.flush.isPending());
+}
+
+void TestScreenFlush::siteShowsTenRepaintsOnce()
+{
+    Site site;
+    site.resize(40, 20);
+    qint64 time = 0;
+    site.screenFlush().setClock([&time] { return time; });
+    site.screenFlush().setManual(true);
+    PaintCounter counter;
+    site.installEventFilter(&counter);
+    site.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&site));
+    DrawingSurface &surface = site.surface();
+    surface.setClientSize(QSize(40, 20));
+    surface.setBackColor(0);
+    surface.clear();
+    surface.show();
+    QCoreApplication::processEvents();
+    const int paintsBefore = counter.paints;
+
+    // Ten repaints within one frame, each in a colour of its own.
+    for (int i = 1; i <= 10; ++i) {
+        time = i * Millisecond;
+        surface.setBackColor(OleColor(i * 20));
+        surface.clear();
+        surface.show();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(counter.paints, paintsBefore);
+    time = Frame;
+    QVERIFY(site.screenFlush().flushIfDue());
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, paintsBefore + 1);
+    QCOMPARE(site.grab().toImage().pixelColor(5, 5), QColor(200, 0, 0));
+}
+
+QTEST_MAIN(TestScreenFlush)
+#include "tst_screenflush.moc"
