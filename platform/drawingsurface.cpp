@@ -32,6 +32,20 @@ int deviceLength(int logical, qreal ratio)
 
 DrawingSurface::DrawingSurface() { m_font.setStyleStrategy(QFont::NoAntialias); }
 
+DrawingSurface::~DrawingSurface() { closePainter(); }
+
+DrawingSurface::Batch::Batch(DrawingSurface &surface)
+    : m_surface(surface)
+{
+    ++m_surface.m_batchDepth;
+}
+
+DrawingSurface::Batch::~Batch()
+{
+    if (--m_surface.m_batchDepth == 0)
+        m_surface.closePainter();
+}
+
 qint64 DrawingSurface::imagePixelLimit() { return imagePixels.load(); }
 
 void DrawingSurface::setImagePixelLimit(qint64 pixels)
@@ -79,6 +93,7 @@ QSize DrawingSurface::imageClientSize() const
 
 void DrawingSurface::resizeImage()
 {
+    closePainter();
     const QSize deviceSize(deviceLength(m_clientSize.width(), m_devicePixelRatio),
         deviceLength(m_clientSize.height(), m_devicePixelRatio));
     const QSize imageSize = cappedImageSize(deviceSize);
@@ -108,6 +123,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     ratio = std::max(ratio, MinimumDevicePixelRatio);
     if (ratio == m_devicePixelRatio || !repaint)
         return m_image;
+    closePainter();
     const QImage image = m_image;
     const qreal savedRatio = m_devicePixelRatio;
     const OleColor foreColor = m_foreColor;
@@ -117,12 +133,14 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     const bool showSuppressed = std::exchange(m_showSuppressed, true);
     setDevicePixelRatio(ratio);
     repaint();
+    closePainter();
     QImage result = std::exchange(m_image, image);
     m_devicePixelRatio = savedRatio;
     m_foreColor = foreColor;
     m_fillColor = fillColor;
     m_clip = clip;
     m_hasClip = hasClip;
+    ++m_clipSerial;
     m_showSuppressed = showSuppressed;
     return result;
 }
@@ -137,13 +155,50 @@ void DrawingSurface::setFont(const QFont &font)
 {
     m_font = font;
     m_font.setStyleStrategy(QFont::NoAntialias);
+    ++m_fontSerial;
+    m_metrics.reset();
+    m_measuredText.reset();
 }
+
+const QFontMetricsF &DrawingSurface::fontMetrics() const
+{
+    if (!m_metrics)
+        m_metrics.emplace(m_font);
+    return *m_metrics;
+}
+
+QPainter &DrawingSurface::batchPainter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // A fresh painter has no clip and the default font.
+        m_painterClipSerial = m_clipSerial - 1;
+        m_painterFontSerial = m_fontSerial - 1;
+    }
+    if (m_painterClipSerial != m_clipSerial) {
+        if (m_hasClip)
+            m_painter->setClipRegion(m_clip);
+        else
+            m_painter->setClipping(false);
+        m_painterClipSerial = m_clipSerial;
+    }
+    return *m_painter;
+}
+
+void DrawingSurface::closePainter() { m_painter.reset(); }
 
 template<typename Paint>
 void DrawingSurface::paint(Paint &&painting)
 {
     if (m_image.isNull())
         return;
+    if (m_batchDepth > 0) {
+        painting(batchPainter());
+        return;
+    }
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -179,10 +234,13 @@ void DrawingSurface::fillRectangle(int left, int top, int right, int bottom)
         // stroked, because Qt's outline loses a corner pixel when the
         // rectangle reaches past the image.
         const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-        painter.fillRect(area, resolve(m_foreColor));
+        const QColor edge = resolve(m_foreColor);
+        const QColor fill = resolve(m_fillColor);
+        painter.fillRect(area, edge);
+        // An edge in the fill colour needs no second fill.
         const QRect inside = area.adjusted(1, 1, -1, -1);
-        if (inside.isValid())
-            painter.fillRect(inside, resolve(m_fillColor));
+        if (inside.isValid() && fill != edge)
+            painter.fillRect(inside, fill);
     });
 }
 
@@ -247,14 +305,18 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
 Status DrawingSurface::selectClip(const SurfaceRegion *region)
 {
     if (!region) {
-        m_hasClip = false;
-        m_clip = QRegion();
+        if (m_hasClip) {
+            m_hasClip = false;
+            m_clip = QRegion();
+            ++m_clipSerial;
+        }
         return {};
     }
     if (region->isNull())
         return DispError { ErrorCode::General, QStringLiteral("invalid region") };
     m_clip = region->region();
     m_hasClip = true;
+    ++m_clipSerial;
     return {};
 }
 
@@ -272,27 +334,37 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
 
 double DrawingSurface::textWidth(const QString &text) const
 {
-    return QFontMetricsF(m_font).horizontalAdvance(text);
+    // The painter measures one text again and again ("0" for the cells).
+    if (!m_measuredText || text != *m_measuredText) {
+        m_measuredWidth = fontMetrics().horizontalAdvance(text);
+        m_measuredText = text;
+    }
+    return m_measuredWidth;
 }
 
 double DrawingSurface::textHeight(const QString &text) const
 {
     Q_UNUSED(text)
-    return QFontMetricsF(m_font).height();
+    return fontMetrics().height();
 }
 
 void DrawingSurface::textOut(int x, int y, QChar character)
 {
     paint([&](QPainter &painter) {
-        painter.setFont(m_font);
+        if (!m_painter || m_painterFontSerial != m_fontSerial) {
+            painter.setFont(m_font);
+            if (m_painter)
+                m_painterFontSerial = m_fontSerial;
+        }
         painter.setPen(resolve(m_foreColor));
-        const double ascent = QFontMetricsF(m_font).ascent();
+        const double ascent = fontMetrics().ascent();
         painter.drawText(QPointF(x, y + ascent), QString(character));
     });
 }
 
 void DrawingSurface::show()
 {
+    closePainter();
     if (m_showHandler && !m_showSuppressed)
         m_showHandler();
 }

@@ -8,6 +8,7 @@
 #include "zolplatform_export.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPalette>
 #include <QPoint>
@@ -15,6 +16,7 @@
 #include <QSizeF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -48,7 +50,24 @@ public:
     static void setImagePixelLimit(qint64 pixels);
 
     DrawingSurface();
+    ~DrawingSurface();
     Q_DISABLE_COPY_MOVE(DrawingSurface)
+
+    // Keeps one QPainter open on the image for the operations made while it
+    // lives, instead of one per operation; a repaint of many primitives
+    // holds one. Batches nest. The painter is closed by show() and whenever
+    // the image itself changes, and opened again by the next operation, so
+    // the image is never shared while a painter writes into it.
+    class ZOLPLATFORM_EXPORT Batch
+    {
+    public:
+        explicit Batch(DrawingSurface &surface);
+        ~Batch();
+        Q_DISABLE_COPY_MOVE(Batch)
+
+    private:
+        DrawingSurface &m_surface;
+    };
 
     // Client area in logical pixels. The image keeps what it held where the
     // sizes overlap; new area is filled with the background colour.
@@ -121,6 +140,9 @@ public:
 private:
     template<typename Paint>
     void paint(Paint &&painting);
+    QPainter &batchPainter();
+    void closePainter();
+    const QFontMetricsF &fontMetrics() const;
     void resizeImage();
     void drawPolygon(QPainter &painter, std::span<const QPoint> vertices) const;
 
@@ -137,6 +159,21 @@ private:
     std::optional<QPalette> m_palette;
     bool m_hasClip = false;
     bool m_showSuppressed = false;
+    // Counts clip changes, so an open painter takes a new clip only once.
+    quint64 m_clipSerial = 0;
+    quint64 m_fontSerial = 0;
+
+    // The painter of the open batch, and the clip and font it holds.
+    int m_batchDepth = 0;
+    std::unique_ptr<QPainter> m_painter;
+    quint64 m_painterClipSerial = 0;
+    quint64 m_painterFontSerial = 0;
+
+    // Measures of the current font: they are asked for at every repaint
+    // and every roll tick, and measuring means shaping text.
+    mutable std::optional<QFontMetricsF> m_metrics;
+    mutable std::optional<QString> m_measuredText;
+    mutable double m_measuredWidth = 0;
     std::function<void()> m_showHandler;
 };
 
