@@ -7,6 +7,7 @@
 #include "surfaceregion.h"
 #include "zolplatform_export.h"
 
+#include <QCache>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -40,6 +41,23 @@ public:
     // reaches.
     static constexpr int MaxImageSide = 32767;
     static constexpr qint64 MaxImagePixels = qint64(32) * 1024 * 1024; // 128 MiB at 32 bits a pixel
+
+    // Caches of rasterised shapes, each dropping its least recently used
+    // entries beyond its cap. Glyph sprites are counted in KiB of image,
+    // polygons in filled rectangles.
+    static constexpr qsizetype GlyphCacheCapacityKiB = 1024;
+    static constexpr qsizetype PolygonCacheCapacity = 4096;
+    // Polygons with a larger bounding box are drawn directly, uncached.
+    static constexpr qint64 MaxCachedPolygonPixels = qint64(1) << 20;
+
+    struct CacheUse
+    {
+        qsizetype glyphs = 0;
+        qsizetype glyphKiB = 0;
+        qsizetype polygons = 0;
+        qsizetype polygonRectangles = 0;
+    };
+    CacheUse cacheUse() const;
 
     // The most pixels an image holds, for the whole process: MaxImagePixels
     // unless lowered. A process that restores stored sets by the thousand
@@ -140,6 +158,34 @@ public:
 private:
     template<typename Paint>
     void paint(Paint &&painting);
+    // A character in one colour, font and ratio, drawn once into an image
+    // of its own and then copied wherever it is drawn. Text is drawn
+    // without antialiasing, so its pixels are either the colour or
+    // untouched and the copy leaves exactly the pixels drawing would.
+    struct GlyphSprite
+    {
+        QImage image; // null when the glyph must be drawn as text
+        QPoint origin; // where the cell's top-left corner lies in the sprite
+    };
+    // A polygon's pixels as rectangles of one colour each, relative to the
+    // top-left of its bounding box.
+    struct PolygonRaster
+    {
+        struct Run
+        {
+            QRect rectangle;
+            QRgb colour;
+        };
+        QPoint topLeft;
+        QList<Run> runs;
+    };
+    const GlyphSprite *glyphSprite(QChar character, const QColor &colour);
+    // The polygon's bounding box with a pixel of margin, cut to the image.
+    std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
+    // The polygon drawn at logical resolution into an image of its bounds.
+    QImage polygonShape(std::span<const QPoint> vertices, const QRect &bounds) const;
+    std::unique_ptr<PolygonRaster> rasterisePolygon(
+        std::span<const QPoint> vertices, const QRect &bounds) const;
     QPainter &batchPainter();
     void closePainter();
     const QFontMetricsF &fontMetrics() const;
@@ -174,6 +220,10 @@ private:
     mutable std::optional<QFontMetricsF> m_metrics;
     mutable std::optional<QString> m_measuredText;
     mutable double m_measuredWidth = 0;
+    QString m_fontKey;
+
+    QCache<QByteArray, GlyphSprite> m_glyphs { GlyphCacheCapacityKiB };
+    QCache<QByteArray, PolygonRaster> m_polygons { PolygonCacheCapacity };
     std::function<void()> m_showHandler;
 };
 
