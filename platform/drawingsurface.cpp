@@ -26,6 +26,8 @@ constexpr int GlyphPadding = 3;
 // such a glyph is drawn as text.
 constexpr qsizetype MaxGlyphSpriteKiB = DrawingSurface::GlyphCacheCapacityKiB / 16;
 
+constexpr qsizetype MaxStretchedPictureKiB = DrawingSurface::PictureCacheCapacityKiB / 8;
+
 constexpr qsizetype bytesPerKiB = 1024;
 
 template<typename T>
@@ -461,7 +463,53 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
         return {};
     // In floating point: a place near the end of the pixel range plus a
     // size may pass it.
-    paint([&](QPainter &painter) { painter.drawImage(QRectF(x, y, width, height), picture.image()); });
+    const QRectF target(x, y, width, height);
+    paint([&](QPainter &painter) {
+        const QImage &source = picture.image();
+        // Stretching is the costly part, and the cells and the background
+        // are painted at the same places again and again. An opaque
+        // picture's stretched pixels depend on nothing but the picture,
+        // its place and the clip, so those drawn once are kept, read back
+        // from the image, and copied under the same clip at the next use.
+        if (source.hasAlphaChannel() || !isWholeRatio(m_devicePixelRatio)) {
+            painter.drawImage(target, source);
+            return;
+        }
+        const qint64 ratio = qint64(m_devicePixelRatio);
+        const qint64 deviceLeft = qint64(x) * ratio;
+        const qint64 deviceTop = qint64(y) * ratio;
+        const qint64 deviceWidth = qint64(width) * ratio;
+        const qint64 deviceHeight = qint64(height) * ratio;
+        const bool inside = deviceLeft >= 0 && deviceTop >= 0 && deviceLeft + deviceWidth <= m_image.width()
+            && deviceTop + deviceHeight <= m_image.height();
+        const double kib = double(deviceWidth) * double(deviceHeight) * 4 / bytesPerKiB;
+        if (!inside || kib > double(MaxStretchedPictureKiB)) {
+            painter.drawImage(target, source);
+            return;
+        }
+        QByteArray key;
+        appendRaw(key, source.cacheKey());
+        appendRaw(key, x);
+        appendRaw(key, y);
+        appendRaw(key, width);
+        appendRaw(key, height);
+        appendRaw(key, m_devicePixelRatio);
+        if (const StretchedPicture *kept = m_pictures.object(key);
+            kept && kept->clipped == m_hasClip && (!m_hasClip || kept->clip == m_clip)) {
+            painter.drawImage(QPoint(x, y), kept->image);
+            return;
+        }
+        painter.drawImage(target, source);
+        auto kept = std::make_unique<StretchedPicture>();
+        kept->image = m_image.copy(int(deviceLeft), int(deviceTop), int(deviceWidth), int(deviceHeight));
+        if (kept->image.isNull())
+            return;
+        kept->image.setDevicePixelRatio(m_devicePixelRatio);
+        kept->clipped = m_hasClip;
+        kept->clip = m_clip;
+        const qsizetype cost = 1 + kept->image.sizeInBytes() / bytesPerKiB;
+        m_pictures.insert(key, kept.release(), cost);
+    });
     return {};
 }
 
@@ -558,7 +606,8 @@ void DrawingSurface::textOut(int x, int y, QChar character)
 
 DrawingSurface::CacheUse DrawingSurface::cacheUse() const
 {
-    return CacheUse { m_glyphs.count(), m_glyphs.totalCost(), m_polygons.count(), m_polygons.totalCost() };
+    return CacheUse { m_glyphs.count(), m_glyphs.totalCost(), m_polygons.count(), m_polygons.totalCost(),
+        m_pictures.count(), m_pictures.totalCost() };
 }
 
 void DrawingSurface::show()

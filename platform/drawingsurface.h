@@ -43,10 +43,11 @@ public:
     static constexpr qint64 MaxImagePixels = qint64(32) * 1024 * 1024; // 128 MiB at 32 bits a pixel
 
     // Caches of rasterised shapes, each dropping its least recently used
-    // entries beyond its cap. Glyph sprites are counted in KiB of image,
-    // polygons in filled rectangles.
+    // entries beyond its cap. Glyph sprites and stretched pictures are
+    // counted in KiB of image, polygons in filled rectangles.
     static constexpr qsizetype GlyphCacheCapacityKiB = 1024;
     static constexpr qsizetype PolygonCacheCapacity = 4096;
+    static constexpr qsizetype PictureCacheCapacityKiB = 1024;
     // Polygons with a larger bounding box are drawn directly, uncached.
     static constexpr qint64 MaxCachedPolygonPixels = qint64(1) << 20;
 
@@ -56,6 +57,8 @@ public:
         qsizetype glyphKiB = 0;
         qsizetype polygons = 0;
         qsizetype polygonRectangles = 0;
+        qsizetype pictures = 0;
+        qsizetype pictureKiB = 0;
     };
     CacheUse cacheUse() const;
 
@@ -179,6 +182,13 @@ private:
         QPoint topLeft;
         QList<Run> runs;
     };
+    // An opaque picture as it was stretched to one place under one clip.
+    struct StretchedPicture
+    {
+        QImage image;
+        bool clipped = false;
+        QRegion clip;
+    };
     const GlyphSprite *glyphSprite(QChar character, const QColor &colour);
     // The polygon's bounding box with a pixel of margin, cut to the image.
     std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
@@ -224,6 +234,7 @@ private:
 
     QCache<QByteArray, GlyphSprite> m_glyphs { GlyphCacheCapacityKiB };
     QCache<QByteArray, PolygonRaster> m_polygons { PolygonCacheCapacity };
+    QCache<QByteArray, StretchedPicture> m_pictures { PictureCacheCapacityKiB };
     std::function<void()> m_showHandler;
 };
 

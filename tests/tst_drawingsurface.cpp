@@ -807,11 +807,19 @@ void TestDrawingSurface::keptShapesMatchDirectPainting()
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(22);
     font.setStyleStrategy(QFont::NoAntialias);
-    const QRegion clip(QRect(3, 2, 40, 30), QRegion::Ellipse);
+    const SurfaceRegion ellipse = SurfaceRegion::ellipse(3, 2, 43, 32);
+    const QRegion clip = ellipse.region();
     const std::array slanted { QPoint(-3, 4), QPoint(30, 1), QPoint(44, 20), QPoint(20, 40), QPoint(6, 30),
         QPoint(2, 18) };
     const std::array places { QPoint(5, 3), QPoint(-6, 20), QPoint(38, -9), QPoint(5, 3) };
     const QString characters = QStringLiteral("8gW8");
+    QImage stripes(5, 7, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixel(x, y, qRgb(40 * x, 30 * y, 200));
+    }
+    const PicturePtr picture = Picture::fromImage(stripes);
+    const QRect stretched(4, 6, 30, 20);
 
     QImage expected(size, QImage::Format_RGB32);
     expected.fill(Qt::white);
@@ -824,6 +832,7 @@ void TestDrawingSurface::keptShapesMatchDirectPainting()
         painter.drawPolygon(slanted.data(), int(slanted.size()), Qt::OddEvenFill);
         painter.drawPoints(slanted.data(), int(slanted.size()));
         painter.setClipRegion(clip);
+        painter.drawImage(QRectF(stretched), stripes);
         painter.setFont(font);
         painter.setPen(QColor(rgbOf(Blue)));
         const double ascent = QFontMetricsF(font).ascent();
@@ -844,8 +853,9 @@ void TestDrawingSurface::keptShapesMatchDirectPainting()
         surface.setForeColor(Green);
         surface.setFillColor(Red);
         surface.fillPolygon(slanted);
-        const SurfaceRegion ellipse = SurfaceRegion::ellipse(3, 2, 43, 32);
         QVERIFY(surface.selectClip(&ellipse));
+        QVERIFY(surface.paintPicture(
+            *picture, stretched.x(), stretched.y(), stretched.width(), stretched.height()));
         surface.setForeColor(Blue);
         for (qsizetype i = 0; i < characters.size(); ++i)
             surface.textOut(places[i].x(), places[i].y(), characters.at(i));
@@ -854,11 +864,12 @@ void TestDrawingSurface::keptShapesMatchDirectPainting()
     }
     QVERIFY(surface.cacheUse().glyphs > 0);
     QVERIFY(surface.cacheUse().polygons > 0);
+    QVERIFY(surface.cacheUse().pictures > 0);
 }
 
 void TestDrawingSurface::cachesStayWithinTheirCaps()
 {
-    // A thousand fonts, colours and polygons: the surface keeps only as
+    // A thousand fonts, colours, polygons and pictures: the surface keeps only as
     // much as its caps allow, dropping what it used least recently.
     constexpr int Rounds = 1000;
     DrawingSurface surface;
@@ -866,6 +877,7 @@ void TestDrawingSurface::cachesStayWithinTheirCaps()
     QFont font(QStringLiteral("DejaVu Sans"));
     qsizetype mostGlyphKiB = 0;
     qsizetype mostRectangles = 0;
+    qsizetype mostPictureKiB = 0;
     for (int i = 0; i < Rounds; ++i) {
         font.setPointSizeF(8.0 + 0.05 * i);
         surface.setFont(font);
@@ -875,7 +887,11 @@ void TestDrawingSurface::cachesStayWithinTheirCaps()
         const std::array polygon { QPoint(i % 70, 0), QPoint(79, i % 50), QPoint(40, 59), QPoint(0, 30),
             QPoint(5, 5), QPoint(i % 20, i % 30) };
         surface.fillPolygon(polygon);
+        QImage plain(3, 3, QImage::Format_RGB32);
+        plain.fill(QColor(i % 256, 80, 120));
+        QVERIFY(surface.paintPicture(*Picture::fromImage(plain), i % 40, i % 30, 10 + i % 30, 10 + i % 30));
         const DrawingSurface::CacheUse use = surface.cacheUse();
+        mostPictureKiB = std::max(mostPictureKiB, use.pictureKiB);
         mostGlyphKiB = std::max(mostGlyphKiB, use.glyphKiB);
         mostRectangles = std::max(mostRectangles, use.polygonRectangles);
     }
@@ -884,7 +900,10 @@ void TestDrawingSurface::cachesStayWithinTheirCaps()
         mostGlyphKiB <= DrawingSurface::GlyphCacheCapacityKiB, qPrintable(QString::number(mostGlyphKiB)));
     QVERIFY2(
         mostRectangles <= DrawingSurface::PolygonCacheCapacity, qPrintable(QString::number(mostRectangles)));
-    // Both caches were in use and had to drop entries.
+    QVERIFY2(mostPictureKiB <= DrawingSurface::PictureCacheCapacityKiB,
+        qPrintable(QString::number(mostPictureKiB)));
+    // Every cache was in use and had to drop entries.
+    QVERIFY(use.pictures > 0 && use.pictures < Rounds);
     QVERIFY(use.glyphs > 0 && use.glyphs < Rounds);
     QVERIFY(use.polygons > 0 && use.polygons < Rounds);
 }

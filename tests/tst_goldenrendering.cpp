@@ -211,6 +211,9 @@ private Q_SLOTS:
     void initTestCase();
     void matchesCorpus_data();
     void matchesCorpus();
+
+private:
+    void compare(const QImage &expected, const QImage &actual, const QString &name);
 };
 
 void TestGoldenRendering::initTestCase()
@@ -369,10 +372,23 @@ void TestGoldenRendering::matchesCorpus()
     QImage expected(path, "PNG");
     QVERIFY2(!expected.isNull(), qPrintable(QStringLiteral("no golden image %1").arg(path)));
     expected = expected.convertToFormat(QImage::Format_RGB32);
+    compare(expected, actual, name);
+    if (!action && !QTest::currentTestFailed()) {
+        // Painted again, from whatever the first repaint left the surface
+        // to reuse: the same picture.
+        odometer.control.redraw();
+        compare(expected, odometer.site.surface().image().convertToFormat(QImage::Format_RGB32),
+            name + QStringLiteral(".again"));
+    }
+}
+
+void TestGoldenRendering::compare(const QImage &expected, const QImage &actual, const QString &name)
+{
     if (!sameBytes(expected, actual)) {
         const QString saved = QDir::temp().filePath(name + QStringLiteral(".actual.png"));
         actual.save(saved, "PNG");
-        QFAIL(qPrintable(QStringLiteral("%1 (this rendering: %2)").arg(difference(expected, actual), saved)));
+        QFAIL(qPrintable(
+            QStringLiteral("%1: %2 (this rendering: %3)").arg(name, difference(expected, actual), saved)));
     }
 }
 
