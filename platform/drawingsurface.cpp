@@ -543,11 +543,15 @@ const DrawingSurface::GlyphSprite *DrawingSurface::glyphSprite(QChar character, 
     const QRectF box = metrics.boundingRect(character);
     const double ascent = metrics.ascent();
     // The character is drawn as textOut draws it, its cell's top-left at
-    // `origin`, so its baseline falls on the same fraction of a pixel.
+    // `origin`, so its baseline falls on the same fraction of a pixel. The
+    // sprite holds the glyph's ink and its whole cell, where an underline
+    // or a strikeout line runs.
     const double left = std::ceil(std::max(0.0, -box.left()));
     const double above = std::ceil(std::max(0.0, -(ascent + box.top())));
-    const double width = left + std::ceil(std::max(0.0, box.right())) + 2 * GlyphPadding;
-    const double height = above + std::ceil(std::max(0.0, ascent + box.bottom())) + 2 * GlyphPadding;
+    const double right = std::max({ 0.0, box.right(), metrics.horizontalAdvance(character) });
+    const double below = std::max({ 0.0, ascent + box.bottom(), metrics.height() });
+    const double width = left + std::ceil(right) + 2 * GlyphPadding;
+    const double height = above + std::ceil(below) + 2 * GlyphPadding;
     const double kib = width * height * m_devicePixelRatio * m_devicePixelRatio * 4 / bytesPerKiB;
     if (std::isfinite(kib) && kib <= double(MaxGlyphSpriteKiB)) {
         sprite->origin = QPoint(GlyphPadding + int(left), GlyphPadding + int(above));

@@ -793,8 +793,10 @@ void TestDrawingSurface::showCallsHandler()
 void TestDrawingSurface::keptShapesMatchDirectPainting_data()
 {
     QTest::addColumn<bool>("batched");
-    QTest::newRow("one painter per operation") << false;
-    QTest::newRow("in a batch") << true;
+    QTest::addColumn<bool>("decorated");
+    QTest::newRow("one painter per operation") << false << false;
+    QTest::newRow("in a batch") << true << false;
+    QTest::newRow("underlined and struck out") << true << true;
 }
 
 void TestDrawingSurface::keptShapesMatchDirectPainting()
@@ -803,16 +805,19 @@ void TestDrawingSurface::keptShapesMatchDirectPainting()
     // drawings leave the pixels QPainter leaves, also cut by a clip and
     // partly outside the image.
     QFETCH(bool, batched);
+    QFETCH(bool, decorated);
     const QSize size(48, 36);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(22);
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setUnderline(decorated);
+    font.setStrikeOut(decorated);
     const SurfaceRegion ellipse = SurfaceRegion::ellipse(3, 2, 43, 32);
     const QRegion clip = ellipse.region();
     const std::array slanted { QPoint(-3, 4), QPoint(30, 1), QPoint(44, 20), QPoint(20, 40), QPoint(6, 30),
         QPoint(2, 18) };
     const std::array places { QPoint(5, 3), QPoint(-6, 20), QPoint(38, -9), QPoint(5, 3) };
-    const QString characters = QStringLiteral("8gW8");
+    const QString characters = QStringLiteral("1gW1");
     QImage stripes(5, 7, QImage::Format_RGB32);
     for (int y = 0; y < stripes.height(); ++y) {
         for (int x = 0; x < stripes.width(); ++x)
