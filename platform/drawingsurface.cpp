@@ -157,10 +157,11 @@ QColor DrawingSurface::resolve(OleColor color) const
 
 QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint)
 {
+    // The image is handed out or copied: no painter may write into it then.
+    closePainter();
     ratio = std::max(ratio, MinimumDevicePixelRatio);
     if (ratio == m_devicePixelRatio || !repaint)
         return m_image;
-    closePainter();
     const QImage image = m_image;
     const qreal savedRatio = m_devicePixelRatio;
     const OleColor foreColor = m_foreColor;
