@@ -48,8 +48,10 @@ public:
     static constexpr qsizetype GlyphCacheCapacityKiB = 1024;
     static constexpr qsizetype PolygonCacheCapacity = 4096;
     static constexpr qsizetype PictureCacheCapacityKiB = 1024;
-    // Polygons with a larger bounding box are drawn directly, uncached.
-    static constexpr qint64 MaxCachedPolygonPixels = qint64(1) << 20;
+    // Polygons with a larger bounding box are drawn directly, uncached: a
+    // new polygon is rasterised into an image of its box first, which a
+    // large control resized step by step would pay at every step.
+    static constexpr qint64 MaxCachedPolygonPixels = qint64(1) << 18;
 
     struct CacheUse
     {
