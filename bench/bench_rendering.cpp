@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// Rendering costs of the odometer: a full repaint of the default ten-digit
-// control, and as a peer a ten-digit QLCDNumber of the same size rendered into
-// an image of the same size.
+// Rendering costs of the odometer measured against a fixed reference in the
+// same run: a ten-digit QLCDNumber in its default style showing 1234567890,
+// rendered into a 217 x 48 ARGB32 image, the size of the default control.
+// The odometer's full repaint goes through dispatch (Refresh), as hosts ask
+// for it; a fine tick turns one wheel, a coarse tick repaints every cell.
+// Spinview's three stored sets are repainted in full as well. After the
+// table each cost is printed as a ratio to the reference, one a line,
+// "NAME / QLCDNumber: R": only ratios compare between machines.
 
 #include "componentloader.h"
-#include "controlobject.h"
-#include "drawingsurface.h"
+#include "formfile.h"
 #include "hostcontainer.h"
 #include "hostedcontrol.h"
-#include "site.h"
 #include "zerezivuids.h"
 
 #include <QApplication>
@@ -20,66 +23,161 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
-struct Odometer
+// The reference: a ten-digit QLCDNumber of the default control's size.
+constexpr int ReferenceDigits = 10;
+constexpr int ReferenceValue = 1234567890;
+const QSize referenceSize(217, 48);
+
+// The stored sets of Spinview's main window, by name.
+const char *const storedSets[] = { "ZerEzivu4", "ZerEzivu2", "ZerEzivu1" };
+
+const char *const referenceName = "BM_QLCDNumber";
+const char *const redrawName = "BM_Redraw";
+const char *const fineTickName = "BM_FineTick";
+const char *const coarseTickName = "BM_CoarseTick";
+const std::string storedSetPrefix = "BM_Redraw/";
+
+// A fine roll of one unit: 40 ticks that each turn the last wheel.
+constexpr double FineFrom = 1.0;
+constexpr double FineTo = 1.1;
+constexpr qint32 FineWheelStep = 40;
+// A coarse roll over nine digits in 100 jumps, each repainting every cell.
+constexpr double CoarseFrom = 0.0;
+constexpr double CoarseTo = 1e8;
+constexpr qint32 CoarseDecayStep = 100;
+
+[[noreturn]] void fail(const zol::DispError &error)
 {
-    Odometer()
+    std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+    std::abort();
+}
+
+void put(zol::HostedControl *hosted, const char16_t *name, const zol::Variant &value)
+{
+    // A control that refused a setting would measure the wrong picture.
+    const zol::Status status = hosted->dispatch()->putProperty(name, value);
+    if (!status)
+        fail(status.error());
+}
+
+struct Odometers
+{
+    Odometers()
     {
         qputenv("ZOL_REGISTRY", registryDir.filePath(QStringLiteral("components.ini")).toLocal8Bit());
         const zol::Status registered
             = zol::ComponentLoader::registerLibrary(QString::fromLocal8Bit(ZOL_CONTROL_LIBRARY));
-        if (!registered) {
-            std::fprintf(stderr, "%s\n", qPrintable(registered.error().toString()));
-            std::abort();
-        }
+        if (!registered)
+            fail(registered.error());
         container.setManualTimers(true);
-        hosted = container.createControl(zerezivu::ControlClassId, QStringLiteral("bench")).value();
-        container.firstPlacement(hosted);
-        // A control that refused its value would measure the wrong picture.
-        if (!hosted->dispatch()->putProperty(u"Value", zol::Variant::fromDouble(1234.5)))
-            std::abort();
+        redraw = create(QStringLiteral("redraw"));
+        put(redraw, u"Value", zol::Variant::fromDouble(1234.5));
+        fine = create(QStringLiteral("fine"));
+        put(fine, u"WheelStep", zol::Variant::fromInt32(FineWheelStep));
+        coarse = create(QStringLiteral("coarse"));
+        put(coarse, u"DecayStep", zol::Variant::fromInt32(CoarseDecayStep));
+
+        const zol::Result<zol::FormFile> form = zol::FormFile::load(QStringLiteral(ZOL_SPINVIEW_FORM));
+        if (!form)
+            fail(form.error());
+        for (const char *name : storedSets) {
+            const zol::FormControl *stored = form.value().control(QString::fromLatin1(name));
+            if (!stored)
+                fail(zol::DispError {
+                    zol::ErrorCode::General, QStringLiteral("no stored set %1").arg(QLatin1String(name)) });
+            const zol::Result<zol::HostedControl *> loaded = container.loadControl(*stored);
+            if (!loaded)
+                fail(loaded.error());
+            storedControls[name] = loaded.value();
+        }
+    }
+
+    zol::HostedControl *create(const QString &name)
+    {
+        const zol::Result<zol::HostedControl *> created
+            = container.createControl(zerezivu::ControlClassId, name);
+        if (!created)
+            fail(created.error());
+        container.firstPlacement(created.value());
+        return created.value();
     }
 
     QTemporaryDir registryDir;
     zol::HostContainer container;
-    zol::HostedControl *hosted = nullptr;
+    zol::HostedControl *redraw = nullptr;
+    zol::HostedControl *fine = nullptr;
+    zol::HostedControl *coarse = nullptr;
+    std::map<std::string, zol::HostedControl *> storedControls;
 };
 
-Odometer &odometer()
+Odometers &odometers()
 {
-    static Odometer instance;
+    static Odometers instance;
     return instance;
 }
 
-void BM_OdometerRedraw(benchmark::State &state)
+// Starts a roll from `from` to `to`; the control shows `from` first.
+void startRoll(zol::HostedControl *hosted, double from, double to)
 {
-    zol::Dispatch *dispatch = odometer().hosted->dispatch();
+    put(hosted, u"DecayEnabled", zol::Variant::fromBool(false));
+    put(hosted, u"Value", zol::Variant::fromDouble(from));
+    put(hosted, u"DecayEnabled", zol::Variant::fromBool(true));
+    put(hosted, u"Value", zol::Variant::fromDouble(to));
+}
+
+// One roll tick per iteration; a roll that has ended is started again
+// outside the timing.
+void measureTicks(benchmark::State &state, zol::HostedControl *hosted, double from, double to)
+{
+    startRoll(hosted, from, to);
+    for (auto _ : state) {
+        if (hosted->deliverTimerTicks() == 0) {
+            state.PauseTiming();
+            startRoll(hosted, from, to);
+            state.ResumeTiming();
+            hosted->deliverTimerTicks();
+        }
+    }
+}
+
+void BM_QLCDNumber(benchmark::State &state)
+{
+    QLCDNumber lcd(ReferenceDigits);
+    lcd.resize(referenceSize);
+    QImage image(referenceSize, QImage::Format_ARGB32);
+    for (auto _ : state) {
+        lcd.display(ReferenceValue);
+        lcd.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_QLCDNumber);
+
+void refresh(benchmark::State &state, zol::HostedControl *hosted)
+{
+    zol::Dispatch *dispatch = hosted->dispatch();
     for (auto _ : state) {
         // Refresh is a full repaint plus a change report.
         benchmark::DoNotOptimize(dispatch->callMethod(u"Refresh"));
     }
 }
-BENCHMARK(BM_OdometerRedraw);
 
-void BM_LcdNumberRender(benchmark::State &state)
-{
-    const QSize size = odometer().hosted->site()->extentPixels();
-    QLCDNumber lcd(10);
-    lcd.setSegmentStyle(QLCDNumber::Filled);
-    lcd.resize(size);
-    lcd.display(QStringLiteral("1234.5"));
-    QImage image(size, QImage::Format_RGB32);
-    for (auto _ : state) {
-        lcd.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_LcdNumberRender);
+void BM_Redraw(benchmark::State &state) { refresh(state, odometers().redraw); }
+BENCHMARK(BM_Redraw);
 
-// Prints the ratio of the two after the table.
+void BM_FineTick(benchmark::State &state) { measureTicks(state, odometers().fine, FineFrom, FineTo); }
+BENCHMARK(BM_FineTick);
+
+void BM_CoarseTick(benchmark::State &state) { measureTicks(state, odometers().coarse, CoarseFrom, CoarseTo); }
+BENCHMARK(BM_CoarseTick);
+
+// Prints each cost as a ratio to the reference after the table.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -87,22 +185,30 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.benchmark_name() == "BM_OdometerRedraw")
-                m_odometer = run.GetAdjustedCPUTime();
-            else if (run.benchmark_name() == "BM_LcdNumberRender")
-                m_lcd = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        if (m_odometer > 0 && m_lcd > 0)
-            std::printf("odometer redraw / QLCDNumber render: %.2f\n", m_odometer / m_lcd);
+        const auto reference = m_times.find(referenceName);
+        if (reference == m_times.end() || reference->second <= 0)
+            return;
+        const auto print = [&](const std::string &benchmark, const std::string &label) {
+            const auto found = m_times.find(benchmark);
+            if (found != m_times.end())
+                std::printf("%s / QLCDNumber: %.3f\n", label.c_str(), found->second / reference->second);
+        };
+        print(redrawName, "Redraw");
+        print(fineTickName, "fine tick");
+        print(coarseTickName, "coarse tick");
+        for (const char *name : storedSets)
+            print(storedSetPrefix + name, name);
     }
 
 private:
-    double m_odometer = 0;
-    double m_lcd = 0;
+    std::map<std::string, double> m_times;
 };
 
 } // namespace
@@ -112,6 +218,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (const char *name : storedSets) {
+        benchmark::RegisterBenchmark((storedSetPrefix + name).c_str(),
+            [name](benchmark::State &state) { refresh(state, odometers().storedControls.at(name)); });
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -67,6 +67,7 @@ void OdometerPainter::drawCharacter(QChar character, qint64 x, qint64 y, zol::Ol
 
 void OdometerPainter::redraw(double value)
 {
+    const zol::DrawingSurface::Batch batch(m_surface);
     const qint64 frame = m_geometry.frame();
     // A roll tick leaves the clip of its last cell in force; the background
     // is always repainted whole.
@@ -289,6 +290,7 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
 
 Status OdometerPainter::showRollDigits(double units)
 {
+    const zol::DrawingSurface::Batch batch(m_surface);
     const Status painted = drawDigits(digitsFor(units, 0));
     if (!painted)
         return painted;
@@ -298,6 +300,7 @@ Status OdometerPainter::showRollDigits(double units)
 
 Status OdometerPainter::showTurningWheels(double next, double current, qint32 offset, bool up)
 {
+    const zol::DrawingSurface::Batch batch(m_surface);
     const Status painted = drawWheels(digitsFor(next, 0), digitsFor(current, 0), offset, up);
     if (!painted)
         return painted;
@@ -307,6 +310,7 @@ Status OdometerPainter::showTurningWheels(double next, double current, qint32 of
 
 Status OdometerPainter::drawValueDigits(double value)
 {
+    const zol::DrawingSurface::Batch batch(m_surface);
     const Status painted = drawDigits(digitsFor(value, m_look.decimals));
     if (!painted)
         return painted;

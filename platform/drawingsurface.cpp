@@ -20,6 +20,39 @@ namespace {
 // QPainter scales a paint device up to its ratio, never down.
 constexpr qreal MinimumDevicePixelRatio = 1.0;
 
+// Room around a glyph's measured box in its sprite, in logical pixels: a
+// glyph rasterised without antialiasing may reach a pixel past its box.
+constexpr int GlyphPadding = 3;
+// A sprite larger than this share of the glyph cache is not worth keeping:
+// such a glyph is drawn as text.
+constexpr qsizetype MaxGlyphSpriteKiB = DrawingSurface::GlyphCacheCapacityKiB / 16;
+
+constexpr qsizetype MaxStretchedPictureKiB = DrawingSurface::PictureCacheCapacityKiB / 8;
+
+constexpr qsizetype bytesPerKiB = 1024;
+
+template<typename T>
+void appendRaw(QByteArray &key, const T &value)
+{
+    key.append(reinterpret_cast<const char *>(&value), sizeof(value));
+}
+
+bool isWholeRatio(qreal ratio) { return ratio == std::floor(ratio); }
+
+// Whether every pixel is either fully transparent or fully opaque.
+bool isBilevel(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha != 0 && alpha != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 std::atomic<qint64> imagePixels { DrawingSurface::MaxImagePixels };
 
 int deviceLength(int logical, qreal ratio)
@@ -31,7 +64,25 @@ int deviceLength(int logical, qreal ratio)
 
 } // namespace
 
-DrawingSurface::DrawingSurface() { m_font.setStyleStrategy(QFont::NoAntialias); }
+DrawingSurface::DrawingSurface()
+{
+    m_font.setStyleStrategy(QFont::NoAntialias);
+    m_fontKey = m_font.key();
+}
+
+DrawingSurface::~DrawingSurface() { closePainter(); }
+
+DrawingSurface::Batch::Batch(DrawingSurface &surface)
+    : m_surface(surface)
+{
+    ++m_surface.m_batchDepth;
+}
+
+DrawingSurface::Batch::~Batch()
+{
+    if (--m_surface.m_batchDepth == 0)
+        m_surface.closePainter();
+}
 
 qint64 DrawingSurface::imagePixelLimit() { return imagePixels.load(); }
 
@@ -80,6 +131,7 @@ QSize DrawingSurface::imageClientSize() const
 
 void DrawingSurface::resizeImage()
 {
+    closePainter();
     const QSize deviceSize(deviceLength(m_clientSize.width(), m_devicePixelRatio),
         deviceLength(m_clientSize.height(), m_devicePixelRatio));
     const QSize imageSize = cappedImageSize(deviceSize);
@@ -106,6 +158,8 @@ QColor DrawingSurface::resolve(OleColor color) const
 
 QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint)
 {
+    // The image is handed out or copied: no painter may write into it then.
+    closePainter();
     ratio = std::max(ratio, MinimumDevicePixelRatio);
     if (ratio == m_devicePixelRatio || !repaint)
         return m_image;
@@ -119,6 +173,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     const bool showSuppressed = std::exchange(m_showSuppressed, true);
     setDevicePixelRatio(ratio);
     repaint();
+    closePainter();
     QImage result = std::exchange(m_image, image);
     m_devicePixelRatio = savedRatio;
     m_foreColor = foreColor;
@@ -126,6 +181,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     m_clip = clip;
     m_clipShape = clipShape;
     m_hasClip = hasClip;
+    ++m_clipSerial;
     m_showSuppressed = showSuppressed;
     return result;
 }
@@ -140,13 +196,51 @@ void DrawingSurface::setFont(const QFont &font)
 {
     m_font = font;
     m_font.setStyleStrategy(QFont::NoAntialias);
+    ++m_fontSerial;
+    m_fontKey = m_font.key();
+    m_metrics.reset();
+    m_measuredText.reset();
 }
+
+const QFontMetricsF &DrawingSurface::fontMetrics() const
+{
+    if (!m_metrics)
+        m_metrics.emplace(m_font);
+    return *m_metrics;
+}
+
+QPainter &DrawingSurface::batchPainter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // A fresh painter has no clip and the default font.
+        m_painterClipSerial = m_clipSerial - 1;
+        m_painterFontSerial = m_fontSerial - 1;
+    }
+    if (m_painterClipSerial != m_clipSerial) {
+        if (m_hasClip)
+            applyClip(*m_painter);
+        else
+            m_painter->setClipping(false);
+        m_painterClipSerial = m_clipSerial;
+    }
+    return *m_painter;
+}
+
+void DrawingSurface::closePainter() { m_painter.reset(); }
 
 template<typename Paint>
 void DrawingSurface::paint(Paint &&painting)
 {
     if (m_image.isNull())
         return;
+    if (m_batchDepth > 0) {
+        painting(batchPainter());
+        return;
+    }
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -199,10 +293,13 @@ void DrawingSurface::fillRectangle(int left, int top, int right, int bottom)
         // stroked, because Qt's outline loses a corner pixel when the
         // rectangle reaches past the image.
         const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-        painter.fillRect(area, resolve(m_foreColor));
+        const QColor edge = resolve(m_foreColor);
+        const QColor fill = resolve(m_fillColor);
+        painter.fillRect(area, edge);
+        // An edge in the fill colour needs no second fill.
         const QRect inside = area.adjusted(1, 1, -1, -1);
-        if (inside.isValid())
-            painter.fillRect(inside, resolve(m_fillColor));
+        if (inside.isValid() && fill != edge)
+            painter.fillRect(inside, fill);
     });
 }
 
@@ -217,11 +314,135 @@ void DrawingSurface::drawPolygon(QPainter &painter, std::span<const QPoint> vert
     painter.drawPoints(vertices.data(), int(vertices.size()));
 }
 
+std::optional<QRect> DrawingSurface::polygonBounds(std::span<const QPoint> vertices) const
+{
+    qint64 minX = std::numeric_limits<qint64>::max();
+    qint64 minY = minX;
+    qint64 maxX = std::numeric_limits<qint64>::min();
+    qint64 maxY = maxX;
+    for (const QPoint &vertex : vertices) {
+        minX = std::min<qint64>(minX, vertex.x());
+        minY = std::min<qint64>(minY, vertex.y());
+        maxX = std::max<qint64>(maxX, vertex.x());
+        maxY = std::max<qint64>(maxY, vertex.y());
+    }
+    // One pixel of margin on each side holds whatever the outline's pen
+    // reaches past the vertices.
+    const QSize area = imageClientSize();
+    const int left = int(std::clamp<qint64>(minX - 1, 0, area.width()));
+    const int top = int(std::clamp<qint64>(minY - 1, 0, area.height()));
+    const int right = int(std::clamp<qint64>(maxX + 2, 0, area.width()));
+    const int bottom = int(std::clamp<qint64>(maxY + 2, 0, area.height()));
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QImage DrawingSurface::polygonShape(std::span<const QPoint> vertices, const QRect &bounds) const
+{
+    QImage shape(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    if (shape.isNull())
+        return shape;
+    shape.fill(Qt::transparent);
+    QPainter shapePainter(&shape);
+    shapePainter.setRenderHint(QPainter::Antialiasing, false);
+    shapePainter.translate(-bounds.left(), -bounds.top());
+    drawPolygon(shapePainter, vertices);
+    return shape;
+}
+
+std::unique_ptr<DrawingSurface::PolygonRaster> DrawingSurface::rasterisePolygon(
+    std::span<const QPoint> vertices, const QRect &bounds) const
+{
+    const QImage shape = polygonShape(vertices, bounds);
+    if (shape.isNull())
+        return nullptr;
+    auto raster = std::make_unique<PolygonRaster>();
+    raster->topLeft = bounds.topLeft();
+    // Runs of one colour along each row; a run that continues one of the
+    // row above with the same ends and colour grows that one downwards.
+    QList<qsizetype> above;
+    QList<qsizetype> current;
+    for (int y = 0; y < shape.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
+        current.clear();
+        int x = 0;
+        while (x < shape.width()) {
+            const QRgb colour = line[x];
+            const int alpha = qAlpha(colour);
+            if (alpha == 0) {
+                ++x;
+                continue;
+            }
+            if (alpha != 255)
+                return nullptr; // not a plain shape: drawn directly
+            const int start = x;
+            while (x < shape.width() && line[x] == colour)
+                ++x;
+            const QRect row(start, y, x - start, 1);
+            qsizetype joined = -1;
+            for (const qsizetype index : std::as_const(above)) {
+                PolygonRaster::Run &run = raster->runs[index];
+                if (run.colour == colour && run.rectangle.left() == row.left()
+                    && run.rectangle.right() == row.right()) {
+                    run.rectangle.setBottom(y);
+                    joined = index;
+                    break;
+                }
+            }
+            if (joined < 0) {
+                raster->runs.append({ row, colour });
+                joined = raster->runs.size() - 1;
+            }
+            current.append(joined);
+        }
+        std::swap(above, current);
+    }
+    return raster;
+}
+
 void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
 {
     if (vertices.empty())
         return;
     paint([&](QPainter &painter) {
+        const std::optional<QRect> bounds = polygonBounds(vertices);
+        if (!bounds)
+            return;
+        // The frame's polygons come back at every repaint with the same
+        // vertices and colours: their pixels are kept as rectangles.
+        const QColor edge = resolve(m_foreColor);
+        const QColor fill = resolve(m_fillColor);
+        if (qint64(bounds->width()) * bounds->height() <= MaxCachedPolygonPixels) {
+            QByteArray key;
+            key.reserve(qsizetype(sizeof(int) * (2 * vertices.size() + 4) + 2 * sizeof(QRgb)));
+            for (const QPoint &vertex : vertices) {
+                appendRaw(key, vertex.x());
+                appendRaw(key, vertex.y());
+            }
+            appendRaw(key, bounds->left());
+            appendRaw(key, bounds->top());
+            appendRaw(key, bounds->width());
+            appendRaw(key, bounds->height());
+            appendRaw(key, edge.rgba());
+            appendRaw(key, fill.rgba());
+            const PolygonRaster *raster = m_polygons.object(key);
+            std::unique_ptr<PolygonRaster> made;
+            if (!raster) {
+                made = rasterisePolygon(vertices, *bounds);
+                raster = made.get();
+            }
+            if (raster) {
+                for (const PolygonRaster::Run &run : raster->runs)
+                    painter.fillRect(run.rectangle.translated(raster->topLeft), QColor::fromRgb(run.colour));
+                if (made) {
+                    const qsizetype cost = made->runs.size() + 1;
+                    if (cost <= m_polygons.maxCost())
+                        m_polygons.insert(key, made.release(), cost);
+                }
+                return;
+            }
+        }
         if (m_devicePixelRatio == 1.0) {
             drawPolygon(painter, vertices);
             return;
@@ -231,45 +452,21 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
         // a ratio of 1. The shape is painted at logical resolution and
         // stretched instead, so each logical pixel it covers becomes a whole
         // block of device pixels and a frame line keeps its logical width.
-        qint64 minX = std::numeric_limits<qint64>::max();
-        qint64 minY = minX;
-        qint64 maxX = std::numeric_limits<qint64>::min();
-        qint64 maxY = maxX;
-        for (const QPoint &vertex : vertices) {
-            minX = std::min<qint64>(minX, vertex.x());
-            minY = std::min<qint64>(minY, vertex.y());
-            maxX = std::max<qint64>(maxX, vertex.x());
-            maxY = std::max<qint64>(maxY, vertex.y());
-        }
-        // One pixel of margin on each side holds whatever the outline's pen
-        // reaches past the vertices.
-        const QSize area = imageClientSize();
-        const int left = int(std::clamp<qint64>(minX - 1, 0, area.width()));
-        const int top = int(std::clamp<qint64>(minY - 1, 0, area.height()));
-        const int right = int(std::clamp<qint64>(maxX + 2, 0, area.width()));
-        const int bottom = int(std::clamp<qint64>(maxY + 2, 0, area.height()));
-        if (right <= left || bottom <= top)
-            return;
-        QImage shape(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
-        if (shape.isNull())
-            return;
-        shape.fill(Qt::transparent);
-        {
-            QPainter shapePainter(&shape);
-            shapePainter.setRenderHint(QPainter::Antialiasing, false);
-            shapePainter.translate(-left, -top);
-            drawPolygon(shapePainter, vertices);
-        }
-        painter.drawImage(QPoint(left, top), shape);
+        const QImage shape = polygonShape(vertices, *bounds);
+        if (!shape.isNull())
+            painter.drawImage(bounds->topLeft(), shape);
     });
 }
 
 Status DrawingSurface::selectClip(const SurfaceRegion *region)
 {
     if (!region) {
-        m_hasClip = false;
-        m_clip = QRegion();
-        m_clipShape = SurfaceRegion();
+        if (m_hasClip) {
+            m_hasClip = false;
+            m_clip = QRegion();
+            m_clipShape = SurfaceRegion();
+            ++m_clipSerial;
+        }
         return {};
     }
     if (region->isNull())
@@ -277,6 +474,7 @@ Status DrawingSurface::selectClip(const SurfaceRegion *region)
     m_clip = region->region();
     m_clipShape = *region;
     m_hasClip = true;
+    ++m_clipSerial;
     return {};
 }
 
@@ -288,33 +486,160 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
         return {};
     // In floating point: a place near the end of the pixel range plus a
     // size may pass it.
-    paint([&](QPainter &painter) { painter.drawImage(QRectF(x, y, width, height), picture.image()); });
+    const QRectF target(x, y, width, height);
+    paint([&](QPainter &painter) {
+        const QImage &source = picture.image();
+        // Stretching is the costly part, and the cells and the background
+        // are painted at the same places again and again. An opaque
+        // picture's stretched pixels depend on nothing but the picture,
+        // its place and the clip, so those drawn once are kept, read back
+        // from the image, and copied under the same clip at the next use.
+        if (source.hasAlphaChannel() || !isWholeRatio(m_devicePixelRatio)) {
+            painter.drawImage(target, source);
+            return;
+        }
+        const qint64 ratio = qint64(m_devicePixelRatio);
+        const qint64 deviceLeft = qint64(x) * ratio;
+        const qint64 deviceTop = qint64(y) * ratio;
+        const qint64 deviceWidth = qint64(width) * ratio;
+        const qint64 deviceHeight = qint64(height) * ratio;
+        const bool inside = deviceLeft >= 0 && deviceTop >= 0 && deviceLeft + deviceWidth <= m_image.width()
+            && deviceTop + deviceHeight <= m_image.height();
+        const double kib = double(deviceWidth) * double(deviceHeight) * 4 / bytesPerKiB;
+        if (!inside || kib > double(MaxStretchedPictureKiB)) {
+            painter.drawImage(target, source);
+            return;
+        }
+        QByteArray key;
+        appendRaw(key, source.cacheKey());
+        appendRaw(key, x);
+        appendRaw(key, y);
+        appendRaw(key, width);
+        appendRaw(key, height);
+        appendRaw(key, m_devicePixelRatio);
+        if (const StretchedPicture *kept = m_pictures.object(key);
+            kept && kept->clipped == m_hasClip && (!m_hasClip || kept->clip == m_clip)) {
+            painter.drawImage(QPoint(x, y), kept->image);
+            return;
+        }
+        painter.drawImage(target, source);
+        auto kept = std::make_unique<StretchedPicture>();
+        kept->image = m_image.copy(int(deviceLeft), int(deviceTop), int(deviceWidth), int(deviceHeight));
+        if (kept->image.isNull())
+            return;
+        kept->image.setDevicePixelRatio(m_devicePixelRatio);
+        kept->clipped = m_hasClip;
+        kept->clip = m_clip;
+        const qsizetype cost = 1 + kept->image.sizeInBytes() / bytesPerKiB;
+        m_pictures.insert(key, kept.release(), cost);
+    });
     return {};
 }
 
 double DrawingSurface::textWidth(const QString &text) const
 {
-    return QFontMetricsF(m_font).horizontalAdvance(text);
+    // The painter measures one text again and again ("0" for the cells).
+    if (!m_measuredText || text != *m_measuredText) {
+        m_measuredWidth = fontMetrics().horizontalAdvance(text);
+        m_measuredText = text;
+    }
+    return m_measuredWidth;
 }
 
 double DrawingSurface::textHeight(const QString &text) const
 {
     Q_UNUSED(text)
-    return QFontMetricsF(m_font).height();
+    return fontMetrics().height();
+}
+
+const DrawingSurface::GlyphSprite *DrawingSurface::glyphSprite(QChar character, const QColor &colour)
+{
+    QByteArray key = m_fontKey.toUtf8();
+    appendRaw(key, character.unicode());
+    appendRaw(key, colour.rgba());
+    appendRaw(key, m_devicePixelRatio);
+    if (const GlyphSprite *sprite = m_glyphs.object(key))
+        return sprite;
+
+    auto sprite = std::make_unique<GlyphSprite>();
+    const QFontMetricsF &metrics = fontMetrics();
+    const QRectF box = metrics.boundingRect(character);
+    const double ascent = metrics.ascent();
+    // The character is drawn as textOut draws it, its cell's top-left at
+    // `origin`, so its baseline falls on the same fraction of a pixel. The
+    // sprite holds the glyph's ink and its whole cell, where an underline
+    // or a strikeout line runs.
+    const double left = std::ceil(std::max(0.0, -box.left()));
+    const double above = std::ceil(std::max(0.0, -(ascent + box.top())));
+    const double right = std::max({ 0.0, box.right(), metrics.horizontalAdvance(character) });
+    const double below = std::max({ 0.0, ascent + box.bottom(), metrics.height() });
+    const double width = left + std::ceil(right) + 2 * GlyphPadding;
+    const double height = above + std::ceil(below) + 2 * GlyphPadding;
+    const double kib = width * height * m_devicePixelRatio * m_devicePixelRatio * 4 / bytesPerKiB;
+    if (std::isfinite(kib) && kib <= double(MaxGlyphSpriteKiB)) {
+        sprite->origin = QPoint(GlyphPadding + int(left), GlyphPadding + int(above));
+        QImage image(QSize(int(width * m_devicePixelRatio), int(height * m_devicePixelRatio)),
+            QImage::Format_ARGB32_Premultiplied);
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(m_devicePixelRatio);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setRenderHint(QPainter::TextAntialiasing, false);
+                painter.setFont(m_font);
+                painter.setPen(colour);
+                painter.drawText(
+                    QPointF(sprite->origin.x(), sprite->origin.y() + ascent), QString(character));
+            }
+            // Partly covered pixels would blend with what lies below: such
+            // a glyph is drawn as text.
+            if (isBilevel(image))
+                sprite->image = std::move(image);
+        }
+    }
+    const qsizetype cost = 1 + sprite->image.sizeInBytes() / bytesPerKiB;
+    return m_glyphs.insert(key, sprite.release(), cost) ? m_glyphs.object(key) : nullptr;
 }
 
 void DrawingSurface::textOut(int x, int y, QChar character)
 {
     paint([&](QPainter &painter) {
-        painter.setFont(m_font);
-        painter.setPen(resolve(m_foreColor));
-        const double ascent = QFontMetricsF(m_font).ascent();
+        const QColor colour = resolve(m_foreColor);
+        // Sprites need whole device pixels for every logical one.
+        if (isWholeRatio(m_devicePixelRatio)) {
+            if (const GlyphSprite *sprite = glyphSprite(character, colour);
+                sprite && !sprite->image.isNull()) {
+                const QSize logical = sprite->image.deviceIndependentSize().toSize();
+                const qint64 left = qint64(x) - sprite->origin.x();
+                const qint64 top = qint64(y) - sprite->origin.y();
+                const QSize shown = imageClientSize();
+                if (left < shown.width() && top < shown.height() && left + logical.width() > 0
+                    && top + logical.height() > 0)
+                    painter.drawImage(QPoint(int(left), int(top)), sprite->image);
+                return;
+            }
+        }
+        if (!m_painter || m_painterFontSerial != m_fontSerial) {
+            painter.setFont(m_font);
+            if (m_painter)
+                m_painterFontSerial = m_fontSerial;
+        }
+        painter.setPen(colour);
+        const double ascent = fontMetrics().ascent();
         painter.drawText(QPointF(x, y + ascent), QString(character));
     });
 }
 
+DrawingSurface::CacheUse DrawingSurface::cacheUse() const
+{
+    return CacheUse { m_glyphs.count(), m_glyphs.totalCost(), m_polygons.count(), m_polygons.totalCost(),
+        m_pictures.count(), m_pictures.totalCost() };
+}
+
 void DrawingSurface::show()
 {
+    closePainter();
     if (m_showHandler && !m_showSuppressed)
         m_showHandler();
 }

@@ -7,7 +7,9 @@
 #include "surfaceregion.h"
 #include "zolplatform_export.h"
 
+#include <QCache>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPalette>
 #include <QPoint>
@@ -15,6 +17,7 @@
 #include <QSizeF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -39,6 +42,28 @@ public:
     static constexpr int MaxImageSide = 32767;
     static constexpr qint64 MaxImagePixels = qint64(32) * 1024 * 1024; // 128 MiB at 32 bits a pixel
 
+    // Caches of rasterised shapes, each dropping its least recently used
+    // entries beyond its cap. Glyph sprites and stretched pictures are
+    // counted in KiB of image, polygons in filled rectangles.
+    static constexpr qsizetype GlyphCacheCapacityKiB = 1024;
+    static constexpr qsizetype PolygonCacheCapacity = 4096;
+    static constexpr qsizetype PictureCacheCapacityKiB = 1024;
+    // Polygons with a larger bounding box are drawn directly, uncached: a
+    // new polygon is rasterised into an image of its box first, which a
+    // large control resized step by step would pay at every step.
+    static constexpr qint64 MaxCachedPolygonPixels = qint64(1) << 18;
+
+    struct CacheUse
+    {
+        qsizetype glyphs = 0;
+        qsizetype glyphKiB = 0;
+        qsizetype polygons = 0;
+        qsizetype polygonRectangles = 0;
+        qsizetype pictures = 0;
+        qsizetype pictureKiB = 0;
+    };
+    CacheUse cacheUse() const;
+
     // The most pixels an image holds, for the whole process: MaxImagePixels
     // unless lowered. A process that restores stored sets by the thousand
     // (the fuzz targets) lowers it, so that a huge client area costs
@@ -48,7 +73,24 @@ public:
     static void setImagePixelLimit(qint64 pixels);
 
     DrawingSurface();
+    ~DrawingSurface();
     Q_DISABLE_COPY_MOVE(DrawingSurface)
+
+    // Keeps one QPainter open on the image for the operations made while it
+    // lives, instead of one per operation; a repaint of many primitives
+    // holds one. Batches nest. The painter is closed by show() and whenever
+    // the image itself changes, and opened again by the next operation, so
+    // the image is never shared while a painter writes into it.
+    class ZOLPLATFORM_EXPORT Batch
+    {
+    public:
+        explicit Batch(DrawingSurface &surface);
+        ~Batch();
+        Q_DISABLE_COPY_MOVE(Batch)
+
+    private:
+        DrawingSurface &m_surface;
+    };
 
     // Client area in logical pixels. The image keeps what it held where the
     // sizes overlap; new area is filled with the background colour.
@@ -121,6 +163,44 @@ public:
 private:
     template<typename Paint>
     void paint(Paint &&painting);
+    // A character in one colour, font and ratio, drawn once into an image
+    // of its own and then copied wherever it is drawn. Text is drawn
+    // without antialiasing, so its pixels are either the colour or
+    // untouched and the copy leaves exactly the pixels drawing would.
+    struct GlyphSprite
+    {
+        QImage image; // null when the glyph must be drawn as text
+        QPoint origin; // where the cell's top-left corner lies in the sprite
+    };
+    // A polygon's pixels as rectangles of one colour each, relative to the
+    // top-left of its bounding box.
+    struct PolygonRaster
+    {
+        struct Run
+        {
+            QRect rectangle;
+            QRgb colour;
+        };
+        QPoint topLeft;
+        QList<Run> runs;
+    };
+    // An opaque picture as it was stretched to one place under one clip.
+    struct StretchedPicture
+    {
+        QImage image;
+        bool clipped = false;
+        QRegion clip;
+    };
+    const GlyphSprite *glyphSprite(QChar character, const QColor &colour);
+    // The polygon's bounding box with a pixel of margin, cut to the image.
+    std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
+    // The polygon drawn at logical resolution into an image of its bounds.
+    QImage polygonShape(std::span<const QPoint> vertices, const QRect &bounds) const;
+    std::unique_ptr<PolygonRaster> rasterisePolygon(
+        std::span<const QPoint> vertices, const QRect &bounds) const;
+    QPainter &batchPainter();
+    void closePainter();
+    const QFontMetricsF &fontMetrics() const;
     void resizeImage();
     void drawPolygon(QPainter &painter, std::span<const QPoint> vertices) const;
     void applyClip(QPainter &painter) const;
@@ -141,6 +221,26 @@ private:
     std::optional<QPalette> m_palette;
     bool m_hasClip = false;
     bool m_showSuppressed = false;
+    // Counts clip changes, so an open painter takes a new clip only once.
+    quint64 m_clipSerial = 0;
+    quint64 m_fontSerial = 0;
+
+    // The painter of the open batch, and the clip and font it holds.
+    int m_batchDepth = 0;
+    std::unique_ptr<QPainter> m_painter;
+    quint64 m_painterClipSerial = 0;
+    quint64 m_painterFontSerial = 0;
+
+    // Measures of the current font: they are asked for at every repaint
+    // and every roll tick, and measuring means shaping text.
+    mutable std::optional<QFontMetricsF> m_metrics;
+    mutable std::optional<QString> m_measuredText;
+    mutable double m_measuredWidth = 0;
+    QString m_fontKey;
+
+    QCache<QByteArray, GlyphSprite> m_glyphs { GlyphCacheCapacityKiB };
+    QCache<QByteArray, PolygonRaster> m_polygons { PolygonCacheCapacity };
+    QCache<QByteArray, StretchedPicture> m_pictures { PictureCacheCapacityKiB };
     std::function<void()> m_showHandler;
 };
 

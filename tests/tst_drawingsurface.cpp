@@ -4,6 +4,7 @@
 #include "systemcolor.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QScopeGuard>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace zol;
 
@@ -179,6 +181,9 @@ private Q_SLOTS:
     void lowerPixelLimit();
     void hugeClientKeepsItsSize();
     void showCallsHandler();
+    void keptShapesMatchDirectPainting_data();
+    void keptShapesMatchDirectPainting();
+    void cachesStayWithinTheirCaps();
 };
 
 void TestDrawingSurface::clearFillsWithBackColor()
@@ -784,6 +789,129 @@ void TestDrawingSurface::showCallsHandler()
     surface.setShowHandler([&] { ++calls; });
     surface.show();
     QCOMPARE(calls, 1);
+}
+
+void TestDrawingSurface::keptShapesMatchDirectPainting_data()
+{
+    QTest::addColumn<bool>("batched");
+    QTest::addColumn<bool>("decorated");
+    QTest::newRow("one painter per operation") << false << false;
+    QTest::newRow("in a batch") << true << false;
+    QTest::newRow("underlined and struck out") << true << true;
+}
+
+void TestDrawingSurface::keptShapesMatchDirectPainting()
+{
+    // Characters and polygons drawn from what the surface keeps of earlier
+    // drawings leave the pixels QPainter leaves, also cut by a clip and
+    // partly outside the image.
+    QFETCH(bool, batched);
+    QFETCH(bool, decorated);
+    const QSize size(48, 36);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(22);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setUnderline(decorated);
+    font.setStrikeOut(decorated);
+    const SurfaceRegion ellipse = SurfaceRegion::ellipse(3, 2, 43, 32);
+    const QRegion clip = ellipse.region();
+    const std::array slanted { QPoint(-3, 4), QPoint(30, 1), QPoint(44, 20), QPoint(20, 40), QPoint(6, 30),
+        QPoint(2, 18) };
+    const std::array places { QPoint(5, 3), QPoint(-6, 20), QPoint(38, -9), QPoint(5, 3) };
+    const QString characters = QStringLiteral("1gW1");
+    QImage stripes(5, 7, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixel(x, y, qRgb(40 * x, 30 * y, 200));
+    }
+    const PicturePtr picture = Picture::fromImage(stripes);
+    const QRect stretched(4, 6, 30, 20);
+
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        QPen pen(QColor(rgbOf(Green)), 1);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(QColor(rgbOf(Red)));
+        painter.drawPolygon(slanted.data(), int(slanted.size()), Qt::OddEvenFill);
+        painter.drawPoints(slanted.data(), int(slanted.size()));
+        painter.setClipRegion(clip);
+        painter.drawImage(QRectF(stretched), stripes);
+        painter.setFont(font);
+        painter.setPen(QColor(rgbOf(Blue)));
+        const double ascent = QFontMetricsF(font).ascent();
+        for (qsizetype i = 0; i < characters.size(); ++i)
+            painter.drawText(QPointF(places[i].x(), places[i].y() + ascent), QString(characters.at(i)));
+    }
+
+    DrawingSurface surface;
+    prepare(surface, size);
+    surface.setFont(font);
+    // Twice: the second round draws from what the first one kept.
+    for (int round = 0; round < 2; ++round) {
+        std::optional<DrawingSurface::Batch> batch;
+        if (batched)
+            batch.emplace(surface);
+        QVERIFY(surface.selectClip(nullptr));
+        surface.clear();
+        surface.setForeColor(Green);
+        surface.setFillColor(Red);
+        surface.fillPolygon(slanted);
+        QVERIFY(surface.selectClip(&ellipse));
+        QVERIFY(surface.paintPicture(
+            *picture, stretched.x(), stretched.y(), stretched.width(), stretched.height()));
+        surface.setForeColor(Blue);
+        for (qsizetype i = 0; i < characters.size(); ++i)
+            surface.textOut(places[i].x(), places[i].y(), characters.at(i));
+        batch.reset();
+        CHECK_PIXELS(surface.image(), [&](int x, int y) { return expected.pixel(x, y); });
+    }
+    QVERIFY(surface.cacheUse().glyphs > 0);
+    QVERIFY(surface.cacheUse().polygons > 0);
+    QVERIFY(surface.cacheUse().pictures > 0);
+}
+
+void TestDrawingSurface::cachesStayWithinTheirCaps()
+{
+    // A thousand fonts, colours, polygons and pictures: the surface keeps only as
+    // much as its caps allow, dropping what it used least recently.
+    constexpr int Rounds = 1000;
+    DrawingSurface surface;
+    prepare(surface, QSize(80, 60));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    qsizetype mostGlyphKiB = 0;
+    qsizetype mostRectangles = 0;
+    qsizetype mostPictureKiB = 0;
+    for (int i = 0; i < Rounds; ++i) {
+        font.setPointSizeF(8.0 + 0.05 * i);
+        surface.setFont(font);
+        surface.setForeColor(rgbColor(i % 256, (i * 7) % 256, (i * 13) % 256));
+        surface.textOut(10, 5, QChar(u'0' + i % 10));
+        surface.setFillColor(rgbColor((i * 3) % 256, i % 256, 0));
+        const std::array polygon { QPoint(i % 70, 0), QPoint(79, i % 50), QPoint(40, 59), QPoint(0, 30),
+            QPoint(5, 5), QPoint(i % 20, i % 30) };
+        surface.fillPolygon(polygon);
+        QImage plain(3, 3, QImage::Format_RGB32);
+        plain.fill(QColor(i % 256, 80, 120));
+        QVERIFY(surface.paintPicture(*Picture::fromImage(plain), i % 40, i % 30, 10 + i % 30, 10 + i % 30));
+        const DrawingSurface::CacheUse use = surface.cacheUse();
+        mostPictureKiB = std::max(mostPictureKiB, use.pictureKiB);
+        mostGlyphKiB = std::max(mostGlyphKiB, use.glyphKiB);
+        mostRectangles = std::max(mostRectangles, use.polygonRectangles);
+    }
+    const DrawingSurface::CacheUse use = surface.cacheUse();
+    QVERIFY2(
+        mostGlyphKiB <= DrawingSurface::GlyphCacheCapacityKiB, qPrintable(QString::number(mostGlyphKiB)));
+    QVERIFY2(
+        mostRectangles <= DrawingSurface::PolygonCacheCapacity, qPrintable(QString::number(mostRectangles)));
+    QVERIFY2(mostPictureKiB <= DrawingSurface::PictureCacheCapacityKiB,
+        qPrintable(QString::number(mostPictureKiB)));
+    // Every cache was in use and had to drop entries.
+    QVERIFY(use.pictures > 0 && use.pictures < Rounds);
+    QVERIFY(use.glyphs > 0 && use.glyphs < Rounds);
+    QVERIFY(use.polygons > 0 && use.polygons < Rounds);
 }
 
 QTEST_MAIN(TestDrawingSurface)
