@@ -171,6 +171,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     const SurfaceRegion clipShape = m_clipShape;
     const bool hasClip = m_hasClip;
     const bool showSuppressed = std::exchange(m_showSuppressed, true);
+    const QRect changed = m_changed;
     setDevicePixelRatio(ratio);
     repaint();
     closePainter();
@@ -183,6 +184,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     m_hasClip = hasClip;
     ++m_clipSerial;
     m_showSuppressed = showSuppressed;
+    m_changed = changed;
     return result;
 }
 
@@ -267,8 +269,19 @@ void DrawingSurface::applyClip(QPainter &painter) const
     painter.setClipPath(path);
 }
 
+void DrawingSurface::markChanged(const QRect &rect)
+{
+    if (m_image.isNull())
+        return;
+    QRect touched = rect & QRect(QPoint(0, 0), imageClientSize());
+    if (m_hasClip)
+        touched &= m_clip.boundingRect();
+    m_changed |= touched;
+}
+
 void DrawingSurface::clear()
 {
+    markChanged(QRect(QPoint(0, 0), imageClientSize()));
     paint([this](QPainter &painter) {
         painter.fillRect(QRect(QPoint(0, 0), imageClientSize()), resolve(m_backColor));
     });
@@ -288,6 +301,7 @@ void DrawingSurface::fillRectangle(int left, int top, int right, int bottom)
     bottom = std::clamp(bottom, -1, shown.height() + 1);
     if (right <= left || bottom <= top)
         return;
+    markChanged(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
     paint([&](QPainter &painter) {
         // The edge is the whole area less its inside; filled rather than
         // stroked, because Qt's outline loses a corner pixel when the
@@ -405,6 +419,8 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
 {
     if (vertices.empty())
         return;
+    if (const std::optional<QRect> bounds = polygonBounds(vertices))
+        markChanged(*bounds);
     paint([&](QPainter &painter) {
         const std::optional<QRect> bounds = polygonBounds(vertices);
         if (!bounds)
@@ -487,6 +503,9 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
     // In floating point: a place near the end of the pixel range plus a
     // size may pass it.
     const QRectF target(x, y, width, height);
+    // Cut in floating point first: a rectangle far past the image has no
+    // integer corners.
+    markChanged((target & QRectF(QPointF(0, 0), QSizeF(imageClientSize()))).toAlignedRect());
     paint([&](QPainter &painter) {
         const QImage &source = picture.image();
         // Stretching is the costly part, and the cells and the background
@@ -604,6 +623,21 @@ const DrawingSurface::GlyphSprite *DrawingSurface::glyphSprite(QChar character, 
 
 void DrawingSurface::textOut(int x, int y, QChar character)
 {
+    {
+        // The character's cell with a line's height around it, where
+        // overhangs, underline and strikeout may reach.
+        const QSize shown = imageClientSize();
+        const auto margin = qint64(std::ceil(fontMetrics().height()));
+        const auto width = qint64(std::ceil(fontMetrics().horizontalAdvance(character)));
+        const auto held
+            = [](qint64 value, int limit) { return int(std::clamp<qint64>(value, -1, limit + 1)); };
+        const int left = held(qint64(x) - margin, shown.width());
+        const int top = held(qint64(y) - margin, shown.height());
+        const int right = held(qint64(x) + width + margin, shown.width());
+        const int bottom = held(qint64(y) + 2 * margin, shown.height());
+        if (right > left && bottom > top)
+            markChanged(QRect(left, top, right - left, bottom - top));
+    }
     paint([&](QPainter &painter) {
         const QColor colour = resolve(m_foreColor);
         // Sprites need whole device pixels for every logical one.

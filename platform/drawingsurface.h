@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 class QPainter;
 
@@ -131,6 +132,9 @@ public:
 
     // Called by show(); the site schedules one repaint of its window there.
     void setShowHandler(std::function<void()> handler) { m_showHandler = std::move(handler); }
+    // The part of the client area, in logical pixels, that drawing has
+    // touched since the last call; it starts empty again.
+    QRect takeChangedRect() { return std::exchange(m_changed, QRect()); }
 
     void clear();
     void setForeColor(OleColor color) { m_foreColor = color; }
@@ -163,6 +167,8 @@ public:
 private:
     template<typename Paint>
     void paint(Paint &&painting);
+    // Adds what an operation may touch, cut to the client area and the clip.
+    void markChanged(const QRect &rect);
     // A character in one colour, font and ratio, drawn once into an image
     // of its own and then copied wherever it is drawn. Text is drawn
     // without antialiasing, so its pixels are either the colour or
@@ -242,6 +248,7 @@ private:
     QCache<QByteArray, PolygonRaster> m_polygons { PolygonCacheCapacity };
     QCache<QByteArray, StretchedPicture> m_pictures { PictureCacheCapacityKiB };
     std::function<void()> m_showHandler;
+    QRect m_changed;
 };
 
 } // namespace zol

@@ -44,7 +44,7 @@ Site::Site(QWidget *parent)
     setMouseTracking(true);
     m_surface.setTwipsPerPixel(twipsPerPixelX(), twipsPerPixelY());
     m_surface.setDevicePixelRatio(devicePixelRatioF());
-    m_surface.setShowHandler([this] { m_screenFlush.changed(rect()); });
+    m_surface.setShowHandler([this] { m_screenFlush.changed(m_surface.takeChangedRect()); });
     m_surface.setFont(m_font->toQFont());
     connect(m_font.get(), &Font::changed, this, &Site::fontChanged);
     // A site starts at the size Qt gives a new widget; the control sets its own.

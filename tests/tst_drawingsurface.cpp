@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -184,6 +185,8 @@ private Q_SLOTS:
     void keptShapesMatchDirectPainting_data();
     void keptShapesMatchDirectPainting();
     void cachesStayWithinTheirCaps();
+    void changedRectHoldsWhatChanged_data();
+    void changedRectHoldsWhatChanged();
 };
 
 void TestDrawingSurface::clearFillsWithBackColor()
@@ -912,6 +915,86 @@ void TestDrawingSurface::cachesStayWithinTheirCaps()
     QVERIFY(use.pictures > 0 && use.pictures < Rounds);
     QVERIFY(use.glyphs > 0 && use.glyphs < Rounds);
     QVERIFY(use.polygons > 0 && use.polygons < Rounds);
+}
+
+using SurfaceStep = std::function<void(DrawingSurface &)>;
+
+void TestDrawingSurface::changedRectHoldsWhatChanged_data()
+{
+    QTest::addColumn<SurfaceStep>("step");
+    QTest::addColumn<bool>("local");
+    QTest::newRow("clear") << SurfaceStep([](DrawingSurface &s) {
+        s.setBackColor(Red);
+        s.clear();
+    }) << false;
+    QTest::newRow("rectangle") << SurfaceStep([](DrawingSurface &s) {
+        s.setForeColor(Red);
+        s.setFillColor(Green);
+        s.fillRectangle(3, 4, 9, 8);
+    }) << true;
+    QTest::newRow("rectangle far past the image") << SurfaceStep([](DrawingSurface &s) {
+        s.setForeColor(Red);
+        s.setFillColor(Green);
+        s.fillRectangle(30, 2, 2'000'000'000, 5);
+    }) << true;
+    QTest::newRow("polygon") << SurfaceStep([](DrawingSurface &s) {
+        s.setForeColor(Blue);
+        s.setFillColor(Red);
+        const std::array<QPoint, 3> triangle { QPoint(2, 2), QPoint(12, 2), QPoint(2, 9) };
+        s.fillPolygon(triangle);
+    }) << true;
+    QTest::newRow("picture under a clip") << SurfaceStep([](DrawingSurface &s) {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const SurfaceRegion clip = SurfaceRegion::ellipse(5, 1, 15, 9);
+        QVERIFY(s.selectClip(&clip));
+        QVERIFY(s.paintPicture(Picture(image), 0, 0, 40, 40));
+    }) << true;
+    QTest::newRow("character") << SurfaceStep([](DrawingSurface &s) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(14);
+        font.setItalic(true);
+        font.setUnderline(true);
+        s.setFont(font);
+        s.setForeColor(Red);
+        s.textOut(30, 3, QLatin1Char('W'));
+    }) << true;
+}
+
+void TestDrawingSurface::changedRectHoldsWhatChanged()
+{
+    QFETCH(SurfaceStep, step);
+    QFETCH(bool, local);
+    for (const qreal ratio : { 1.0, 2.0 }) {
+        DrawingSurface surface;
+        surface.setDevicePixelRatio(ratio);
+        prepare(surface, QSize(60, 30));
+        (void)surface.takeChangedRect();
+        const QImage before = surface.image().copy();
+        step(surface);
+        const QRect changed = surface.takeChangedRect();
+        QVERIFY(surface.takeChangedRect().isEmpty());
+        // Every device pixel that changed lies in the rectangle.
+        const QImage &after = surface.image();
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    const QPoint logical(int(x / ratio), int(y / ratio));
+                    QVERIFY2(changed.contains(logical),
+                        qPrintable(QStringLiteral("(%1, %2) changed outside %3,%4 %5x%6 at ratio %7")
+                                       .arg(logical.x())
+                                       .arg(logical.y())
+                                       .arg(changed.x())
+                                       .arg(changed.y())
+                                       .arg(changed.width())
+                                       .arg(changed.height())
+                                       .arg(ratio)));
+                }
+            }
+        }
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.width() * changed.height() < 60 * 30, local);
+    }
 }
 
 QTEST_MAIN(TestDrawingSurface)
