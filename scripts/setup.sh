@@ -17,6 +17,8 @@ packages=(
     qt6-declarative-dev
     qt6-declarative-dev-tools
     qml-qt6
+    qml6-module-qtqml
+    qml6-module-qtqml-models
     qml6-module-qtqml-workerscript
     qml6-module-qtquick
     qml6-module-qtquick-controls
