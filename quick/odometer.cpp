@@ -67,7 +67,11 @@ public:
     // one last announced, whatever changed it: a setter, its side effects on
     // other properties, a tick, input.
     void settle();
+    // After a tick of the roll timer, which changes nothing but the roll:
+    // only displayedText and rolling can differ.
+    void settleTick();
     QList<QVariant> currentValues() const;
+    void announceRollEnd();
 
     void forwardEvent(zol::DispId eventId, zol::ArgumentList &arguments);
     void forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons,
@@ -236,6 +240,34 @@ void Odometer::Private::settle()
     if (!alive)
         return;
     settling = false;
+    announceRollEnd();
+}
+
+void Odometer::Private::settleTick()
+{
+    if (settling || !control)
+        return;
+    static const int displayedTextIndex = Odometer::staticMetaObject.indexOfProperty("displayedText");
+    static const int rollingIndex = Odometer::staticMetaObject.indexOfProperty("rolling");
+    const int offset = Odometer::staticMetaObject.propertyOffset();
+    const QVariant text = q->displayedText();
+    const QVariant rollingNow = q->rolling();
+    const QPointer<Odometer> alive(q);
+    // A handler that changes a property settles the rest in full.
+    if (announced.value(displayedTextIndex - offset) != text) {
+        announced[displayedTextIndex - offset] = text;
+        Q_EMIT q->displayedTextChanged();
+    }
+    if (alive && announced.value(rollingIndex - offset) != rollingNow) {
+        announced[rollingIndex - offset] = rollingNow;
+        Q_EMIT q->rollingChanged();
+    }
+    if (alive)
+        announceRollEnd();
+}
+
+void Odometer::Private::announceRollEnd()
+{
     const bool rollingNow = control->isRolling();
     if (wasRolling && !rollingNow) {
         wasRolling = false;
@@ -337,7 +369,7 @@ Odometer::Odometer(QQuickItem *parent)
     setOpaquePainting(true);
     connect(d->site, &OdometerSite::sizeRequested, this, [this] { d->takeRequestedSize(); });
     connect(d->site, &OdometerSite::shown, this, [this] { d->showChanges(); });
-    connect(d->site, &OdometerSite::ticked, this, [this] { d->settle(); });
+    connect(d->site, &OdometerSite::ticked, this, [this] { d->settleTick(); });
     connect(d->site, &OdometerSite::cursorChanged, this, [this] { d->updateCursor(); });
     connect(
         d->site, &OdometerSite::eventRaised, this,

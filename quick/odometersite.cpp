@@ -73,35 +73,36 @@ void OdometerSite::setManualTimers(bool manual)
 QRect OdometerSite::takeChangedArea()
 {
     const QImage &image = m_surface.image();
-    if (m_shownImage.size() != image.size() || m_shownImage.format() != image.format()) {
-        m_shownImage = image;
+    if (m_shownImage.size() != image.size() || m_shownImage.format() != image.format()
+        || image.depth() != int(sizeof(quint32) * 8)) {
+        // A copy of its own, so that the surface's next painting does not
+        // have to copy the image away from it first.
+        m_shownImage = image.copy();
         return QRect(QPoint(0, 0), m_surface.clientPixelSize());
     }
+    const int width = image.width();
+    const size_t rowBytes = size_t(width) * sizeof(quint32);
     int top = image.height();
     int bottom = -1;
-    int left = image.width();
+    int left = width;
     int right = -1;
-    const int bytesPerPixel = image.depth() / 8;
     for (int y = 0; y < image.height(); ++y) {
-        const uchar *now = image.constScanLine(y);
-        const uchar *before = m_shownImage.constScanLine(y);
-        const size_t rowBytes = size_t(image.width()) * size_t(bytesPerPixel);
+        const auto *now = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        auto *before = reinterpret_cast<quint32 *>(m_shownImage.scanLine(y));
         if (std::memcmp(now, before, rowBytes) == 0)
             continue;
         top = std::min(top, y);
         bottom = y;
         int first = 0;
-        while (first < image.width()
-            && std::memcmp(now + first * bytesPerPixel, before + first * bytesPerPixel, bytesPerPixel) == 0)
+        while (first < left && now[first] == before[first])
             ++first;
-        int last = image.width() - 1;
-        while (last > first
-            && std::memcmp(now + last * bytesPerPixel, before + last * bytesPerPixel, bytesPerPixel) == 0)
+        int last = width - 1;
+        while (last > right && last > first && now[last] == before[last])
             --last;
         left = std::min(left, first);
         right = std::max(right, last);
+        std::memcpy(before, now, rowBytes);
     }
-    m_shownImage = image;
     if (bottom < 0)
         return {};
     // The image is in device pixels; the item repaints logical ones.

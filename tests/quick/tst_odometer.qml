@@ -289,6 +289,24 @@ Item {
             verify(!TestHook.tick(odometer))
         }
 
+        // The scene's copy of the item, updated only where the control's
+        // image changed, shows every frame in full.
+        function test_scene_shows_every_frame_of_a_roll() {
+            const odometer = makeOdometer({ decimals: 0, digitNum: 4, value: 99 })
+            odometer.decayEnabled = true
+            TestHook.setManualTicks(odometer)
+            odometer.value = 101
+            for (let tick = 0; tick <= 11; ++tick) {
+                if (tick > 0)
+                    verify(TestHook.tick(odometer), "tick " + tick)
+                let grabbed = null
+                verify(odometer.grabToImage(result => grabbed = result.image))
+                tryVerify(() => grabbed !== null, 5000, "grab after tick " + tick)
+                compare(TestHook.difference(grabbed, TestHook.itemImage(odometer)), "", "tick " + tick)
+            }
+            verify(!odometer.rolling)
+        }
+
         function test_wheel_pictures_from_urls() {
             const odometer = makeOdometer({ value: 3 })
             const sourceSpy = spyOn(odometer, "wheelSourceChanged")
