@@ -4,6 +4,7 @@
 #include "controlobject.h"
 #include "font.h"
 #include "inputcodes.h"
+#include "odometeraccessible.h"
 #include "odometersite.h"
 #include "picture.h"
 #include "systemcolor.h"
@@ -88,6 +89,7 @@ public:
     PictureSource backSource;
     PictureSource resetSource;
     PictureSource mouseIconSource;
+    QString spokenText;
     bool wasRolling = false;
     bool pressInside = false;
     bool settling = false;
@@ -380,6 +382,16 @@ Odometer::Odometer(QQuickItem *parent)
         if (d->site->controlEnabled() != isEnabled())
             d->change([&] { d->put(DispIds::Enabled, "enabled", zol::Variant::fromBool(isEnabled())); });
     });
+    // Numbers passed on the way are not news to a screen reader; the roll's
+    // end is.
+    const auto speak = [this] {
+        if (rolling() || displayedText() == d->spokenText)
+            return;
+        d->spokenText = displayedText();
+        OdometerAccessible::announceShownNumber(this, d->spokenText);
+    };
+    connect(this, &Odometer::displayedTextChanged, this, speak);
+    connect(this, &Odometer::rollFinished, this, speak);
     // First placement and the first layout; the item takes the control's
     // size as its implicit size, and its own size from that unless given one.
     d->control = std::make_unique<ZerEzivuHostedControl>(d->site);
@@ -387,6 +399,14 @@ Odometer::Odometer(QQuickItem *parent)
         d->object()->sizeChanged();
     d->announced = d->currentValues();
     d->wasRolling = d->control->isRolling();
+    d->spokenText = displayedText();
+}
+
+void Odometer::classBegin()
+{
+    QQuickPaintedItem::classBegin();
+    // The engine's types are known by now, Qt Quick's Accessible among them.
+    OdometerAccessible::makeAccessible(this);
 }
 
 Odometer::~Odometer()

@@ -200,6 +200,7 @@ public:
     bool rolling() const;
 
     void paint(QPainter *painter) override;
+    void classBegin() override;
 
 public Q_SLOTS:
     // Value to 0 at once, any roll stopped, then resetPressed().

@@ -4,9 +4,12 @@
 #include "timer.h"
 #include "zerezivuwidget.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickPaintedItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -113,4 +116,40 @@ bool OdometerTestHook::showsColor(const QImage &image, const QColor &color)
         }
     }
     return false;
+}
+
+QVariantMap OdometerTestHook::accessibleFacts(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible)
+        return {};
+    QVariantMap facts;
+    facts[QStringLiteral("role")] = int(accessible->role());
+    facts[QStringLiteral("name")] = accessible->text(QAccessible::Name);
+    facts[QStringLiteral("description")] = accessible->text(QAccessible::Description);
+    facts[QStringLiteral("value")] = accessible->text(QAccessible::Value);
+    if (QAccessibleValueInterface *value = accessible->valueInterface())
+        facts[QStringLiteral("currentValue")] = value->currentValue();
+    facts[QStringLiteral("childCount")] = accessible->childCount();
+    bool listed = false;
+    auto *item = qobject_cast<QQuickItem *>(object);
+    QAccessibleInterface *window
+        = item && item->window() ? QAccessible::queryAccessibleInterface(item->window()) : nullptr;
+    // Down the tree from the window, as a screen reader walks it.
+    QList<QAccessibleInterface *> pending;
+    if (window)
+        pending.append(window);
+    while (!pending.isEmpty() && !listed) {
+        QAccessibleInterface *node = pending.takeFirst();
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            if (!child)
+                continue;
+            if (child->object() == object)
+                listed = true;
+            pending.append(child);
+        }
+    }
+    facts[QStringLiteral("listed")] = listed;
+    return facts;
 }

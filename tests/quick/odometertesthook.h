@@ -40,6 +40,10 @@ public:
     Q_INVOKABLE QSize imageSize(const QImage &image) { return image.size(); }
     // A 20 x 40 wheel picture written to a file of its own.
     Q_INVOKABLE QUrl writeWheelPicture(const QString &fileName);
+    // What assistive technology learns of an object: role, name,
+    // description, value (text and number), child count, and whether its
+    // window's node counts it among its children.
+    Q_INVOKABLE QVariantMap accessibleFacts(QObject *object);
     // Whether an item's image shows the colour somewhere.
     Q_INVOKABLE bool showsColor(const QImage &image, const QColor &color);
 

@@ -376,6 +376,31 @@ Item {
             compare(odometer.backColor, "#123456")
         }
 
+        function test_accessibility_data() {
+            return [
+                { tag: "unnamed", name: "", description: "", expectName: "12.3", expectDescription: "" },
+                { tag: "named", name: "Total", description: "", expectName: "Total", expectDescription: "12.3" },
+                { tag: "named and described", name: "Total", description: "litres",
+                  expectName: "Total", expectDescription: "litres" },
+            ]
+        }
+
+        function test_accessibility(data) {
+            const odometer = makeOdometer({ value: 12.34 })
+            odometer.Accessible.name = data.name
+            odometer.Accessible.description = data.description
+            const facts = TestHook.accessibleFacts(odometer)
+            compare(facts.role, 0x29) // QAccessible::StaticText, read as a label
+            compare(facts.name, data.expectName)
+            compare(facts.description, data.expectDescription)
+            compare(facts.value, "12.3")
+            compare(facts.currentValue, 12.3)
+            compare(facts.childCount, 0)
+            verify(facts.listed, "the window's tree holds the item")
+            odometer.value = 7
+            compare(TestHook.accessibleFacts(odometer).value, "7.0")
+        }
+
         function test_font_is_a_property() {
             const odometer = makeOdometer()
             const spy = spyOn(odometer, "fontChanged")
