@@ -57,6 +57,9 @@ QString run(QObject &window, const QStringList &words)
 
 int main(int argc, char *argv[])
 {
+    // Qt Quick's software renderer: the test reads the accessibility tree
+    // and needs no graphics driver, whose libraries leave memory behind.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(ZEREZIVU_QML_IMPORT_PATH));
