@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlFile>
+#include <QQuickWindow>
 #include <QtQml/qqmlinfo.h>
 
 using namespace zerezivu;
@@ -422,6 +423,20 @@ void Odometer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeomet
     // step runs as it does for any size change of its site, and asks for its
     // own size again, which stays the implicit size.
     if (d->site->setActualSize(newGeometry.size().toSize()) && d->control) {
+        d->object()->sizeChanged();
+        update();
+    }
+}
+
+void Odometer::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    // The control paints at the density of the window's screen, as the
+    // widget does, rather than being stretched.
+    if (change != ItemSceneChange && change != ItemDevicePixelRatioHasChanged)
+        return;
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    if (d->site->setDevicePixelRatio(ratio) && d->control) {
         d->object()->sizeChanged();
         update();
     }

@@ -63,6 +63,16 @@ bool OdometerSite::setActualSize(QSize size)
     return true;
 }
 
+bool OdometerSite::setDevicePixelRatio(qreal ratio)
+{
+    const qreal before = m_surface.devicePixelRatio();
+    m_surface.setDevicePixelRatio(ratio);
+    if (m_surface.devicePixelRatio() == before)
+        return false;
+    m_shownImage = QImage();
+    return true;
+}
+
 void OdometerSite::setManualTimers(bool manual)
 {
     m_manualTimers = manual;

@@ -29,6 +29,9 @@ public:
     // The size the item actually has, which the frame follows; false when it
     // was that size already.
     bool setActualSize(QSize size);
+    // Device pixels per logical pixel of the window the item is shown in;
+    // false when it was that ratio already. The control paints anew.
+    bool setDevicePixelRatio(qreal ratio);
     void setManualTimers(bool manual);
     // Compares the image with the one last shown and gives the bounding
     // rectangle of the pixels that differ; empty when nothing changed.

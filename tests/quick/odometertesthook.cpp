@@ -38,11 +38,19 @@ QImage OdometerTestHook::itemImage(QQuickItem *item)
     auto *painted = qobject_cast<QQuickPaintedItem *>(item);
     if (!painted)
         return {};
-    QImage image(painted->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    // At the density of the item's window, as the scene shows it.
+    const qreal ratio = painted->window() ? painted->window()->effectiveDevicePixelRatio() : 1.0;
+    QImage image((painted->size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painted->paint(&painter);
     return image;
+}
+
+qreal OdometerTestHook::windowRatio(QQuickItem *item)
+{
+    return item && item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
 }
 
 QObject *OdometerTestHook::createWidget(const QStringList &names, const QVariantMap &settings)
@@ -89,9 +97,11 @@ QString OdometerTestHook::difference(const QImage &a, const QImage &b)
 
 QString OdometerTestHook::differenceIn(const QImage &a, const QImage &b, const QRect &area)
 {
-    if (!a.rect().contains(area) || !b.rect().contains(area))
+    const qreal ratio = a.devicePixelRatio();
+    const QRect device = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+    if (!a.rect().contains(device) || !b.rect().contains(device))
         return QStringLiteral("the area lies outside an image");
-    return difference(a.copy(area), b.copy(area));
+    return difference(a.copy(device), b.copy(device));
 }
 
 QUrl OdometerTestHook::writeWheelPicture(const QString &fileName)

@@ -35,9 +35,12 @@ public:
     // Empty when the two images are the same pixel for pixel, else the
     // first difference.
     Q_INVOKABLE QString difference(const QImage &a, const QImage &b);
-    // The same for one area of both.
+    // The same for one area of both, in logical pixels.
     Q_INVOKABLE QString differenceIn(const QImage &a, const QImage &b, const QRect &area);
-    Q_INVOKABLE QSize imageSize(const QImage &image) { return image.size(); }
+    // In logical pixels.
+    Q_INVOKABLE QSize imageSize(const QImage &image) { return image.deviceIndependentSize().toSize(); }
+    // Device pixels per logical pixel of the item's window.
+    Q_INVOKABLE qreal windowRatio(QQuickItem *item);
     // A 20 x 40 wheel picture written to a file of its own.
     Q_INVOKABLE QUrl writeWheelPicture(const QString &fileName);
     // What assistive technology learns of an object: role, name,

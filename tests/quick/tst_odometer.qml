@@ -293,6 +293,8 @@ Item {
         // image changed, shows every frame in full.
         function test_scene_shows_every_frame_of_a_roll() {
             const odometer = makeOdometer({ decimals: 0, digitNum: 4, value: 99 })
+            if (TestHook.windowRatio(odometer) !== 1)
+                skip("grabToImage renders one device pixel per logical pixel")
             odometer.decayEnabled = true
             TestHook.setManualTicks(odometer)
             odometer.value = 101
