@@ -5,6 +5,7 @@
 #include "odometertesthook.h"
 
 #include <QApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
 
@@ -17,6 +18,8 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral(ZEREZIVU_QML_IMPORT_PATH));
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("demoUrl"), QUrl::fromLocalFile(QStringLiteral(ZEREZIVU_QML_DEMO)));
         qmlRegisterSingletonInstance("ZerezivuTest", 1, 0, "TestHook", &m_hook);
     }
 

@@ -403,6 +403,41 @@ Item {
             compare(TestHook.accessibleFacts(odometer).value, "7.0")
         }
 
+        // The demo starts without a warning, dressed as Spinview's odometers
+        // are, and its button and slider reach the middle odometer.
+        function test_demo_runs() {
+            failOnWarning(/.*/)
+            const component = Qt.createComponent(demoUrl)
+            compare(component.status, Component.Ready, component.errorString())
+            const demo = createTemporaryObject(component, root)
+            verify(demo)
+            const children = Array.from(demo.contentItem.children)
+            const odometers = children.filter(child => String(child).startsWith("Odometer"))
+            compare(odometers.length, 3)
+            compare(odometers[0].implicitWidth, 219) // six wheels with a reset square
+            compare(odometers[0].implicitHeight, 57)
+            compare(odometers[0].wheelLibrary, Odometer.BlueWheels)
+            compare(odometers[1].implicitWidth, 240)
+            compare(odometers[1].implicitHeight, 62)
+            compare(odometers[1].decayRate, 100)
+            compare(odometers[2].implicitWidth, 137)
+            compare(odometers[2].implicitHeight, 27)
+            compare(odometers[2].decayEnabled, false)
+            const middle = odometers[1]
+            const button = children.find(child => child.objectName === "Command1")
+            const slider = children.find(child => child.objectName === "wheelStepSlider")
+            verify(button && slider)
+            compare(slider.value, middle.wheelStep)
+            slider.increase()
+            slider.moved()
+            compare(middle.wheelStep, 6)
+            TestHook.setManualTicks(middle)
+            middle.value = 2000.5
+            button.clicked()
+            compare(middle.value, 0)
+            demo.close()
+        }
+
         function test_font_is_a_property() {
             const odometer = makeOdometer()
             const spy = spyOn(odometer, "fontChanged")
