@@ -14,6 +14,18 @@ packages=(
     qt6-svg-dev
     qt6-tools-dev
     libqt6opengl6-dev
+    qt6-declarative-dev
+    qt6-declarative-dev-tools
+    qml-qt6
+    qml6-module-qtqml
+    qml6-module-qtqml-models
+    qml6-module-qtqml-workerscript
+    qml6-module-qtquick
+    qml6-module-qtquick-controls
+    qml6-module-qtquick-templates
+    qml6-module-qtquick-layouts
+    qml6-module-qtquick-window
+    qml6-module-qttest
     libgl-dev
     libbenchmark-dev
     clang-14

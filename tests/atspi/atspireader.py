@@ -102,8 +102,9 @@ def reap_children():
         time.sleep(POLL_SECONDS)
 
 
-def outer(arguments):
-    """Starts the X server, then this script again inside a D-Bus session."""
+def outer(arguments, script=None):
+    """Starts the X server, then the script (this one unless given) again
+    inside a D-Bus session."""
     adopt_orphans()
     runtime = tempfile.mkdtemp(prefix="zol-atspi-")
     server = None
@@ -117,7 +118,7 @@ def outer(arguments):
         environment["DISPLAY"] = display
         environment["XDG_RUNTIME_DIR"] = runtime
         return subprocess.call(
-            [arguments.dbus_run_session, "--", sys.executable, os.path.abspath(__file__), "--inner",
+            [arguments.dbus_run_session, "--", sys.executable, script or os.path.abspath(__file__), "--inner",
              "--program", arguments.program], env=environment, timeout=4 * TIMEOUT_SECONDS)
     finally:
         if server:

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#pragma once
+
+#include "controlsite.h"
+#include "drawingsurface.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class QQuickItem;
+
+// The container side of an Odometer item: the persistent image the control
+// draws into, the site properties it keeps (background colour, font, enabled
+// flag, mouse pointer and icon), its timers and the size it asks for. No
+// widget and no QApplication: the item shows the image in a Qt Quick scene.
+class OdometerSite : public QObject, public zol::ControlSite
+{
+    Q_OBJECT
+public:
+    explicit OdometerSite(QQuickItem *item);
+    ~OdometerSite() override;
+    Q_DISABLE_COPY_MOVE(OdometerSite)
+
+    // The size the control asks for, W x H in pixels: the item's implicit size.
+    QSize requestedSize() const { return m_requested; }
+    // The size the item actually has, which the frame follows; false when it
+    // was that size already.
+    bool setActualSize(QSize size);
+    // Device pixels per logical pixel of the window the item is shown in;
+    // false when it was that ratio already. The control paints anew.
+    bool setDevicePixelRatio(qreal ratio);
+    void setManualTimers(bool manual);
+    // Compares the image with the one last shown and gives the bounding
+    // rectangle of the pixels that differ; empty when nothing changed.
+    QRect takeChangedArea();
+
+    // zol::ControlSite
+    zol::DrawingSurface &surface() override { return m_surface; }
+    zol::OleColor backColor() const override { return m_surface.backColor(); }
+    void setBackColor(zol::OleColor color) override { m_surface.setBackColor(color); }
+    zol::FontPtr controlFont() const override { return m_font; }
+    zol::Status setControlFont(const zol::FontPtr &font) override;
+    bool controlEnabled() const override { return m_enabled; }
+    zol::Status setControlEnabled(bool enabled) override;
+    qint16 mousePointer() const override { return m_mousePointer; }
+    zol::Status setMousePointer(qint16 code) override;
+    zol::PicturePtr mouseIcon() const override { return m_mouseIcon; }
+    zol::Status setMouseIcon(const zol::PicturePtr &icon) override;
+    qint32 windowHandle() const override { return m_handle; }
+    void setWidthTwips(qint32 twips) override;
+    void setHeightTwips(qint32 twips) override;
+    zol::FontPtr ambientFont() const override;
+    bool propertyChanged(const QString &name) override;
+    bool raiseEvent(zol::DispId eventId, zol::ArgumentList &arguments) override;
+    zol::Timer *createTimer(const QString &name) override;
+
+Q_SIGNALS:
+    // The control asked for a size (its layout step ran).
+    void sizeRequested();
+    // The control showed its image: the item repaints what changed.
+    void shown();
+    void changeReported(const QString &name);
+    // Direct connections only: handlers may change the arguments.
+    void eventRaised(zol::DispId eventId, zol::ArgumentList &arguments);
+    // A timer tick ran the control.
+    void ticked();
+    void enabledChanged(bool enabled);
+    void cursorChanged();
+
+private:
+    zol::DrawingSurface m_surface;
+    zol::FontPtr m_font;
+    zol::PicturePtr m_mouseIcon;
+    QList<zol::Timer *> m_timers;
+    QImage m_shownImage;
+    QSize m_requested;
+    qint32 m_handle;
+    qint16 m_mousePointer = 0;
+    bool m_enabled = true;
+    bool m_manualTimers = false;
+};

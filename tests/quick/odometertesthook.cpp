@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "odometertesthook.h"
+
+#include "timer.h"
+#include "zerezivuwidget.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
+
+namespace {
+
+zol::Timer *rollTimer(QObject *owner) { return owner ? owner->findChild<zol::Timer *>() : nullptr; }
+
+} // namespace
+
+OdometerTestHook::OdometerTestHook() = default;
+
+OdometerTestHook::~OdometerTestHook() = default;
+
+void OdometerTestHook::setManualTicks(QObject *odometerOrWidget)
+{
+    if (zol::Timer *timer = rollTimer(odometerOrWidget))
+        timer->setManualTicks(true);
+}
+
+bool OdometerTestHook::tick(QObject *odometerOrWidget)
+{
+    zol::Timer *timer = rollTimer(odometerOrWidget);
+    return timer && timer->deliverTick();
+}
+
+QImage OdometerTestHook::itemImage(QQuickItem *item)
+{
+    auto *painted = qobject_cast<QQuickPaintedItem *>(item);
+    if (!painted)
+        return {};
+    // At the density of the item's window, as the scene shows it.
+    const qreal ratio = painted->window() ? painted->window()->effectiveDevicePixelRatio() : 1.0;
+    QImage image((painted->size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painted->paint(&painter);
+    return image;
+}
+
+qreal OdometerTestHook::windowRatio(QQuickItem *item)
+{
+    return item && item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
+}
+
+QObject *OdometerTestHook::createWidget(const QStringList &names, const QVariantMap &settings)
+{
+    auto widget = std::make_unique<ZerEzivuWidget>();
+    for (const QString &name : names)
+        widget->setProperty(name.toLatin1().constData(), settings.value(name));
+    // Kept by the hook: QML would otherwise collect a parentless object.
+    QQmlEngine::setObjectOwnership(widget.get(), QQmlEngine::CppOwnership);
+    m_widgets.push_back(std::move(widget));
+    return m_widgets.back().get();
+}
+
+QImage OdometerTestHook::widgetImage(QObject *widget)
+{
+    auto *odometer = qobject_cast<ZerEzivuWidget *>(widget);
+    return odometer ? odometer->grab().toImage() : QImage();
+}
+
+QString OdometerTestHook::difference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size()) {
+        return QStringLiteral("sizes differ: %1x%2 and %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    }
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (first.pixel(x, y) != second.pixel(x, y)) {
+                return QStringLiteral("pixel (%1, %2): %3 and %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(first.pixel(x, y), 8, 16)
+                    .arg(second.pixel(x, y), 8, 16);
+            }
+        }
+    }
+    return {};
+}
+
+QString OdometerTestHook::differenceIn(const QImage &a, const QImage &b, const QRect &area)
+{
+    const qreal ratio = a.devicePixelRatio();
+    const QRect device = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+    if (!a.rect().contains(device) || !b.rect().contains(device))
+        return QStringLiteral("the area lies outside an image");
+    return difference(a.copy(device), b.copy(device));
+}
+
+QUrl OdometerTestHook::writeWheelPicture(const QString &fileName)
+{
+    constexpr int Width = 20;
+    constexpr int Height = 40;
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(QColor(0x30, 0x60, 0x90));
+    const QString path = m_dir.filePath(fileName);
+    if (!image.save(path))
+        return {};
+    return QUrl::fromLocalFile(path);
+}
+
+bool OdometerTestHook::showsColor(const QImage &image, const QColor &color)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (argb.pixelColor(x, y).rgb() == color.rgb())
+                return true;
+        }
+    }
+    return false;
+}
+
+QVariantMap OdometerTestHook::accessibleFacts(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible)
+        return {};
+    QVariantMap facts;
+    facts[QStringLiteral("role")] = int(accessible->role());
+    facts[QStringLiteral("name")] = accessible->text(QAccessible::Name);
+    facts[QStringLiteral("description")] = accessible->text(QAccessible::Description);
+    facts[QStringLiteral("value")] = accessible->text(QAccessible::Value);
+    if (QAccessibleValueInterface *value = accessible->valueInterface())
+        facts[QStringLiteral("currentValue")] = value->currentValue();
+    facts[QStringLiteral("childCount")] = accessible->childCount();
+    bool listed = false;
+    auto *item = qobject_cast<QQuickItem *>(object);
+    QAccessibleInterface *window
+        = item && item->window() ? QAccessible::queryAccessibleInterface(item->window()) : nullptr;
+    // Down the tree from the window, as a screen reader walks it.
+    QList<QAccessibleInterface *> pending;
+    if (window)
+        pending.append(window);
+    while (!pending.isEmpty() && !listed) {
+        QAccessibleInterface *node = pending.takeFirst();
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            if (!child)
+                continue;
+            if (child->object() == object)
+                listed = true;
+            pending.append(child);
+        }
+    }
+    facts[QStringLiteral("listed")] = listed;
+    return facts;
+}
