@@ -49,22 +49,20 @@ void ScreenFlush::changed(const QRect &rect)
     m_pending |= rect;
     if (waiting)
         return; // goes out with the flush already due
-    const qint64 due = m_lastFlush + FrameNanoseconds;
+    // Every pacer flushes on the same frame boundaries, so the sites of one
+    // window reach the screen together, in one flush of the window.
     const qint64 time = now();
-    if (!m_flushedOnce || time >= due) {
-        flushNow();
-        return;
-    }
+    m_due = (time / FrameNanoseconds + 1) * FrameNanoseconds;
     if (!m_manual) {
-        // Rounded up, so that the timer never fires before the frame ends.
-        const qint64 wait = (due - time + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond;
+        // Rounded up, so that the timer never fires before the boundary.
+        const qint64 wait = (m_due - time + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond;
         m_timer.start(int(wait));
     }
 }
 
 bool ScreenFlush::flushIfDue()
 {
-    if (!isPending() || (m_flushedOnce && now() < m_lastFlush + FrameNanoseconds))
+    if (!isPending() || now() < m_due)
         return false;
     flushNow();
     return true;
@@ -75,8 +73,6 @@ void ScreenFlush::flushNow()
     m_timer.stop();
     if (!isPending())
         return;
-    m_lastFlush = now();
-    m_flushedOnce = true;
     const QRect rect = std::exchange(m_pending, QRect());
     if (m_flush)
         m_flush(rect);

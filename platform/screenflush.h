@@ -12,10 +12,10 @@
 namespace zol {
 
 // Paces the flushes of a drawing surface to the screen: every change is
-// shown, but at most once a display frame, and the changed rectangles
-// between two flushes go out together. A change after a quiet frame goes
-// out at once; one that comes sooner waits for the frame's end, so no
-// change is late by more than one frame.
+// shown, but at most once a display frame, at the end of the frame it came
+// in, with the other changes of that frame. So no change is late by more
+// than one frame, and the many controls of one window, whose frames end
+// together, reach the screen in one flush of the window.
 class ZOLPLATFORM_EXPORT ScreenFlush : public QObject
 {
     Q_OBJECT
@@ -38,6 +38,7 @@ public:
     void setManual(bool manual);
     bool isPending() const { return !m_pending.isEmpty(); }
     // Flushes what is pending if its frame is over; returns whether it did.
+    // Frames end at whole multiples of FrameNanoseconds on the clock.
     bool flushIfDue();
 
 private:
@@ -48,8 +49,7 @@ private:
     Clock m_clock;
     QTimer m_timer;
     QRect m_pending;
-    qint64 m_lastFlush = 0;
-    bool m_flushedOnce = false;
+    qint64 m_due = 0;
     bool m_manual = false;
 };
 

@@ -62,7 +62,7 @@ class TestScreenFlush : public QObject
 private Q_SLOTS:
     void changesWithinAFrameGoOutOnce_data();
     void changesWithinAFrameGoOutOnce();
-    void quietFrameLetsAChangeOutAtOnce();
+    void frameBoundariesAreShared();
     void emptyChangeIsNoFlush();
     void siteShowsTenRepaintsOnce();
 };
@@ -81,37 +81,43 @@ void TestScreenFlush::changesWithinAFrameGoOutOnce()
     QFETCH(int, changes);
     QFETCH(QRect, expected);
     Pacer pacer;
-    // The first change after a quiet time goes out at once.
-    pacer.flush.changed(QRect(0, 0, 1, 1));
-    QCOMPARE(pacer.log.size(), 1);
-
     for (int i = 0; i < changes; ++i) {
         pacer.time = (i + 1) * Millisecond;
         pacer.flush.changed(QRect(10 * i, 0, 10, 10));
     }
-    QCOMPARE(pacer.log.size(), 1);
+    QVERIFY(pacer.log.isEmpty());
     QVERIFY(pacer.flush.isPending());
     // Not before the frame is over, and then once, with every change.
     pacer.time = Frame - 1;
     QVERIFY(!pacer.flush.flushIfDue());
     pacer.time = Frame;
     QVERIFY(pacer.flush.flushIfDue());
-    QCOMPARE(pacer.log.size(), 2);
+    QCOMPARE(pacer.log.size(), 1);
     QCOMPARE(pacer.log.last().time, Frame);
     QCOMPARE(pacer.log.last().rect, expected);
     QVERIFY(!pacer.flush.isPending());
     QVERIFY(!pacer.flush.flushIfDue());
 }
 
-void TestScreenFlush::quietFrameLetsAChangeOutAtOnce()
+void TestScreenFlush::frameBoundariesAreShared()
 {
-    Pacer pacer;
-    pacer.flush.changed(QRect(0, 0, 5, 5));
-    pacer.time = Frame + 3 * Millisecond;
-    pacer.flush.changed(QRect(1, 1, 5, 5));
-    QCOMPARE(pacer.log.size(), 2);
-    QCOMPARE(pacer.log.last().time, Frame + 3 * Millisecond);
-    QCOMPARE(pacer.log.last().rect, QRect(1, 1, 5, 5));
+    // Two pacers, as two controls of one window, changing at different
+    // moments of a frame: both are due at the same boundary, so the window
+    // flushes once for both; and a change is never later than a frame.
+    Pacer first;
+    Pacer second;
+    first.time = 3 * Frame + 1;
+    first.flush.changed(QRect(0, 0, 5, 5));
+    second.time = 4 * Frame - 1;
+    second.flush.changed(QRect(0, 0, 5, 5));
+    for (Pacer *pacer : { &first, &second }) {
+        pacer->time = 4 * Frame - 1;
+        QVERIFY(!pacer->flush.flushIfDue());
+        pacer->time = 4 * Frame;
+        QVERIFY(pacer->flush.flushIfDue());
+        QCOMPARE(pacer->log.size(), 1);
+        QCOMPARE(pacer->log.first().time, 4 * Frame);
+    }
 }
 
 void TestScreenFlush::emptyChangeIsNoFlush()
