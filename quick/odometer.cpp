@@ -10,6 +10,7 @@
 #include "systemcolor.h"
 #include "zerezivuhostedcontrol.h"
 #include "zerezivuids.h"
+#include "zerezivuwidget.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -24,6 +25,21 @@
 using namespace zerezivu;
 
 namespace {
+
+// The item's named values are the widget's, so that code reads the same in
+// both (and both are the control's numbers).
+using W = ZerEzivuWidget;
+static_assert(int(Odometer::Rectangle) == W::Rectangle && int(Odometer::Ellipse) == W::Ellipse
+    && int(Odometer::RoundedRectangle) == W::RoundedRectangle);
+static_assert(int(Odometer::RaisedLine) == W::RaisedLine && int(Odometer::SunkenLine) == W::SunkenLine);
+static_assert(int(Odometer::PlainDigits) == W::PlainDigits && int(Odometer::RaisedDigits) == W::RaisedDigits
+    && int(Odometer::SunkenDigits) == W::SunkenDigits);
+static_assert(int(Odometer::CustomWheels) == W::CustomWheels && int(Odometer::BlackWheels) == W::BlackWheels
+    && int(Odometer::BlueWheels) == W::BlueWheels && int(Odometer::RedWheels) == W::RedWheels
+    && int(Odometer::YellowWheels) == W::YellowWheels);
+static_assert(int(Odometer::DefaultPointer) == W::DefaultPointer
+    && int(Odometer::SizeAllPointer) == W::SizeAllPointer
+    && int(Odometer::CustomPointer) == W::CustomPointer);
 
 // KeyDown and KeyUp carry the key code and the shift state.
 constexpr qsizetype KeyArgumentCount = 2;

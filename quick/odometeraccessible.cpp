@@ -2,10 +2,10 @@
 #include "odometeraccessible.h"
 
 #include "odometer.h"
+#include "odometerreading.h"
 
 #include <QMetaType>
 #include <QQuickWindow>
-#include <QtMath>
 #include <QtQml/qqml.h>
 
 #include <mutex>
@@ -130,16 +130,11 @@ QAccessibleInterface *OdometerAccessible::childAt(int x, int y) const
 QString OdometerAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name: {
-        const QString name = attachedText("name");
-        return name.isEmpty() ? item()->displayedText() : name;
-    }
-    case QAccessible::Description: {
-        const QString description = attachedText("description");
-        if (!description.isEmpty() || attachedText("name").isEmpty())
-            return description;
-        return item()->displayedText();
-    }
+    case QAccessible::Name:
+        return OdometerReading::name(attachedText("name"), item()->displayedText());
+    case QAccessible::Description:
+        return OdometerReading::description(
+            attachedText("description"), attachedText("name"), item()->displayedText());
     case QAccessible::Value:
         return item()->displayedText();
     default:
@@ -177,9 +172,9 @@ void OdometerAccessible::setCurrentValue(const QVariant &value)
 
 QVariant OdometerAccessible::maximumValue() const
 {
-    return qPow(10.0, item()->digitNum() - item()->decimals()) - minimumStepSize().toDouble();
+    return OdometerReading::maximumValue(item()->digitNum(), item()->decimals());
 }
 
 QVariant OdometerAccessible::minimumValue() const { return 0.0; }
 
-QVariant OdometerAccessible::minimumStepSize() const { return qPow(10.0, -item()->decimals()); }
+QVariant OdometerAccessible::minimumStepSize() const { return OdometerReading::stepSize(item()->decimals()); }

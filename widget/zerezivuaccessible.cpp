@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zerezivuaccessible.h"
 
+#include "odometerreading.h"
 #include "zerezivuwidget.h"
-
-#include <QtMath>
 
 #include <mutex>
 
@@ -64,19 +63,12 @@ QString ZerEzivuAccessible::givenName() const { return QAccessibleWidget::text(Q
 QString ZerEzivuAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name: {
-        // The program's name or the buddy label's text says what the number
-        // is for; without either the widget is what it shows.
-        const QString name = givenName();
-        return name.isEmpty() ? odometer()->displayedText() : name;
-    }
-    case QAccessible::Description: {
-        // A named odometer still has its number heard, after the name.
-        const QString description = QAccessibleWidget::text(QAccessible::Description);
-        if (!description.isEmpty() || givenName().isEmpty())
-            return description;
-        return odometer()->displayedText();
-    }
+    case QAccessible::Name:
+        // The program's name or the buddy label's text.
+        return OdometerReading::name(givenName(), odometer()->displayedText());
+    case QAccessible::Description:
+        return OdometerReading::description(
+            QAccessibleWidget::text(QAccessible::Description), givenName(), odometer()->displayedText());
     case QAccessible::Value:
         return odometer()->displayedText();
     default:
@@ -124,9 +116,12 @@ void ZerEzivuAccessible::setCurrentValue(const QVariant &value)
 
 QVariant ZerEzivuAccessible::maximumValue() const
 {
-    return qPow(10.0, odometer()->digitNum() - odometer()->decimals()) - minimumStepSize().toDouble();
+    return OdometerReading::maximumValue(odometer()->digitNum(), odometer()->decimals());
 }
 
 QVariant ZerEzivuAccessible::minimumValue() const { return 0.0; }
 
-QVariant ZerEzivuAccessible::minimumStepSize() const { return qPow(10.0, -odometer()->decimals()); }
+QVariant ZerEzivuAccessible::minimumStepSize() const
+{
+    return OdometerReading::stepSize(odometer()->decimals());
+}
