@@ -11,7 +11,6 @@ Usage: atspiquickreader.py --program WINDOW --xvfb XVFB --dbus-run-session DRS
 import argparse
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspireader  # noqa: E402
@@ -19,40 +18,11 @@ from atspireader import Failure, Window, check  # noqa: E402
 
 
 def inner(arguments):
-    import pyatspi
-    from gi.repository import GLib
-
-    context = GLib.MainContext.default()
-    heard = []
-
-    def hear(event):
-        heard.append((event.type, event.source))
-
-    for kind in ("object:property-change:accessible-name", "object:property-change:accessible-description",
-                 "object:property-change:accessible-value"):
-        pyatspi.Registry.registerEventListener(hear, kind)
-
-    def wait_for(what, condition):
-        deadline = time.monotonic() + atspireader.TIMEOUT_SECONDS
-        while True:
-            while context.iteration(False):
-                pass
-            result = condition()
-            if result:
-                return result
-            check(time.monotonic() < deadline, "timed out waiting for " + what)
-            time.sleep(atspireader.POLL_SECONDS)
-
-    def fresh(accessible):
-        accessible.clearCache()
-        return accessible
-
-    def nodes(root):
-        yield root
-        for index in range(root.childCount):
-            child = root.getChildAtIndex(index)
-            if child is not None:
-                yield from nodes(child)
+    reader = atspireader.Reader()
+    pyatspi = reader.pyatspi
+    heard = reader.heard
+    wait_for = reader.wait_for
+    fresh = reader.fresh
 
     def describe(accessible):
         accessible = fresh(accessible)
@@ -62,23 +32,7 @@ def inner(arguments):
 
     window = Window(arguments.program)
     try:
-        pid = window.process.pid
-
-        def application():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for index in range(desktop.childCount):
-                candidate = desktop.getChildAtIndex(index)
-                if candidate is not None and candidate.get_process_id() == pid and candidate.childCount > 0:
-                    return candidate
-            return None
-
-        app = wait_for("the program on the accessibility bus", application)
-
-        def odometers():
-            found = [node for node in nodes(app) if "Value" in pyatspi.utils.listInterfaces(node)]
-            return found if len(found) == 2 else None
-
-        found = wait_for("both odometers", odometers)
+        found = reader.odometers(reader.application(window.process.pid))
         distance = next(node for node in found if node.name == "Distance travelled:")
         trip = next(node for node in found if node is not distance)
         print("named odometer:  ", describe(distance))

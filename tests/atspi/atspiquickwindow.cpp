@@ -6,16 +6,14 @@
 //   value NAME NUMBER   sets the odometer's value; its wheels jump
 //   roll NAME NUMBER    rolls the odometer's wheels to NUMBER, tick by tick
 //   quit                ends the program
+#include "commandchannel.h"
 #include "timer.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSocketNotifier>
-#include <QTextStream>
 
 #include <cstdio>
 #include <memory>
@@ -24,14 +22,6 @@ namespace {
 
 // More ticks than any roll here needs.
 constexpr int MaxTicks = 10000;
-constexpr int StandardInput = 0;
-
-void answer(const QString &text)
-{
-    QTextStream out(stdout);
-    out << text << Qt::endl;
-}
-
 QString run(QObject &window, const QStringList &words)
 {
     const QString command = words.value(0);
@@ -82,26 +72,5 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QFile input;
-    if (!input.open(StandardInput, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        std::fputs("cannot read standard input\n", stderr);
-        return 1;
-    }
-    QSocketNotifier commands(StandardInput, QSocketNotifier::Read);
-    QObject::connect(&commands, &QSocketNotifier::activated, &app, [&] {
-        const QByteArray line = input.readLine();
-        // End of input: the test is gone.
-        if (line.isEmpty()) {
-            QGuiApplication::quit();
-            return;
-        }
-        const QStringList words = QString::fromUtf8(line).simplified().split(QLatin1Char(' '));
-        if (words.value(0) == QLatin1String("quit")) {
-            QGuiApplication::quit();
-            return;
-        }
-        answer(run(*window, words));
-    });
-    answer(QStringLiteral("ready"));
-    return QGuiApplication::exec();
+    return serveCommands([&](const QStringList &words) { return run(*window, words); });
 }

@@ -159,27 +159,34 @@ class Window:
             self.process.wait()
 
 
-def inner(arguments):
-    import pyatspi
-    from gi.repository import GLib
+class Reader:
+    """What a screen reader does here: hears the name, description and value
+    events, waits while the accessibility bus delivers them, and finds the
+    window program's two odometers."""
 
-    context = GLib.MainContext.default()
-    heard = []
+    EVENTS = ("object:property-change:accessible-name", "object:property-change:accessible-description",
+              "object:property-change:accessible-value")
 
-    def hear(event):
-        heard.append((event.type, event.source))
+    def __init__(self):
+        import pyatspi
+        from gi.repository import GLib
 
-    # Listening before the program starts, so that its bridge knows from the
-    # outset that these events have a listener.
-    for kind in ("object:property-change:accessible-name", "object:property-change:accessible-description",
-                 "object:property-change:accessible-value"):
-        pyatspi.Registry.registerEventListener(hear, kind)
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.heard = []
+        # Listening before the program starts, so that its bridge knows from
+        # the outset that these events have a listener.
+        for kind in self.EVENTS:
+            pyatspi.Registry.registerEventListener(self.hear, kind)
 
-    def wait_for(what, condition):
+    def hear(self, event):
+        self.heard.append((event.type, event.source))
+
+    def wait_for(self, what, condition):
         """Polls, letting events in, until condition() is true or time is up."""
         deadline = time.monotonic() + TIMEOUT_SECONDS
         while True:
-            while context.iteration(False):
+            while self.context.iteration(False):
                 pass
             result = condition()
             if result:
@@ -187,16 +194,45 @@ def inner(arguments):
             check(time.monotonic() < deadline, "timed out waiting for " + what)
             time.sleep(POLL_SECONDS)
 
+    @staticmethod
     def fresh(accessible):
         accessible.clearCache()
         return accessible
 
-    def nodes(root):
+    @classmethod
+    def nodes(cls, root):
         yield root
         for index in range(root.childCount):
             child = root.getChildAtIndex(index)
             if child is not None:
-                yield from nodes(child)
+                yield from cls.nodes(child)
+
+    def application(self, pid):
+        """The program of the process on the accessibility bus, once it is there."""
+        def find():
+            desktop = self.pyatspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                candidate = desktop.getChildAtIndex(index)
+                if candidate is not None and candidate.get_process_id() == pid and candidate.childCount > 0:
+                    return candidate
+            return None
+        return self.wait_for("the program on the accessibility bus", find)
+
+    def odometers(self, app):
+        """The two nodes with a value, once both are there."""
+        def find():
+            found = [node for node in self.nodes(app) if "Value" in self.pyatspi.utils.listInterfaces(node)]
+            return found if len(found) == 2 else None
+        return self.wait_for("both odometers", find)
+
+
+def inner(arguments):
+    reader = Reader()
+    pyatspi = reader.pyatspi
+    heard = reader.heard
+    wait_for = reader.wait_for
+    fresh = reader.fresh
+    nodes = reader.nodes
 
     def describe(accessible):
         accessible = fresh(accessible)
@@ -208,23 +244,8 @@ def inner(arguments):
 
     window = Window(arguments.program)
     try:
-        pid = window.process.pid
-
-        def application():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for index in range(desktop.childCount):
-                candidate = desktop.getChildAtIndex(index)
-                if candidate is not None and candidate.get_process_id() == pid and candidate.childCount > 0:
-                    return candidate
-            return None
-
-        app = wait_for("the program on the accessibility bus", application)
-
-        def odometers():
-            found = [node for node in nodes(app) if "Value" in pyatspi.utils.listInterfaces(node)]
-            return found if len(found) == 2 else None
-
-        distance, trip = wait_for("both odometers", odometers)
+        app = reader.application(window.process.pid)
+        distance, trip = reader.odometers(app)
         label = next(node for node in nodes(app) if node.getRole() == pyatspi.ROLE_LABEL
                      and node not in (distance, trip))
         print("labelled odometer:", describe(distance))

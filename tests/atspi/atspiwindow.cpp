@@ -7,31 +7,19 @@
 //   roll NAME NUMBER    rolls the odometer's wheels to NUMBER, tick by tick
 //   focus               the objectName of the widget with keyboard focus
 //   quit                ends the program
+#include "commandchannel.h"
 #include "zerezivuwidget.h"
 #include "zerezivuwidgettesthook.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSocketNotifier>
-#include <QTextStream>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 namespace {
 
 // More ticks than any roll here needs.
 constexpr int MaxTicks = 10000;
-constexpr int StandardInput = 0;
-
-void answer(const QString &text)
-{
-    QTextStream out(stdout);
-    out << text << Qt::endl;
-}
-
 QString run(QWidget &window, const QStringList &words)
 {
     const QString command = words.value(0);
@@ -84,26 +72,5 @@ int main(int argc, char *argv[])
     window.show();
     window.activateWindow();
 
-    QFile input;
-    if (!input.open(StandardInput, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        std::fputs("cannot read standard input\n", stderr);
-        return 1;
-    }
-    QSocketNotifier commands(StandardInput, QSocketNotifier::Read);
-    QObject::connect(&commands, &QSocketNotifier::activated, &app, [&] {
-        const QByteArray line = input.readLine();
-        // End of input: the test is gone.
-        if (line.isEmpty()) {
-            QApplication::quit();
-            return;
-        }
-        const QStringList words = QString::fromUtf8(line).simplified().split(QLatin1Char(' '));
-        if (words.value(0) == QLatin1String("quit")) {
-            QApplication::quit();
-            return;
-        }
-        answer(run(window, words));
-    });
-    answer(QStringLiteral("ready"));
-    return QApplication::exec();
+    return serveCommands([&](const QStringList &words) { return run(window, words); });
 }
