@@ -82,6 +82,9 @@ void OdometerSite::setManualTimers(bool manual)
 
 QRect OdometerSite::takeChangedArea()
 {
+    // The surface knows where its drawing went since the last showing; only
+    // there can a pixel differ from the copy.
+    const QRect drawn = m_surface.takeChangedRect();
     const QImage &image = m_surface.image();
     if (m_shownImage.size() != image.size() || m_shownImage.format() != image.format()
         || image.depth() != int(sizeof(quint32) * 8)) {
@@ -90,33 +93,38 @@ QRect OdometerSite::takeChangedArea()
         m_shownImage = image.copy();
         return QRect(QPoint(0, 0), m_surface.clientPixelSize());
     }
-    const int width = image.width();
-    const size_t rowBytes = size_t(width) * sizeof(quint32);
-    int top = image.height();
+    // The image is in device pixels; the item repaints logical ones.
+    const qreal ratio = image.devicePixelRatio();
+    const QRect area
+        = QRectF(drawn.x() * ratio, drawn.y() * ratio, drawn.width() * ratio, drawn.height() * ratio)
+              .toAlignedRect()
+        & image.rect();
+    if (area.isEmpty())
+        return {};
+    const size_t spanBytes = size_t(area.width()) * sizeof(quint32);
+    int top = area.bottom() + 1;
     int bottom = -1;
-    int left = width;
+    int left = area.right() + 1;
     int right = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto *now = reinterpret_cast<const quint32 *>(image.constScanLine(y));
         auto *before = reinterpret_cast<quint32 *>(m_shownImage.scanLine(y));
-        if (std::memcmp(now, before, rowBytes) == 0)
+        if (std::memcmp(now + area.left(), before + area.left(), spanBytes) == 0)
             continue;
         top = std::min(top, y);
         bottom = y;
-        int first = 0;
+        int first = area.left();
         while (first < left && now[first] == before[first])
             ++first;
-        int last = width - 1;
+        int last = area.right();
         while (last > right && last > first && now[last] == before[last])
             --last;
         left = std::min(left, first);
         right = std::max(right, last);
-        std::memcpy(before, now, rowBytes);
+        std::memcpy(before + area.left(), now + area.left(), spanBytes);
     }
     if (bottom < 0)
         return {};
-    // The image is in device pixels; the item repaints logical ones.
-    const qreal ratio = image.devicePixelRatio();
     return QRectF(left / ratio, top / ratio, (right - left + 1) / ratio, (bottom - top + 1) / ratio)
         .toAlignedRect();
 }

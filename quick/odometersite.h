@@ -33,8 +33,9 @@ public:
     // false when it was that ratio already. The control paints anew.
     bool setDevicePixelRatio(qreal ratio);
     void setManualTimers(bool manual);
-    // Compares the image with the one last shown and gives the bounding
-    // rectangle of the pixels that differ; empty when nothing changed.
+    // Compares the image with the one last shown, where the surface drew
+    // since, and gives the bounding rectangle of the pixels that differ;
+    // empty when nothing changed.
     QRect takeChangedArea();
 
     // zol::ControlSite
