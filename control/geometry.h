@@ -22,6 +22,8 @@ struct Metrics
     qint32 borderWidth = 0;
     qint32 inLineWidth = 0;
     bool resetEnabled = false;
+
+    friend bool operator==(const Metrics &, const Metrics &) = default;
 };
 
 // Every figure of the control's layout, in pixels of the client area. The

@@ -25,10 +25,13 @@ struct OdometerLook
     zol::OleColor borderLight = 0;
     zol::OleColor borderShadow = 0;
     zol::OleColor resetColor = 0;
-    // Each may be null: no picture, as an empty one.
+    // Each may be null: no picture, as an empty one. Pictures compare by
+    // reference: a picture never changes once made.
     zol::PicturePtr backPicture;
     zol::PicturePtr wheelPicture;
     zol::PicturePtr resetPicture;
+
+    friend bool operator==(const OdometerLook &, const OdometerLook &) = default;
 };
 
 } // namespace zerezivu

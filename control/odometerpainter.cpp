@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace zerezivu {
 
@@ -26,10 +27,11 @@ int roundedCoordinate(double value) { return clampToInt(qint64(zol::roundHalfEve
 } // namespace
 
 OdometerPainter::OdometerPainter(
-    const Metrics &metrics, const OdometerLook &look, zol::DrawingSurface &surface)
+    const Metrics &metrics, const OdometerLook &look, zol::DrawingSurface &surface, PaintRecord *record)
     : m_look(look)
     , m_surface(surface)
     , m_geometry(metrics)
+    , m_record(record)
 { }
 
 Geometry::CellRange OdometerPainter::visibleCells() const
@@ -65,32 +67,65 @@ void OdometerPainter::drawCharacter(QChar character, qint64 x, qint64 y, zol::Ol
     m_surface.textOut(clampToInt(x), clampToInt(y), character);
 }
 
-void OdometerPainter::redraw(double value)
+void OdometerPainter::redraw(double value, Repaint repaint)
 {
     const zol::DrawingSurface::Batch batch(m_surface);
+    const QString digits = digitsFor(value, m_look.decimals);
+    if (repaint == Repaint::Changes && recordHolds()) {
+        // The background, the frame and the reset square are there already;
+        // the steps and their clips are those of a whole repaint.
+        const Status cleared = m_surface.selectClip(nullptr);
+        zol::skipError(cleared, "removing the clip");
+        const Status painted = paintDigits(digits, &m_record->cells, m_record->firstCell);
+        zol::skipError(painted, "painting the digits");
+        const Status unclipped = m_surface.selectClip(nullptr);
+        zol::skipError(unclipped, "removing the clip");
+        noteCells(!cleared ? cleared : !painted ? painted : unclipped, digits);
+        m_surface.show();
+        return;
+    }
+    forgetRecord();
+    bool everyStep = true;
+    const auto step = [&everyStep](const Status &status, const char *what) {
+        everyStep = everyStep && bool(status);
+        zol::skipError(status, what);
+    };
     const qint64 frame = m_geometry.frame();
     // A roll tick leaves the clip of its last cell in force; the background
     // is always repainted whole.
-    zol::skipError(m_surface.selectClip(nullptr), "removing the clip");
+    step(m_surface.selectClip(nullptr), "removing the clip");
     const zol::PicturePtr &background = m_look.backPicture;
     if (zol::hasPicture(background)) {
         const QSizeF client = m_surface.clientSize();
-        zol::skipError(m_surface.paintPicture(*background, clampToInt(frame), clampToInt(frame),
-                           roundedCoordinate(client.width() - 2.0 * double(frame)),
-                           roundedCoordinate(client.height() - 2.0 * double(frame))),
+        step(m_surface.paintPicture(*background, clampToInt(frame), clampToInt(frame),
+                 roundedCoordinate(client.width() - 2.0 * double(frame)),
+                 roundedCoordinate(client.height() - 2.0 * double(frame))),
             "painting the background picture");
     } else {
         m_surface.clear();
     }
-    zol::skipError(drawDigits(digitsFor(value, m_look.decimals)), "painting the digits");
-    zol::skipError(m_surface.selectClip(nullptr), "removing the clip");
-    zol::skipError(drawFrame(), "painting the frame");
+    step(paintDigits(digits, nullptr, 0), "painting the digits");
+    step(m_surface.selectClip(nullptr), "removing the clip");
+    step(drawFrame(), "painting the frame");
+    if (everyStep)
+        noteWhole(digits);
     m_surface.show();
 }
 
 Status OdometerPainter::drawDigits(const QString &digits)
 {
-    if (m_geometry.metrics().resetEnabled) {
+    if (!recordHolds()) {
+        forgetRecord();
+        return paintDigits(digits, nullptr, 0);
+    }
+    const Status painted = paintDigits(digits, &m_record->cells, m_record->firstCell);
+    noteCells(painted, digits);
+    return painted;
+}
+
+Status OdometerPainter::paintDigits(const QString &digits, const QString *before, qint64 firstBefore)
+{
+    if (m_geometry.metrics().resetEnabled && !before) {
         const Status square = drawResetSquare();
         if (!square)
             return square;
@@ -102,6 +137,11 @@ Status OdometerPainter::drawDigits(const QString &digits)
     const DigitStyle style = m_look.digitStyle;
     for (qint64 i = shown.first; i < end; ++i) {
         const QChar character = digits.at(qsizetype(i - shown.first));
+        if (before) {
+            const qint64 at = i - firstBefore;
+            if (at >= 0 && at < before->size() && before->at(qsizetype(at)) == character)
+                continue;
+        }
         const CellColors colors = colorsOf(i);
         if (const Status painted = drawCellFace(i, colors); !painted)
             return painted;
@@ -118,6 +158,89 @@ Status OdometerPainter::drawDigits(const QString &digits)
         drawCharacter(character, x, y, colors.numeral);
     }
     return {};
+}
+
+PaintRecord::ResolvedColours OdometerPainter::resolvedColours() const
+{
+    const auto rgb = [this](zol::OleColor color) { return m_surface.resolve(color).rgb(); };
+    return { rgb(m_look.digitColor), rgb(m_look.wheelColor), rgb(m_look.borderColor), rgb(m_look.borderLight),
+        rgb(m_look.borderShadow), rgb(m_look.resetColor), rgb(m_surface.backColor()) };
+}
+
+bool OdometerPainter::recordHolds() const
+{
+    return m_record && m_record->valid && m_record->serial == m_surface.contentSerial()
+        && m_record->clientSize == m_surface.clientPixelSize() && m_record->metrics == m_geometry.metrics()
+        && m_record->holdsLook(m_look) && m_record->colours == resolvedColours();
+}
+
+bool OdometerPainter::cellsStandApart() const
+{
+    switch (m_look.digitShape) {
+    case DigitShape::Rectangle:
+    case DigitShape::Ellipse:
+    case DigitShape::RoundedRectangle:
+        break;
+    default:
+        return false; // the numerals are drawn unclipped and may reach anywhere
+    }
+    // The frame's polygons cover the pixels up to its thickness from each
+    // edge; one more pixel is kept free as a margin.
+    const qint64 frame = m_geometry.frame();
+    const QSize client = m_surface.clientPixelSize();
+    const auto inside = [&](const QRect &rect) {
+        return rect.isValid() && rect.left() > frame && rect.top() > frame
+            && qint64(rect.right()) < client.width() - frame - 1
+            && qint64(rect.bottom()) < client.height() - frame - 1;
+    };
+    std::optional<QRect> left;
+    if (m_geometry.metrics().resetEnabled) {
+        left = m_geometry.resetSquare();
+        if (!inside(*left))
+            return false;
+    }
+    const Geometry::CellRange shown = visibleCells();
+    for (qint64 i = shown.first; i < shown.end; ++i) {
+        const QRect cell = m_geometry.cellRect(i);
+        // At a fractional device pixel ratio neighbouring logical pixels
+        // share device pixels: a free one between keeps the cells apart.
+        if (!inside(cell) || (left && qint64(left->right()) + 1 >= cell.left()))
+            return false;
+        left = cell;
+    }
+    return true;
+}
+
+void OdometerPainter::noteWhole(const QString &digits)
+{
+    if (!m_record || !cellsStandApart())
+        return;
+    m_record->valid = true;
+    m_record->metrics = m_geometry.metrics();
+    m_record->noteLook(m_look);
+    m_record->colours = resolvedColours();
+    m_record->clientSize = m_surface.clientPixelSize();
+    m_record->firstCell = visibleCells().first;
+    noteCells({}, digits);
+}
+
+void OdometerPainter::noteCells(const Status &painted, const QString &digits)
+{
+    if (!m_record)
+        return;
+    if (!painted) {
+        forgetRecord();
+        return;
+    }
+    const Geometry::CellRange shown = visibleCells();
+    m_record->cells = digits.left(qsizetype(std::min<qint64>(digits.size(), shown.end - shown.first)));
+    m_record->serial = m_surface.contentSerial();
+}
+
+void OdometerPainter::forgetRecord()
+{
+    if (m_record)
+        m_record->valid = false;
 }
 
 Status OdometerPainter::fillClipped(const zol::SurfaceRegion *clip, const zol::PicturePtr &picture,
@@ -248,14 +371,23 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
     const qint64 end
         = std::min<qint64>({ shown.end, shown.first + next.size(), shown.first + current.size() });
     const DigitStyle style = m_look.digitStyle;
+    // Cells caught between two characters match no character a repaint
+    // asks for, so the next one paints them again.
+    const bool recorded = recordHolds();
+    if (!recorded)
+        forgetRecord();
     for (qint64 i = shown.first; i < end; ++i) {
         const QChar nextCharacter = next.at(qsizetype(i - shown.first));
         const QChar currentCharacter = current.at(qsizetype(i - shown.first));
         if (nextCharacter == currentCharacter)
             continue;
         const CellColors colors = colorsOf(i);
-        if (const Status painted = drawCellFace(i, colors); !painted)
+        if (recorded && i >= m_record->firstCell && i - m_record->firstCell < m_record->cells.size())
+            m_record->cells[qsizetype(i - m_record->firstCell)] = PaintRecord::TurningCell;
+        if (const Status painted = drawCellFace(i, colors); !painted) {
+            forgetRecord();
             return painted;
+        }
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
         const qint64 x = origin.x();
         const qint64 y0 = origin.y();
@@ -285,6 +417,8 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
         drawCharacter(currentCharacter, x, yc, colors.numeral);
         drawCharacter(nextCharacter, x, yn, colors.numeral);
     }
+    if (recorded)
+        m_record->serial = m_surface.contentSerial();
     return {};
 }
 

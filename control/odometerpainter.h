@@ -4,6 +4,7 @@
 #include "geometry.h"
 #include "odometerlook.h"
 #include "oletypes.h"
+#include "paintrecord.h"
 #include "picture.h"
 #include "result.h"
 
@@ -30,11 +31,21 @@ public:
     static constexpr zol::OleColor ReliefDark = 0x00000000;
     static constexpr zol::OleColor ReliefLight = 0x00FFFFFF;
 
-    OdometerPainter(const Metrics &metrics, const OdometerLook &look, zol::DrawingSurface &surface);
+    // With a record, the painter notes there what it leaves in the image
+    // and repaints only what differs from it; the pixels are the same as
+    // without one. The record outlives the painter: its owner keeps it.
+    OdometerPainter(const Metrics &metrics, const OdometerLook &look, zol::DrawingSurface &surface,
+        PaintRecord *record = nullptr);
     Q_DISABLE_COPY_MOVE(OdometerPainter)
 
+    enum class Repaint {
+        // Only what the record shows to differ.
+        Changes,
+        // Everything, whatever the record says.
+        Whole,
+    };
     // Full repaint showing `value`: background, cells, frame, then show.
-    void redraw(double value);
+    void redraw(double value, Repaint repaint = Repaint::Changes);
 
     zol::Status drawDigits(const QString &digits);
     zol::Status drawCell(int left, int top, int right, int bottom, zol::OleColor color);
@@ -67,6 +78,24 @@ private:
         zol::OleColor numeral;
     };
     CellColors colorsOf(qint64 index) const;
+    // The reset square and the cells; with `before`, the characters the
+    // cells from `firstBefore` on already show, those are left alone and
+    // so is the reset square.
+    zol::Status paintDigits(const QString &digits, const QString *before, qint64 firstBefore);
+    // Whether the record describes the image as it is and the look and
+    // layout the painter has.
+    bool recordHolds() const;
+    PaintRecord::ResolvedColours resolvedColours() const;
+    // Whether each cell can be repainted alone and leave the same pixels as
+    // a whole repaint: a shape that clips what is drawn in it, a free pixel
+    // between the cells and the reset square, and none under the frame.
+    bool cellsStandApart() const;
+    // After a whole repaint that painted every step.
+    void noteWhole(const QString &digits);
+    // After repainting cells alone: they show `digits`, or on failure
+    // nothing is known any more.
+    void noteCells(const zol::Status &painted, const QString &digits);
+    void forgetRecord();
     // Cell `index` in its shape and colour; its clip stays in force.
     zol::Status drawCellFace(qint64 index, const CellColors &colors);
     // Places beyond the pixel range are held to its ends.
@@ -78,6 +107,7 @@ private:
     const OdometerLook m_look;
     zol::DrawingSurface &m_surface;
     Geometry m_geometry;
+    PaintRecord *const m_record;
 };
 
 } // namespace zerezivu

@@ -5,7 +5,9 @@
 #include "font.h"
 #include "geometry.h"
 #include "odometerlook.h"
+#include "odometerpainter.h"
 #include "oletypes.h"
+#include "paintrecord.h"
 #include "picture.h"
 #include "result.h"
 #include "rollstate.h"
@@ -22,7 +24,6 @@ class Timer;
 
 namespace zerezivu {
 
-class OdometerPainter;
 enum class After;
 struct PropertyLimits;
 struct MemberRow;
@@ -150,7 +151,10 @@ public:
     Geometry geometry() const { return Geometry(metrics()); }
     OdometerLook look() const;
     void resize();
-    void redraw();
+    // Repaints the client area. Whole repaints everything; otherwise what
+    // the image already shows as it should is left as it is, and the
+    // pixels come out the same.
+    void redraw(OdometerPainter::Repaint repaint = OdometerPainter::Repaint::Changes);
 
     const RollState &rollState() const { return m_roll; }
     zol::Timer *timer() const { return m_timer; }
@@ -225,6 +229,9 @@ private:
     zol::OleColor m_resetColor = 0;
 
     RollState m_roll;
+    // What the painter last left in the site's image. A note about the
+    // image, not an image: the control keeps none of its own.
+    mutable PaintRecord m_paintRecord;
     zol::ControlSite *m_site = nullptr;
     zol::Timer *m_timer = nullptr;
     std::function<void()> m_rollEnded;

@@ -25,7 +25,8 @@ bool ZerEzivu::resetAndRaise()
 
 void ZerEzivu::refresh()
 {
-    redraw();
+    // A host asks for this when it doubts what the window shows.
+    redraw(OdometerPainter::Repaint::Whole);
     reportChange(QString());
 }
 

@@ -55,7 +55,7 @@ OdometerLook ZerEzivu::look() const
 OdometerPainter ZerEzivu::painter() const
 {
     Q_ASSERT(m_site);
-    return OdometerPainter(metrics(), look(), m_site->surface());
+    return OdometerPainter(metrics(), look(), m_site->surface(), &m_paintRecord);
 }
 
 void ZerEzivu::resize()
@@ -77,11 +77,11 @@ void ZerEzivu::resize()
     redraw();
 }
 
-void ZerEzivu::redraw()
+void ZerEzivu::redraw(OdometerPainter::Repaint repaint)
 {
     if (!m_site)
         return;
-    painter().redraw(m_value);
+    painter().redraw(m_value, repaint);
 }
 
 bool ZerEzivu::startRoll(double newValue, double oldValue)

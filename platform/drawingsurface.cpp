@@ -106,7 +106,10 @@ QSize DrawingSurface::cappedImageSize(QSize clientSize)
 
 void DrawingSurface::setClientSize(QSize size)
 {
-    m_clientSize = size.expandedTo(QSize(0, 0));
+    size = size.expandedTo(QSize(0, 0));
+    if (size != m_clientSize)
+        ++m_contentSerial;
+    m_clientSize = size;
     resizeImage();
 }
 
@@ -116,6 +119,7 @@ void DrawingSurface::setDevicePixelRatio(qreal ratio)
     if (ratio == m_devicePixelRatio)
         return;
     m_devicePixelRatio = ratio;
+    ++m_contentSerial;
     resizeImage();
 }
 
@@ -137,6 +141,7 @@ void DrawingSurface::resizeImage()
     const QSize imageSize = cappedImageSize(deviceSize);
     if (imageSize == m_image.size() && m_image.devicePixelRatio() == m_devicePixelRatio)
         return;
+    ++m_contentSerial;
     QImage image(imageSize, QImage::Format_RGB32);
     if (image.isNull()) {
         m_image = QImage();
@@ -185,6 +190,8 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     ++m_clipSerial;
     m_showSuppressed = showSuppressed;
     m_changed = changed;
+    // The image is back, but whoever drew during `repaint` drew elsewhere.
+    ++m_contentSerial;
     return result;
 }
 
@@ -192,6 +199,7 @@ void DrawingSurface::setTwipsPerPixel(double x, double y)
 {
     m_twipsPerPixelX = x;
     m_twipsPerPixelY = y;
+    ++m_contentSerial;
 }
 
 void DrawingSurface::setFont(const QFont &font)
@@ -199,6 +207,7 @@ void DrawingSurface::setFont(const QFont &font)
     m_font = font;
     m_font.setStyleStrategy(QFont::NoAntialias);
     ++m_fontSerial;
+    ++m_contentSerial;
     m_fontKey = m_font.key();
     m_metrics.reset();
     m_measuredText.reset();
@@ -237,6 +246,7 @@ void DrawingSurface::closePainter() { m_painter.reset(); }
 template<typename Paint>
 void DrawingSurface::paint(Paint &&painting)
 {
+    ++m_contentSerial;
     if (m_image.isNull())
         return;
     if (m_batchDepth > 0) {

@@ -115,7 +115,11 @@ public:
 
     // System colours resolve through this palette once one is given (a
     // widget's own), else through the application palette at each use.
-    void setPalette(const QPalette &palette) { m_palette = palette; }
+    void setPalette(const QPalette &palette)
+    {
+        m_palette = palette;
+        ++m_contentSerial;
+    }
     // The Qt colour a colour value paints with on this surface.
     QColor resolve(OleColor color) const;
 
@@ -125,7 +129,12 @@ public:
     // request to show the image is dropped.
     QImage imageAt(qreal ratio, const std::function<void()> &repaint);
 
-    void setBackColor(OleColor color) { m_backColor = color; }
+    void setBackColor(OleColor color)
+    {
+        if (color != m_backColor)
+            ++m_contentSerial;
+        m_backColor = color;
+    }
     OleColor backColor() const { return m_backColor; }
     void setFont(const QFont &font);
     const QFont &font() const { return m_font; }
@@ -163,6 +172,12 @@ public:
     void textOut(int x, int y, QChar character);
 
     void show();
+
+    // Changes whenever the image's pixels may have changed, or anything
+    // that decides what drawing puts there (sizes, ratio, font, palette,
+    // background colour). Whoever notes it after drawing knows that the
+    // image still holds that drawing as long as it stays the same.
+    quint64 contentSerial() const { return m_contentSerial; }
 
 private:
     template<typename Paint>
@@ -230,6 +245,7 @@ private:
     // Counts clip changes, so an open painter takes a new clip only once.
     quint64 m_clipSerial = 0;
     quint64 m_fontSerial = 0;
+    quint64 m_contentSerial = 0;
 
     // The painter of the open batch, and the clip and font it holds.
     int m_batchDepth = 0;

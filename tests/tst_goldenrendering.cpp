@@ -16,6 +16,7 @@
 #include "drawingsurface.h"
 #include "font.h"
 #include "picture.h"
+#include "propertystore.h"
 #include "site.h"
 #include "timer.h"
 #include "zerezivu.h"
@@ -203,6 +204,11 @@ bool sameBytes(const QImage &expected, const QImage &actual)
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(Action)
 
+namespace {
+// The corpus: one row per image, in the columns ratio, setup and action.
+void addCorpusRows();
+} // namespace
+
 class TestGoldenRendering : public QObject
 {
     Q_OBJECT
@@ -211,6 +217,9 @@ private Q_SLOTS:
     void initTestCase();
     void matchesCorpus_data();
     void matchesCorpus();
+    void repaintsMatchWholeRepaints_data();
+    void repaintsMatchWholeRepaints();
+    void newValueRepaintsChangedCellsOnly();
 
 private:
     void compare(const QImage &expected, const QImage &actual, const QString &name);
@@ -240,7 +249,13 @@ void TestGoldenRendering::matchesCorpus_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<Action>("action");
+    addCorpusRows();
+}
 
+namespace {
+
+void addCorpusRows()
+{
     const Action none;
     const auto five = [](Odometer &o) { o.fiveCells(); };
 
@@ -344,6 +359,8 @@ void TestGoldenRendering::matchesCorpus_data()
     }) << Action([](Odometer &o) { return o.rollTo(2000, 2); });
 }
 
+} // namespace
+
 void TestGoldenRendering::matchesCorpus()
 {
     QFETCH(qreal, ratio);
@@ -380,6 +397,213 @@ void TestGoldenRendering::matchesCorpus()
         compare(expected, odometer.site.surface().image().convertToFormat(QImage::Format_RGB32),
             name + QStringLiteral(".again"));
     }
+}
+
+void TestGoldenRendering::repaintsMatchWholeRepaints_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<Action>("action");
+    addCorpusRows();
+    const Action none;
+    const auto five = [](Odometer &o) { o.fiveCells(); };
+    // Neighbouring device pixels shared between logical ones; cells with
+    // no room between them or the frame; no frame at all.
+    QTest::newRow("ratio1.5-reset") << 1.5 << Setup([five](Odometer &o) {
+        five(o);
+        o.control.setDigitShape(2);
+        o.control.setDigitStyle(1);
+        o.control.setResetEnabled(true);
+    }) << none;
+    QTest::newRow("ratio1.5-lines") << 1.5 << Setup([five](Odometer &o) {
+        five(o);
+        thickFrame(o.control, 1, 2);
+    }) << none;
+    QTest::newRow("touching-cells") << 1.0 << Setup([five](Odometer &o) {
+        five(o);
+        o.control.setDigitSeparation(0);
+        o.control.setDigitStyle(2);
+        o.control.setResetEnabled(true);
+    }) << none;
+    QTest::newRow("ratio1.5-touching-cells") << 1.5 << Setup([five](Odometer &o) {
+        five(o);
+        o.control.setDigitSeparation(0);
+        o.control.setDigitWidth(21);
+        o.control.setDigitStyle(1);
+    }) << none;
+    // A stored shape number without a name: nothing clips the numerals.
+    QTest::newRow("unnamed-shape-tall-font") << 1.0 << Setup([five](Odometer &o) {
+        zol::PropertyStore stored;
+        stored.set(QStringLiteral("DigitShape"), zol::Variant::fromInt32(7));
+        o.control.readProperties(stored);
+        five(o);
+        o.useFont(QStringLiteral("DejaVu Serif"), 40, zol::FontDescription::BoldWeight);
+    }) << none;
+    QTest::newRow("no-frame") << 1.0 << Setup([five](Odometer &o) {
+        five(o);
+        o.control.setOutLineWidth(0);
+        o.control.setBorderWidth(0);
+        o.control.setInLineWidth(0);
+        o.control.setDigitStyle(1);
+    }) << none;
+}
+
+// Every step taken by one odometer that repaints only what changed and by
+// one that forgets before each step what its image shows, as a repaint did
+// before it kept track: the images stay the same, byte for byte, after
+// every step and every tick of the rolls it starts.
+void TestGoldenRendering::repaintsMatchWholeRepaints()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(Setup, setup);
+
+    Odometer partial(ratio);
+    Odometer whole(ratio);
+    for (Odometer *odometer : { &partial, &whole }) {
+        odometer->control.setAutoRedraw(false);
+        setup(*odometer);
+        QVERIFY(!odometer->fontRefused);
+        odometer->control.setAutoRedraw(true);
+        odometer->control.sizeChanged();
+    }
+
+    using Step = std::function<void(Odometer &)>;
+    const auto jump = [](double value) {
+        return Step([value](Odometer &o) {
+            o.control.setDecayEnabled(false);
+            o.control.setValue(value);
+        });
+    };
+    const auto roll = [](double value) {
+        return Step([value](Odometer &o) {
+            o.control.setDecayEnabled(true);
+            o.control.setValue(value);
+        });
+    };
+    QPalette otherPalette(QColor(0x30, 0x60, 0x90));
+    otherPalette.setColor(QPalette::ButtonText, QColor(0xF0, 0xE0, 0x10));
+    const std::vector<std::pair<QString, Step>> steps {
+        { QStringLiteral("jump to 1234.5"), jump(1234.5) },
+        { QStringLiteral("last cell"), jump(1234.6) },
+        { QStringLiteral("same value"), jump(1234.6) },
+        { QStringLiteral("one cell in the middle"), jump(1239.6) },
+        { QStringLiteral("carry"), jump(1240.0) },
+        { QStringLiteral("shorter"), jump(7) },
+        { QStringLiteral("longer than the row"), jump(9876543.2) },
+        { QStringLiteral("negative"), jump(-12.5) },
+        { QStringLiteral("before the fine rolls"), jump(1999) },
+        { QStringLiteral("fine roll up"), roll(2000) },
+        { QStringLiteral("fine roll down"), roll(1998) },
+        { QStringLiteral("coarse roll"), roll(6000) },
+        { QStringLiteral("jump in the middle of a roll"),
+            [](Odometer &o) {
+                o.control.setDecayEnabled(true);
+                o.control.setValue(2000);
+                o.control.timer()->deliverTick();
+                o.control.timer()->deliverTick();
+                o.control.setDecayEnabled(false);
+                o.control.setValue(2000.5);
+            } },
+        { QStringLiteral("digit colour"), [](Odometer &o) { o.control.setDigitColor(0x00123456); } },
+        { QStringLiteral("after the digit colour"), jump(2001) },
+        { QStringLiteral("palette"),
+            [otherPalette](Odometer &o) {
+                o.site.surface().setPalette(otherPalette);
+                o.control.setValue(2002);
+            } },
+        { QStringLiteral("font"),
+            [](Odometer &o) {
+                o.useFont(QStringLiteral("DejaVu Sans"), 11, zol::FontDescription::BoldWeight);
+                o.control.setValue(2003);
+            } },
+        { QStringLiteral("image at another ratio"),
+            [](Odometer &o) {
+                o.site.surface().imageAt(3.0, [&o] { o.control.redraw(); });
+                o.control.setValue(2004);
+            } },
+        { QStringLiteral("pictures"),
+            [](Odometer &o) {
+                o.control.setWheelPicture(checkerPicture());
+                o.control.setValue(2005);
+                o.control.setWheelPicture(nullptr);
+                o.control.setValue(2006);
+            } },
+        { QStringLiteral("refresh"),
+            [](Odometer &o) {
+                o.control.refresh();
+                o.control.setValue(2107);
+            } },
+    };
+
+    // A roll ends well within this many ticks.
+    constexpr int tickLimit = 500;
+    const auto same = [&](const QString &what) {
+        compare(whole.site.surface().image().convertToFormat(QImage::Format_RGB32),
+            partial.site.surface().image().convertToFormat(QImage::Format_RGB32),
+            QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(", ") + what);
+    };
+    for (const auto &[name, step] : steps) {
+        // Forgets what the image shows: a change of nothing, as far as
+        // the pixels go.
+        zol::DrawingSurface &surface = whole.site.surface();
+        surface.setTwipsPerPixel(surface.twipsPerPixelX(), surface.twipsPerPixelY());
+        step(partial);
+        step(whole);
+        same(name);
+        if (QTest::currentTestFailed())
+            return;
+        for (int tick = 1; partial.control.rollState().rolling; ++tick) {
+            QVERIFY2(tick < tickLimit, qPrintable(name));
+            surface.setTwipsPerPixel(surface.twipsPerPixelX(), surface.twipsPerPixelY());
+            partial.control.timer()->deliverTick();
+            whole.control.timer()->deliverTick();
+            same(name + QStringLiteral(", tick %1").arg(tick));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(!whole.control.rollState().rolling);
+    }
+}
+
+void TestGoldenRendering::newValueRepaintsChangedCellsOnly()
+{
+    Odometer odometer(1.0);
+    odometer.fiveCells();
+    zol::DrawingSurface &surface = odometer.site.surface();
+    // What each show reports as changed, in place of the site's flush.
+    QList<QRect> shown;
+    surface.setShowHandler([&] { shown.append(surface.takeChangedRect()); });
+    const QRect client(QPoint(0, 0), surface.clientPixelSize());
+    const auto describe = [](const QList<QRect> &rects) {
+        QStringList parts;
+        for (const QRect &rect : rects) {
+            parts.append(QStringLiteral("%1,%2 %3x%4")
+                             .arg(rect.x())
+                             .arg(rect.y())
+                             .arg(rect.width())
+                             .arg(rect.height()));
+        }
+        return parts.join(QStringLiteral("; "));
+    };
+
+    odometer.control.setValue(4567.9);
+    const QRect lastCell = odometer.control.geometry().cellRect(4);
+    QVERIFY2(shown.size() == 1 && !shown.first().isEmpty() && lastCell.contains(shown.first()),
+        qPrintable(describe(shown)));
+
+    // A value that shows the same leaves the image alone, but is still shown.
+    shown.clear();
+    odometer.control.setValue(4567.94);
+    QCOMPARE(shown, QList<QRect> { QRect() });
+
+    // Refresh repaints everything; so does any change to the surface.
+    shown.clear();
+    odometer.control.refresh();
+    QCOMPARE(shown, QList<QRect> { client });
+    shown.clear();
+    surface.setPalette(QPalette(Qt::darkGreen));
+    odometer.control.setValue(4567.8);
+    QCOMPARE(shown, QList<QRect> { client });
 }
 
 void TestGoldenRendering::compare(const QImage &expected, const QImage &actual, const QString &name)
