@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "screenflush.h"
 
+#include "framepacer.h"
+
 #include <QElapsedTimer>
 
 #include <utility>
@@ -19,7 +21,15 @@ ScreenFlush::ScreenFlush(Flush flush, QObject *parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] { flushNow(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { flushOnPacer(); });
+}
+
+ScreenFlush::~ScreenFlush()
+{
+    if (m_onSharedTimer) {
+        if (FramePacer *pacer = FramePacer::forThisThread())
+            pacer->cancel(this);
+    }
 }
 
 void ScreenFlush::setClock(Clock clock) { m_clock = std::move(clock); }
@@ -27,8 +37,13 @@ void ScreenFlush::setClock(Clock clock) { m_clock = std::move(clock); }
 void ScreenFlush::setManual(bool manual)
 {
     m_manual = manual;
-    if (manual)
-        m_timer.stop();
+    if (!manual)
+        return;
+    m_timer.stop();
+    if (std::exchange(m_onSharedTimer, false)) {
+        if (FramePacer *pacer = FramePacer::forThisThread())
+            pacer->cancel(this);
+    }
 }
 
 qint64 ScreenFlush::now() const
@@ -53,10 +68,33 @@ void ScreenFlush::changed(const QRect &rect)
     // window reach the screen together, in one flush of the window.
     const qint64 time = now();
     m_due = (time / FrameNanoseconds + 1) * FrameNanoseconds;
-    if (!m_manual) {
-        // Rounded up, so that the timer never fires before the boundary.
-        const qint64 wait = (m_due - time + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond;
-        m_timer.start(int(wait));
+    if (!m_manual)
+        waitForDue(time);
+}
+
+void ScreenFlush::flushOnPacer()
+{
+    m_onSharedTimer = false;
+    if (!isPending() || m_manual)
+        return;
+    const qint64 time = now();
+    if (time >= m_due) {
+        flushNow();
+        return;
+    }
+    // Woken before the boundary: waits on for it.
+    waitForDue(time);
+}
+
+void ScreenFlush::waitForDue(qint64 time)
+{
+    // Rounded up, so that the timer never fires before the boundary.
+    const int wait = int((m_due - time + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond);
+    if (FramePacer *pacer = FramePacer::forThisThread()) {
+        m_onSharedTimer = true;
+        pacer->schedule(this, wait);
+    } else {
+        m_timer.start(wait);
     }
 }
 

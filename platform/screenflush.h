@@ -28,6 +28,7 @@ public:
     using Clock = std::function<qint64()>;
 
     explicit ScreenFlush(Flush flush, QObject *parent = nullptr);
+    ~ScreenFlush() override;
 
     // Something in `rect` changed and should reach the screen.
     void changed(const QRect &rect);
@@ -42,12 +43,22 @@ public:
     bool flushIfDue();
 
 private:
+    friend class FramePacer;
+
     qint64 now() const;
     void flushNow();
+    // The wake-up at the end of a frame, on the application's shared timer
+    // or on this pacer's own.
+    void flushOnPacer();
+    // Has the pending flush go out at its boundary, on a timer.
+    void waitForDue(qint64 time);
 
     Flush m_flush;
     Clock m_clock;
+    // Only outside the application's thread, where its shared timer
+    // cannot serve.
     QTimer m_timer;
+    bool m_onSharedTimer = false;
     QRect m_pending;
     qint64 m_due = 0;
     bool m_manual = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // Pacing of a surface's shows to the screen, on a clock the test drives.
 
+#include "framepacer.h"
 #include "screenflush.h"
 #include "site.h"
 
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void frameBoundariesAreShared();
     void emptyChangeIsNoFlush();
     void siteShowsTenRepaintsOnce();
+    void sitesShareOneWakeUp();
 };
 
 void TestScreenFlush::changesWithinAFrameGoOutOnce_data()
@@ -161,6 +163,37 @@ void TestScreenFlush::siteShowsTenRepaintsOnce()
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, paintsBefore + 1);
     QCOMPARE(site.grab().toImage().pixelColor(5, 5), QColor(200, 0, 0));
+}
+
+void TestScreenFlush::sitesShareOneWakeUp()
+{
+    // Pacers left to the application's timer: one wake-up at the end of the
+    // frame serves them all; one woken early waits on; one that has gone
+    // in the meantime is passed over.
+    qint64 time = Millisecond;
+    QList<int> flushed;
+    std::vector<std::unique_ptr<ScreenFlush>> pacers;
+    for (int i = 0; i < 3; ++i) {
+        pacers.push_back(std::make_unique<ScreenFlush>([&flushed, i](const QRect &) { flushed.append(i); }));
+        pacers.back()->setClock([&time] { return time; });
+        pacers.back()->changed(QRect(0, 0, 5, 5));
+    }
+    pacers[1].reset();
+    FramePacer *pacer = FramePacer::forThisThread();
+    QVERIFY(pacer);
+
+    time = Frame - 1;
+    pacer->fire();
+    QVERIFY(flushed.isEmpty());
+    QVERIFY(pacers[0]->isPending());
+    time = Frame;
+    pacer->fire();
+    QCOMPARE(flushed, QList<int>({ 0, 2 }));
+    QVERIFY(!pacers[0]->isPending());
+    QVERIFY(!pacers[2]->isPending());
+    // Nothing waits any more.
+    pacer->fire();
+    QCOMPARE(flushed.size(), 2);
 }
 
 QTEST_MAIN(TestScreenFlush)
