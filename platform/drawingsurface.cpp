@@ -415,7 +415,7 @@ std::unique_ptr<DrawingSurface::PolygonRaster> DrawingSurface::rasterisePolygon(
                 }
             }
             if (joined < 0) {
-                raster->runs.append({ row, colour });
+                raster->runs.append({ row, colour, QColor::fromRgb(colour) });
                 joined = raster->runs.size() - 1;
             }
             current.append(joined);
@@ -460,7 +460,7 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
             }
             if (raster) {
                 for (const PolygonRaster::Run &run : raster->runs)
-                    painter.fillRect(run.rectangle.translated(raster->topLeft), QColor::fromRgb(run.colour));
+                    painter.fillRect(run.rectangle.translated(raster->topLeft), run.fill);
                 if (made) {
                     const qsizetype cost = made->runs.size() + 1;
                     if (cost <= m_polygons.maxCost())

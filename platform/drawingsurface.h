@@ -201,6 +201,8 @@ private:
         {
             QRect rectangle;
             QRgb colour;
+            // The same colour, made once rather than at every fill.
+            QColor fill;
         };
         QPoint topLeft;
         QList<Run> runs;
