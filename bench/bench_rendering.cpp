@@ -41,6 +41,7 @@ const char *const referenceName = "BM_QLCDNumber";
 const char *const redrawName = "BM_Redraw";
 const char *const fineTickName = "BM_FineTick";
 const char *const coarseTickName = "BM_CoarseTick";
+const char *const newValueName = "BM_NewValue";
 const std::string storedSetPrefix = "BM_Redraw/";
 
 // A fine roll of one unit: 40 ticks that each turn the last wheel.
@@ -77,6 +78,7 @@ struct Odometers
             fail(registered.error());
         container.setManualTimers(true);
         redraw = create(QStringLiteral("redraw"));
+        newValue = create(QStringLiteral("newValue"));
         put(redraw, u"Value", zol::Variant::fromDouble(1234.5));
         fine = create(QStringLiteral("fine"));
         put(fine, u"WheelStep", zol::Variant::fromInt32(FineWheelStep));
@@ -111,6 +113,7 @@ struct Odometers
     QTemporaryDir registryDir;
     zol::HostContainer container;
     zol::HostedControl *redraw = nullptr;
+    zol::HostedControl *newValue = nullptr;
     zol::HostedControl *fine = nullptr;
     zol::HostedControl *coarse = nullptr;
     std::map<std::string, zol::HostedControl *> storedControls;
@@ -171,6 +174,19 @@ void refresh(benchmark::State &state, zol::HostedControl *hosted)
 void BM_Redraw(benchmark::State &state) { refresh(state, odometers().redraw); }
 BENCHMARK(BM_Redraw);
 
+// A new value in jump mode, a tenth higher each time: the last wheel
+// changes, and every tenth time the one before it too.
+void BM_NewValue(benchmark::State &state)
+{
+    zol::HostedControl *hosted = odometers().newValue;
+    double value = 1234.5;
+    for (auto _ : state) {
+        value += 0.1;
+        put(hosted, u"Value", zol::Variant::fromDouble(value));
+    }
+}
+BENCHMARK(BM_NewValue);
+
 void BM_FineTick(benchmark::State &state) { measureTicks(state, odometers().fine, FineFrom, FineTo); }
 BENCHMARK(BM_FineTick);
 
@@ -201,6 +217,7 @@ public:
                 std::printf("%s / QLCDNumber: %.3f\n", label.c_str(), found->second / reference->second);
         };
         print(redrawName, "Redraw");
+        print(newValueName, "new value");
         print(fineTickName, "fine tick");
         print(coarseTickName, "coarse tick");
         for (const char *name : storedSets)

@@ -7,6 +7,7 @@
 #
 #   scripts/bench-scale.sh            # every case
 #   WARMUP=5 WINDOW=20 scripts/bench-scale.sh spinview
+#   MODES=jump TIMERS=spread scripts/bench-scale.sh odometers
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="$root/build/bin"
@@ -66,8 +67,8 @@ measure() {
 run_seconds=$((warmup + window + 5))
 what="${1:-all}"
 if [ "$what" = all ] || [ "$what" = odometers ]; then
-    for mode in jump fine coarse; do
-        for timers in spread in-phase; do
+    for mode in ${MODES:-jump fine coarse}; do
+        for timers in ${TIMERS:-spread in-phase}; do
             for platform in xcb offscreen; do
                 printf '100 odometers, %s, timers %s, %s: ' "$mode" "$timers" "$platform"
                 measure "$platform" "$bin/bench_scale" --mode "$mode" --timers "$timers" --seconds "$run_seconds"
