@@ -3,6 +3,7 @@
 
 #include "screenflush.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QThread>
 
@@ -16,6 +17,8 @@ FramePacer::FramePacer(QObject *parent)
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &FramePacer::fire);
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &FramePacer::flushDue);
 }
 
 FramePacer *FramePacer::forThisThread()
@@ -32,10 +35,32 @@ FramePacer *FramePacer::forThisThread()
 void FramePacer::schedule(ScreenFlush *flush, int wait)
 {
     m_waiting.append(flush);
-    // Every wait ends on a frame boundary: an earlier one is the boundary
-    // the timer already waits for, a later one is waited for after it.
+    // A later wake-up is left to whoever is still waiting when the timer
+    // fires.
     if (!m_timer.isActive() || m_timer.remainingTime() > wait)
         m_timer.start(wait);
+}
+
+void FramePacer::flushDue()
+{
+    if (m_waiting.isEmpty())
+        return;
+    QList<QPointer<ScreenFlush>> due;
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+        if (*it && !(*it)->isDue()) {
+            ++it;
+            continue;
+        }
+        if (*it)
+            due.append(*it);
+        it = m_waiting.erase(it);
+    }
+    if (m_waiting.isEmpty())
+        m_timer.stop();
+    for (const QPointer<ScreenFlush> &flush : std::as_const(due)) {
+        if (flush)
+            flush->flushOnPacer();
+    }
 }
 
 void FramePacer::cancel(ScreenFlush *flush)

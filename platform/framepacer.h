@@ -12,10 +12,11 @@ namespace zol {
 
 class ScreenFlush;
 
-// One timer for the pending flushes of every site of the application's
-// thread. They all fall due on the same frame boundaries, so one wake-up at
-// a boundary serves them all, where each site would otherwise start and stop
-// a timer of its own in every frame it changes.
+// Wakes the pending flushes of every site of the application's thread.
+// They all fall due on the same frame boundaries. Whenever the thread is
+// about to sleep, those whose boundary has passed go out together, so they
+// ride on wake-ups the program has anyway; one shared timer wakes the thread
+// for them only when nothing else has by a frame after the change.
 class ZOLPLATFORM_EXPORT FramePacer : public QObject
 {
     Q_OBJECT
@@ -24,8 +25,9 @@ public:
     // with the application; null in any other thread, or without one.
     static FramePacer *forThisThread();
 
-    // Has `flush` flush what it holds once its frame is over, `wait`
-    // milliseconds from now at the latest.
+    // Has `flush` flush what it holds once its frame is over, at the first
+    // moment the thread is about to sleep, and wakes the thread for it
+    // `wait` milliseconds from now if nothing else has.
     void schedule(ScreenFlush *flush, int wait);
     void cancel(ScreenFlush *flush);
     // The wake-up, delivered now: each waiting flush goes out if its frame
@@ -34,6 +36,8 @@ public:
 
 private:
     explicit FramePacer(QObject *parent);
+    // Before the thread sleeps: the flushes that are due go out.
+    void flushDue();
 
     QTimer m_timer;
     QList<QPointer<ScreenFlush>> m_waiting;

@@ -68,6 +68,7 @@ void ScreenFlush::changed(const QRect &rect)
     // window reach the screen together, in one flush of the window.
     const qint64 time = now();
     m_due = (time / FrameNanoseconds + 1) * FrameNanoseconds;
+    m_latest = time + FrameNanoseconds;
     if (!m_manual)
         waitForDue(time);
 }
@@ -88,13 +89,15 @@ void ScreenFlush::flushOnPacer()
 
 void ScreenFlush::waitForDue(qint64 time)
 {
-    // Rounded up, so that the timer never fires before the boundary.
-    const int wait = int((m_due - time + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond);
+    // Rounded up, so that a timer never fires before the boundary.
+    const auto waitUntil = [time](qint64 moment) {
+        return int((moment - time + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond);
+    };
     if (FramePacer *pacer = FramePacer::forThisThread()) {
         m_onSharedTimer = true;
-        pacer->schedule(this, wait);
+        pacer->schedule(this, waitUntil(m_latest));
     } else {
-        m_timer.start(wait);
+        m_timer.start(waitUntil(m_due));
     }
 }
 

@@ -12,10 +12,13 @@
 namespace zol {
 
 // Paces the flushes of a drawing surface to the screen: every change is
-// shown, but at most once a display frame, at the end of the frame it came
-// in, with the other changes of that frame. So no change is late by more
-// than one frame, and the many controls of one window, whose frames end
-// together, reach the screen in one flush of the window.
+// shown, but at most once a display frame, after the end of the frame it
+// came in, with the other changes of that frame. In the application's
+// thread the flush goes out when the thread is next about to sleep after
+// the end of the frame, and a frame after the change at the latest;
+// elsewhere at the end of the frame. So no change is late by more than one
+// frame, and the many controls of one window, whose frames end together,
+// reach the screen in one flush of the window.
 class ZOLPLATFORM_EXPORT ScreenFlush : public QObject
 {
     Q_OBJECT
@@ -50,8 +53,9 @@ private:
     // The wake-up at the end of a frame, on the application's shared timer
     // or on this pacer's own.
     void flushOnPacer();
-    // Has the pending flush go out at its boundary, on a timer.
+    // Has the pending flush go out once it is due, on a timer.
     void waitForDue(qint64 time);
+    bool isDue() const { return isPending() && now() >= m_due; }
 
     Flush m_flush;
     Clock m_clock;
@@ -61,6 +65,9 @@ private:
     bool m_onSharedTimer = false;
     QRect m_pending;
     qint64 m_due = 0;
+    // When the shared timer wakes the thread for the pending flush: a frame
+    // after its first change, never before the boundary.
+    qint64 m_latest = 0;
     bool m_manual = false;
 };
 

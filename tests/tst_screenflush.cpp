@@ -5,6 +5,7 @@
 #include "screenflush.h"
 #include "site.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QtTest>
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void emptyChangeIsNoFlush();
     void siteShowsTenRepaintsOnce();
     void sitesShareOneWakeUp();
+    void flushesRideOnWakeUps();
 };
 
 void TestScreenFlush::changesWithinAFrameGoOutOnce_data()
@@ -194,6 +196,36 @@ void TestScreenFlush::sitesShareOneWakeUp()
     // Nothing waits any more.
     pacer->fire();
     QCOMPARE(flushed.size(), 2);
+}
+
+void TestScreenFlush::flushesRideOnWakeUps()
+{
+    // Whenever the thread is about to sleep, what is due goes out, without a
+    // wake-up of its own; what is not yet due waits on.
+    qint64 time = 0;
+    QList<qint64> flushed;
+    ScreenFlush early([&](const QRect &) { flushed.append(time); });
+    ScreenFlush late([&](const QRect &) { flushed.append(-time); });
+    for (ScreenFlush *flush : { &early, &late })
+        flush->setClock([&time] { return time; });
+    time = Frame - Millisecond;
+    early.changed(QRect(0, 0, 5, 5));
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QVERIFY(dispatcher);
+    Q_EMIT dispatcher->aboutToBlock();
+    QVERIFY(flushed.isEmpty());
+
+    time = Frame + Millisecond;
+    late.changed(QRect(0, 0, 5, 5));
+    Q_EMIT dispatcher->aboutToBlock();
+    QCOMPARE(flushed, QList<qint64>({ Frame + Millisecond }));
+    QVERIFY(!early.isPending());
+    QVERIFY(late.isPending());
+
+    time = 2 * Frame;
+    Q_EMIT dispatcher->aboutToBlock();
+    QCOMPARE(flushed, QList<qint64>({ Frame + Millisecond, -2 * Frame }));
+    QVERIFY(!late.isPending());
 }
 
 QTEST_MAIN(TestScreenFlush)
