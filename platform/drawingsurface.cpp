@@ -108,7 +108,7 @@ void DrawingSurface::setClientSize(QSize size)
 {
     size = size.expandedTo(QSize(0, 0));
     if (size != m_clientSize)
-        ++m_contentSerial;
+        contentChanged();
     m_clientSize = size;
     resizeImage();
 }
@@ -119,7 +119,7 @@ void DrawingSurface::setDevicePixelRatio(qreal ratio)
     if (ratio == m_devicePixelRatio)
         return;
     m_devicePixelRatio = ratio;
-    ++m_contentSerial;
+    contentChanged();
     resizeImage();
 }
 
@@ -141,7 +141,7 @@ void DrawingSurface::resizeImage()
     const QSize imageSize = cappedImageSize(deviceSize);
     if (imageSize == m_image.size() && m_image.devicePixelRatio() == m_devicePixelRatio)
         return;
-    ++m_contentSerial;
+    contentChanged();
     QImage image(imageSize, QImage::Format_RGB32);
     if (image.isNull()) {
         m_image = QImage();
@@ -191,7 +191,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     m_showSuppressed = showSuppressed;
     m_changed = changed;
     // The image is back, but whoever drew during `repaint` drew elsewhere.
-    ++m_contentSerial;
+    contentChanged();
     return result;
 }
 
@@ -199,7 +199,7 @@ void DrawingSurface::setTwipsPerPixel(double x, double y)
 {
     m_twipsPerPixelX = x;
     m_twipsPerPixelY = y;
-    ++m_contentSerial;
+    contentChanged();
 }
 
 void DrawingSurface::setFont(const QFont &font)
@@ -207,7 +207,7 @@ void DrawingSurface::setFont(const QFont &font)
     m_font = font;
     m_font.setStyleStrategy(QFont::NoAntialias);
     ++m_fontSerial;
-    ++m_contentSerial;
+    contentChanged();
     m_fontKey = m_font.key();
     m_metrics.reset();
     m_measuredText.reset();
@@ -243,10 +243,16 @@ QPainter &DrawingSurface::batchPainter()
 
 void DrawingSurface::closePainter() { m_painter.reset(); }
 
+void DrawingSurface::contentChanged()
+{
+    static std::atomic<quint64> lastSerial { 0 };
+    m_contentSerial = lastSerial.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 template<typename Paint>
 void DrawingSurface::paint(Paint &&painting)
 {
-    ++m_contentSerial;
+    contentChanged();
     if (m_image.isNull())
         return;
     if (m_batchDepth > 0) {

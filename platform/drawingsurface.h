@@ -118,7 +118,7 @@ public:
     void setPalette(const QPalette &palette)
     {
         m_palette = palette;
-        ++m_contentSerial;
+        contentChanged();
     }
     // The Qt colour a colour value paints with on this surface.
     QColor resolve(OleColor color) const;
@@ -132,7 +132,7 @@ public:
     void setBackColor(OleColor color)
     {
         if (color != m_backColor)
-            ++m_contentSerial;
+            contentChanged();
         m_backColor = color;
     }
     OleColor backColor() const { return m_backColor; }
@@ -176,10 +176,14 @@ public:
     // Changes whenever the image's pixels may have changed, or anything
     // that decides what drawing puts there (sizes, ratio, font, palette,
     // background colour). Whoever notes it after drawing knows that the
-    // image still holds that drawing as long as it stays the same.
+    // image still holds that drawing as long as it stays the same. No two
+    // surfaces of the process ever share a serial once they have changed,
+    // so a note taken on one never holds for another.
     quint64 contentSerial() const { return m_contentSerial; }
 
 private:
+    // A new serial, from a counter shared by every surface.
+    void contentChanged();
     template<typename Paint>
     void paint(Paint &&painting);
     // Adds what an operation may touch, cut to the client area and the clip.
