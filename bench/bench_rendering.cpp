@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -197,6 +198,8 @@ BENCHMARK(BM_CoarseTick);
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    using ConsoleReporter::ConsoleReporter;
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -240,7 +243,10 @@ int main(int argc, char **argv)
             [name](benchmark::State &state) { refresh(state, odometers().storedControls.at(name)); });
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    // Colours only on a terminal, so that the ratio lines start with their
+    // names when the output goes to a file or a pipe.
+    RatioReporter reporter(
+        isatty(fileno(stdout)) ? RatioReporter::OO_ColorTabular : RatioReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
