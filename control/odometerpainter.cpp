@@ -184,6 +184,11 @@ bool OdometerPainter::cellsStandApart() const
     default:
         return false; // the numerals are drawn unclipped and may reach anywhere
     }
+    // A face that lets through what lies under it would show the old cell
+    // instead of the background.
+    const zol::PicturePtr &wheel = m_look.wheelPicture;
+    if (zol::hasPicture(wheel) && wheel->image().hasAlphaChannel())
+        return false;
     // The frame's polygons cover the pixels up to its thickness from each
     // edge; one more pixel is kept free as a margin.
     const qint64 frame = m_geometry.frame();

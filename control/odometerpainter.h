@@ -87,8 +87,9 @@ private:
     bool recordHolds() const;
     PaintRecord::ResolvedColours resolvedColours() const;
     // Whether each cell can be repainted alone and leave the same pixels as
-    // a whole repaint: a shape that clips what is drawn in it, a free pixel
-    // between the cells and the reset square, and none under the frame.
+    // a whole repaint: a shape that clips what is drawn in it, an opaque
+    // face, a free pixel between the cells and the reset square, and none
+    // under the frame.
     bool cellsStandApart() const;
     // After a whole repaint that painted every step.
     void noteWhole(const QString &digits);

@@ -439,6 +439,16 @@ void TestGoldenRendering::repaintsMatchWholeRepaints_data()
         five(o);
         o.useFont(QStringLiteral("DejaVu Serif"), 40, zol::FontDescription::BoldWeight);
     }) << none;
+    // The cell face blends over what lies under it.
+    QTest::newRow("translucent-wheel-picture") << 1.0 << Setup([five](Odometer &o) {
+        five(o);
+        QImage stripes(4, 8, QImage::Format_ARGB32);
+        for (int y = 0; y < stripes.height(); ++y) {
+            for (int x = 0; x < stripes.width(); ++x)
+                stripes.setPixel(x, y, y % 2 ? qRgba(0, 0, 0, 0) : qRgba(200, 40, 40, 128));
+        }
+        o.control.setWheelPicture(zol::Picture::fromImage(stripes));
+    }) << none;
     QTest::newRow("no-frame") << 1.0 << Setup([five](Odometer &o) {
         five(o);
         o.control.setOutLineWidth(0);
