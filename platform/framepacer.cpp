@@ -21,16 +21,33 @@ FramePacer::FramePacer(QObject *parent)
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &FramePacer::flushDue);
 }
 
-FramePacer *FramePacer::forThisThread()
+namespace {
+
+QPointer<FramePacer> &applicationPacer()
 {
     static QPointer<FramePacer> pacer;
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!application || application->thread() != QThread::currentThread())
-        return nullptr;
-    if (!pacer)
-        pacer = new FramePacer(application);
     return pacer;
 }
+
+bool inApplicationThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && application->thread() == QThread::currentThread();
+}
+
+} // namespace
+
+FramePacer *FramePacer::forThisThread()
+{
+    if (!inApplicationThread())
+        return nullptr;
+    QPointer<FramePacer> &pacer = applicationPacer();
+    if (!pacer)
+        pacer = new FramePacer(QCoreApplication::instance());
+    return pacer;
+}
+
+FramePacer *FramePacer::existing() { return inApplicationThread() ? applicationPacer().data() : nullptr; }
 
 void FramePacer::schedule(ScreenFlush *flush, int wait)
 {

@@ -24,6 +24,8 @@ public:
     // The pacer of the application's thread, made on first use and ended
     // with the application; null in any other thread, or without one.
     static FramePacer *forThisThread();
+    // The same, if it has been made and still exists; never makes one.
+    static FramePacer *existing();
 
     // Has `flush` flush what it holds once its frame is over, at the first
     // moment the thread is about to sleep, and wakes the thread for it

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace zol {
@@ -24,12 +25,14 @@ ScreenFlush::ScreenFlush(Flush flush, QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, [this] { flushOnPacer(); });
 }
 
-ScreenFlush::~ScreenFlush()
+ScreenFlush::~ScreenFlush() { leaveSharedTimer(); }
+
+void ScreenFlush::leaveSharedTimer()
 {
-    if (m_onSharedTimer) {
-        if (FramePacer *pacer = FramePacer::forThisThread())
-            pacer->cancel(this);
-    }
+    if (!std::exchange(m_onSharedTimer, false))
+        return;
+    if (FramePacer *pacer = FramePacer::existing())
+        pacer->cancel(this);
 }
 
 void ScreenFlush::setClock(Clock clock) { m_clock = std::move(clock); }
@@ -37,13 +40,14 @@ void ScreenFlush::setClock(Clock clock) { m_clock = std::move(clock); }
 void ScreenFlush::setManual(bool manual)
 {
     m_manual = manual;
-    if (!manual)
+    if (!manual) {
+        // What was left to the caller goes out on a timer again.
+        if (isPending() && !m_onSharedTimer && !m_timer.isActive())
+            waitForDue(now());
         return;
-    m_timer.stop();
-    if (std::exchange(m_onSharedTimer, false)) {
-        if (FramePacer *pacer = FramePacer::forThisThread())
-            pacer->cancel(this);
     }
+    m_timer.stop();
+    leaveSharedTimer();
 }
 
 qint64 ScreenFlush::now() const
@@ -91,7 +95,8 @@ void ScreenFlush::waitForDue(qint64 time)
 {
     // Rounded up, so that a timer never fires before the boundary.
     const auto waitUntil = [time](qint64 moment) {
-        return int((moment - time + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond);
+        return int(
+            std::max<qint64>(0, (moment - time + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond));
     };
     if (FramePacer *pacer = FramePacer::forThisThread()) {
         m_onSharedTimer = true;
@@ -112,6 +117,7 @@ bool ScreenFlush::flushIfDue()
 void ScreenFlush::flushNow()
 {
     m_timer.stop();
+    leaveSharedTimer();
     if (!isPending())
         return;
     const QRect rect = std::exchange(m_pending, QRect());

@@ -55,6 +55,8 @@ private:
     void flushOnPacer();
     // Has the pending flush go out once it is due, on a timer.
     void waitForDue(qint64 time);
+    // No longer waits on the application's timer, if it did.
+    void leaveSharedTimer();
     bool isDue() const { return isPending() && now() >= m_due; }
 
     Flush m_flush;

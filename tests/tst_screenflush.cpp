@@ -69,6 +69,7 @@ private Q_SLOTS:
     void siteShowsTenRepaintsOnce();
     void sitesShareOneWakeUp();
     void flushesRideOnWakeUps();
+    void leavingManualFlushesWhatWaits();
 };
 
 void TestScreenFlush::changesWithinAFrameGoOutOnce_data()
@@ -226,6 +227,31 @@ void TestScreenFlush::flushesRideOnWakeUps()
     Q_EMIT dispatcher->aboutToBlock();
     QCOMPARE(flushed, QList<qint64>({ Frame + Millisecond, -2 * Frame }));
     QVERIFY(!late.isPending());
+}
+
+void TestScreenFlush::leavingManualFlushesWhatWaits()
+{
+    // A change left to the caller goes out on the shared wake-up once the
+    // caller leaves it again; flushed by hand, it leaves nothing behind.
+    Pacer pacer;
+    pacer.flush.changed(QRect(0, 0, 5, 5));
+    pacer.flush.setManual(false);
+    FramePacer *shared = FramePacer::forThisThread();
+    QVERIFY(shared);
+    pacer.time = Frame;
+    shared->fire();
+    QCOMPARE(pacer.log.size(), 1);
+
+    pacer.time = Frame + Millisecond;
+    pacer.flush.changed(QRect(0, 0, 5, 5));
+    pacer.time = 2 * Frame;
+    QVERIFY(pacer.flush.flushIfDue());
+    pacer.time = 2 * Frame + Millisecond;
+    pacer.flush.changed(QRect(0, 0, 5, 5));
+    pacer.time = 3 * Frame;
+    shared->fire();
+    QCOMPARE(pacer.log.size(), 3);
+    QCOMPARE(pacer.log.last().time, 3 * Frame);
 }
 
 QTEST_MAIN(TestScreenFlush)
