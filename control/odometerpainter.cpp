@@ -169,9 +169,12 @@ PaintRecord::ResolvedColours OdometerPainter::resolvedColours() const
 
 bool OdometerPainter::recordHolds() const
 {
+    // The serial also stands for the client size, the font and the
+    // surface's own palette; the application's palette, through which
+    // system colours may resolve, is compared colour by colour.
     return m_record && m_record->valid && m_record->serial == m_surface.contentSerial()
-        && m_record->clientSize == m_surface.clientPixelSize() && m_record->metrics == m_geometry.metrics()
-        && m_record->holdsLook(m_look) && m_record->colours == resolvedColours();
+        && m_record->metrics == m_geometry.metrics() && m_record->holdsLook(m_look)
+        && m_record->colours == resolvedColours();
 }
 
 bool OdometerPainter::cellsStandApart() const
@@ -224,7 +227,6 @@ void OdometerPainter::noteWhole(const QString &digits)
     m_record->metrics = m_geometry.metrics();
     m_record->noteLook(m_look);
     m_record->colours = resolvedColours();
-    m_record->clientSize = m_surface.clientPixelSize();
     m_record->firstCell = visibleCells().first;
     noteCells({}, digits);
 }
@@ -237,8 +239,8 @@ void OdometerPainter::noteCells(const Status &painted, const QString &digits)
         forgetRecord();
         return;
     }
-    const Geometry::CellRange shown = visibleCells();
-    m_record->cells = digits.left(qsizetype(std::min<qint64>(digits.size(), shown.end - shown.first)));
+    // The digits are those of the shown cells, one a cell.
+    m_record->cells = digits;
     m_record->serial = m_surface.contentSerial();
 }
 

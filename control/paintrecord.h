@@ -5,7 +5,6 @@
 #include "odometerlook.h"
 
 #include <QRgb>
-#include <QSize>
 #include <QString>
 
 #include <array>
@@ -14,8 +13,8 @@
 namespace zerezivu {
 
 // What the painter last left in a drawing surface's image: under which
-// metrics, look, resolved colours and client size it painted, and which
-// character each shown cell holds. While the surface's content serial is
+// metrics, look and resolved colours it painted, and which character each
+// shown cell holds. While the surface's content serial is
 // the one noted here, the image still holds exactly that, so a repaint may
 // leave alone the background, the frame, the reset square and every cell
 // that already shows its character: the pixels come out the same.
@@ -36,37 +35,32 @@ struct PaintRecord
         look.resetPicture.reset();
         return look;
     }
-    using PictureIdentities = std::array<std::weak_ptr<zol::Picture>, 3>;
-    static PictureIdentities picturesOf(const OdometerLook &look)
-    {
-        return { look.backPicture, look.wheelPicture, look.resetPicture };
-    }
     // Whether the look is the one noted. A noted picture that has gone keeps
     // its identity: a new picture never matches it.
     bool holdsLook(const OdometerLook &other) const
     {
-        if (withoutPictures(other) != look)
-            return false;
-        const PictureIdentities others = picturesOf(other);
-        for (std::size_t i = 0; i < pictures.size(); ++i) {
-            if (pictures[i].owner_before(others[i]) || others[i].owner_before(pictures[i]))
-                return false;
-        }
-        return true;
+        const auto same = [](const std::weak_ptr<zol::Picture> &noted, const zol::PicturePtr &picture) {
+            return !noted.owner_before(picture) && !picture.owner_before(noted);
+        };
+        return same(backPicture, other.backPicture) && same(wheelPicture, other.wheelPicture)
+            && same(resetPicture, other.resetPicture) && withoutPictures(other) == look;
     }
     void noteLook(const OdometerLook &other)
     {
         look = withoutPictures(other);
-        pictures = picturesOf(other);
+        backPicture = other.backPicture;
+        wheelPicture = other.wheelPicture;
+        resetPicture = other.resetPicture;
     }
 
     bool valid = false;
     quint64 serial = 0;
     Metrics metrics;
     OdometerLook look;
-    PictureIdentities pictures;
+    std::weak_ptr<zol::Picture> backPicture;
+    std::weak_ptr<zol::Picture> wheelPicture;
+    std::weak_ptr<zol::Picture> resetPicture;
     ResolvedColours colours {};
-    QSize clientSize;
     // The character of each shown cell, from the first shown one.
     qint64 firstCell = 0;
     QString cells;

@@ -82,13 +82,12 @@ void ScreenFlush::flushOnPacer()
     m_onSharedTimer = false;
     if (!isPending() || m_manual)
         return;
-    const qint64 time = now();
-    if (time >= m_due) {
+    if (isDue()) {
         flushNow();
         return;
     }
     // Woken before the boundary: waits on for it.
-    waitForDue(time);
+    waitForDue(now());
 }
 
 void ScreenFlush::waitForDue(qint64 time)
@@ -108,7 +107,7 @@ void ScreenFlush::waitForDue(qint64 time)
 
 bool ScreenFlush::flushIfDue()
 {
-    if (!isPending() || now() < m_due)
+    if (!isDue())
         return false;
     flushNow();
     return true;
