@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -203,9 +204,14 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the fastest of each: on a busy machine other
+        // work only ever adds time, to the reference as to the rest.
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const auto [kept, added] = m_times.try_emplace(run.benchmark_name(), run.GetAdjustedCPUTime());
+            if (!added)
+                kept->second = std::min(kept->second, run.GetAdjustedCPUTime());
         }
     }
     void Finalize() override

@@ -142,6 +142,11 @@ Status OdometerPainter::paintDigits(const QString &digits, const QString *before
             if (at >= 0 && at < before->size() && before->at(qsizetype(at)) == character)
                 continue;
         }
+        // Repainting cells alone, each (cell, character) is painted once;
+        // later it is put back as it was left.
+        const quint64 tile = before ? tileKey(i, character) : 0;
+        if (before && m_surface.restoreTile(tile))
+            continue;
         const CellColors colors = colorsOf(i);
         if (const Status painted = drawCellFace(i, colors); !painted)
             return painted;
@@ -156,6 +161,8 @@ Status OdometerPainter::paintDigits(const QString &digits, const QString *before
             drawCharacter(character, x - 1, y - 1, ReliefDark);
         }
         drawCharacter(character, x, y, colors.numeral);
+        if (before)
+            m_surface.keepTile(tile, m_geometry.cellRect(i));
     }
     return {};
 }
@@ -246,8 +253,18 @@ void OdometerPainter::noteCells(const Status &painted, const QString &digits)
 
 void OdometerPainter::forgetRecord()
 {
-    if (m_record)
-        m_record->valid = false;
+    if (!m_record)
+        return;
+    m_record->valid = false;
+    // The cells kept lie on what the image held; the next record starts
+    // from a whole repaint.
+    m_surface.dropTiles();
+}
+
+quint64 OdometerPainter::tileKey(qint64 index, QChar character)
+{
+    constexpr int characterBits = 16;
+    return (quint64(index) << characterBits) | character.unicode();
 }
 
 Status OdometerPainter::fillClipped(const zol::SurfaceRegion *clip, const zol::PicturePtr &picture,

@@ -96,7 +96,11 @@ private:
     // After repainting cells alone: they show `digits`, or on failure
     // nothing is known any more.
     void noteCells(const zol::Status &painted, const QString &digits);
+    // Forgets the record and the cells the surface keeps for it.
     void forgetRecord();
+    // The surface keeps a cell repainted alone under this key for as long
+    // as the record holds: its pixels depend on nothing else then.
+    static quint64 tileKey(qint64 index, QChar character);
     // Cell `index` in its shape and colour; its clip stays in force.
     zol::Status drawCellFace(qint64 index, const CellColors &colors);
     // Places beyond the pixel range are held to its ends.

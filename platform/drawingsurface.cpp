@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -28,6 +29,7 @@ constexpr int GlyphPadding = 3;
 constexpr qsizetype MaxGlyphSpriteKiB = DrawingSurface::GlyphCacheCapacityKiB / 16;
 
 constexpr qsizetype MaxStretchedPictureKiB = DrawingSurface::PictureCacheCapacityKiB / 8;
+constexpr qsizetype MaxTileKiB = DrawingSurface::TileCacheCapacityKiB / 16;
 
 constexpr qsizetype bytesPerKiB = 1024;
 
@@ -684,7 +686,48 @@ void DrawingSurface::textOut(int x, int y, QChar character)
 DrawingSurface::CacheUse DrawingSurface::cacheUse() const
 {
     return CacheUse { m_glyphs.count(), m_glyphs.totalCost(), m_polygons.count(), m_polygons.totalCost(),
-        m_pictures.count(), m_pictures.totalCost() };
+        m_pictures.count(), m_pictures.totalCost(), m_tiles.count(), m_tiles.totalCost() };
+}
+
+void DrawingSurface::keepTile(quint64 key, const QRect &rect)
+{
+    const QRect logical = rect & QRect(QPoint(0, 0), imageClientSize());
+    if (m_image.isNull() || logical.isEmpty())
+        return;
+    // Every device pixel the logical rectangle reaches, even in part.
+    const qreal ratio = m_devicePixelRatio;
+    const QRect device
+        = QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio)
+              .toAlignedRect()
+        & m_image.rect();
+    const qsizetype cost = 1 + qsizetype(device.width()) * device.height() * 4 / bytesPerKiB;
+    if (device.isEmpty() || cost > MaxTileKiB)
+        return;
+    // A read: an open painter has drawn everything into the image already.
+    auto tile = std::make_unique<Tile>(Tile { m_image.copy(device), device, logical });
+    if (!tile->pixels.isNull())
+        m_tiles.insert(key, tile.release(), cost);
+}
+
+bool DrawingSurface::restoreTile(quint64 key)
+{
+    const Tile *tile = m_tiles.object(key);
+    if (!tile || m_image.isNull() || !m_image.rect().contains(tile->deviceRect)
+        || tile->pixels.format() != m_image.format())
+        return false;
+    // Written straight into the image: no painter may hold it meanwhile.
+    closePainter();
+    contentChanged();
+    const QRect &device = tile->deviceRect;
+    const qsizetype rowBytes = qsizetype(device.width()) * qsizetype(sizeof(QRgb));
+    const qsizetype stride = m_image.bytesPerLine();
+    uchar *target = m_image.bits() + qsizetype(device.top()) * stride
+        + qsizetype(device.left()) * qsizetype(sizeof(QRgb));
+    for (int y = 0; y < device.height(); ++y, target += stride)
+        std::memcpy(target, tile->pixels.constScanLine(y), std::size_t(rowBytes));
+    // The piece is changed whole, whatever clip is selected.
+    m_changed |= tile->logicalRect & QRect(QPoint(0, 0), imageClientSize());
+    return true;
 }
 
 void DrawingSurface::show()

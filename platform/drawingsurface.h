@@ -49,6 +49,7 @@ public:
     static constexpr qsizetype GlyphCacheCapacityKiB = 1024;
     static constexpr qsizetype PolygonCacheCapacity = 4096;
     static constexpr qsizetype PictureCacheCapacityKiB = 1024;
+    static constexpr qsizetype TileCacheCapacityKiB = 1024;
     // Polygons with a larger bounding box are drawn directly, uncached: a
     // new polygon is rasterised into an image of its box first, which a
     // large control resized step by step would pay at every step.
@@ -62,6 +63,8 @@ public:
         qsizetype polygonRectangles = 0;
         qsizetype pictures = 0;
         qsizetype pictureKiB = 0;
+        qsizetype tiles = 0;
+        qsizetype tileKiB = 0;
     };
     CacheUse cacheUse() const;
 
@@ -173,6 +176,17 @@ public:
 
     void show();
 
+    // Pieces of the image kept as they are and put back at the same place
+    // later. A caller that knows a piece's pixels come out the same each
+    // time it is painted there (the background under it unchanged, the
+    // same thing painted) puts it back by a copy instead of painting it
+    // again. Keys are the caller's; drop the pieces when that knowledge
+    // ends. Pieces are taken and put back whole, whatever the clip.
+    void keepTile(quint64 key, const QRect &rect);
+    // Whether a piece was kept under `key` and is back in the image.
+    bool restoreTile(quint64 key);
+    void dropTiles() { m_tiles.clear(); }
+
     // Changes whenever the image's pixels may have changed, or anything
     // that decides what drawing puts there (sizes, ratio, font, palette,
     // background colour). Whoever notes it after drawing knows that the
@@ -217,6 +231,14 @@ private:
         QImage image;
         bool clipped = false;
         QRegion clip;
+    };
+    // A piece of the image, in device pixels, and the logical rectangle it
+    // was taken for.
+    struct Tile
+    {
+        QImage pixels;
+        QRect deviceRect;
+        QRect logicalRect;
     };
     const GlyphSprite *glyphSprite(QChar character, const QColor &colour);
     // The polygon's bounding box with a pixel of margin, cut to the image.
@@ -269,6 +291,7 @@ private:
     QCache<QByteArray, GlyphSprite> m_glyphs { GlyphCacheCapacityKiB };
     QCache<QByteArray, PolygonRaster> m_polygons { PolygonCacheCapacity };
     QCache<QByteArray, StretchedPicture> m_pictures { PictureCacheCapacityKiB };
+    QCache<quint64, Tile> m_tiles { TileCacheCapacityKiB };
     std::function<void()> m_showHandler;
     QRect m_changed;
 };

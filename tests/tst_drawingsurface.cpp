@@ -187,6 +187,7 @@ private Q_SLOTS:
     void cachesStayWithinTheirCaps();
     void changedRectHoldsWhatChanged_data();
     void changedRectHoldsWhatChanged();
+    void tilesPutBackWhatWasKept();
 };
 
 void TestDrawingSurface::clearFillsWithBackColor()
@@ -887,6 +888,7 @@ void TestDrawingSurface::cachesStayWithinTheirCaps()
     qsizetype mostGlyphKiB = 0;
     qsizetype mostRectangles = 0;
     qsizetype mostPictureKiB = 0;
+    qsizetype mostTileKiB = 0;
     for (int i = 0; i < Rounds; ++i) {
         font.setPointSizeF(8.0 + 0.05 * i);
         surface.setFont(font);
@@ -899,8 +901,10 @@ void TestDrawingSurface::cachesStayWithinTheirCaps()
         QImage plain(3, 3, QImage::Format_RGB32);
         plain.fill(QColor(i % 256, 80, 120));
         QVERIFY(surface.paintPicture(*Picture::fromImage(plain), i % 40, i % 30, 10 + i % 30, 10 + i % 30));
+        surface.keepTile(quint64(i), QRect(i % 40, i % 30, 40, 30));
         const DrawingSurface::CacheUse use = surface.cacheUse();
         mostPictureKiB = std::max(mostPictureKiB, use.pictureKiB);
+        mostTileKiB = std::max(mostTileKiB, use.tileKiB);
         mostGlyphKiB = std::max(mostGlyphKiB, use.glyphKiB);
         mostRectangles = std::max(mostRectangles, use.polygonRectangles);
     }
@@ -911,8 +915,10 @@ void TestDrawingSurface::cachesStayWithinTheirCaps()
         mostRectangles <= DrawingSurface::PolygonCacheCapacity, qPrintable(QString::number(mostRectangles)));
     QVERIFY2(mostPictureKiB <= DrawingSurface::PictureCacheCapacityKiB,
         qPrintable(QString::number(mostPictureKiB)));
+    QVERIFY2(mostTileKiB <= DrawingSurface::TileCacheCapacityKiB, qPrintable(QString::number(mostTileKiB)));
     // Every cache was in use and had to drop entries.
     QVERIFY(use.pictures > 0 && use.pictures < Rounds);
+    QVERIFY(use.tiles > 0 && use.tiles < Rounds);
     QVERIFY(use.glyphs > 0 && use.glyphs < Rounds);
     QVERIFY(use.polygons > 0 && use.polygons < Rounds);
 }
@@ -994,6 +1000,45 @@ void TestDrawingSurface::changedRectHoldsWhatChanged()
         }
         QVERIFY(!changed.isEmpty());
         QCOMPARE(changed.width() * changed.height() < 60 * 30, local);
+    }
+}
+
+void TestDrawingSurface::tilesPutBackWhatWasKept()
+{
+    const QRect piece(3, 2, 6, 5);
+    for (const qreal ratio : { 1.0, 2.0 }) {
+        DrawingSurface surface;
+        surface.setDevicePixelRatio(ratio);
+        prepare(surface);
+        surface.setForeColor(Red);
+        surface.setFillColor(Green);
+        surface.fillRectangle(2, 1, 8, 6);
+        surface.keepTile(1, piece);
+        const QImage kept = surface.image().copy();
+
+        surface.setForeColor(Blue);
+        surface.setFillColor(Blue);
+        surface.fillRectangle(0, 0, SurfaceSize.width(), SurfaceSize.height());
+        // A clip elsewhere neither cuts the piece nor what it reports.
+        const SurfaceRegion elsewhere = SurfaceRegion::rectangle(15, 0, 20, 12);
+        QVERIFY(surface.selectClip(&elsewhere));
+        (void)surface.takeChangedRect();
+        const quint64 serial = surface.contentSerial();
+        QVERIFY(!surface.restoreTile(2));
+        QVERIFY(surface.restoreTile(1));
+        QVERIFY(surface.contentSerial() != serial);
+        QCOMPARE(surface.takeChangedRect(), piece);
+        const QRect device(piece.topLeft() * ratio, piece.size() * ratio);
+        CHECK_PIXELS(surface.image(),
+            [&](int x, int y) { return device.contains(x, y) ? kept.pixel(x, y) : rgbOf(Blue); });
+
+        // Gone once dropped, and where the image no longer reaches.
+        surface.dropTiles();
+        QVERIFY(!surface.restoreTile(1));
+        surface.keepTile(1, piece);
+        QVERIFY(surface.cacheUse().tiles == 1);
+        surface.setClientSize(QSize(5, 5));
+        QVERIFY(!surface.restoreTile(1));
     }
 }
 

@@ -498,6 +498,9 @@ void TestGoldenRendering::repaintsMatchWholeRepaints()
         { QStringLiteral("same value"), jump(1234.6) },
         { QStringLiteral("one cell in the middle"), jump(1239.6) },
         { QStringLiteral("carry"), jump(1240.0) },
+        // Cells that show a character they showed before are put back.
+        { QStringLiteral("back to a value shown before"), jump(1234.6) },
+        { QStringLiteral("and forth again"), jump(1240.0) },
         { QStringLiteral("shorter"), jump(7) },
         { QStringLiteral("longer than the row"), jump(9876543.2) },
         { QStringLiteral("negative"), jump(-12.5) },
