@@ -301,8 +301,10 @@ void Site::paintEvent(QPaintEvent *event)
         painter.drawImage(QPointF(area.topLeft()), image);
         return;
     }
-    // Beyond a capped image the background colour shows.
-    painter.fillRect(area, m_surface.resolve(m_surface.backColor()));
+    // Beyond a capped image the background colour shows; an area the image
+    // covers whole is drawn over anyway.
+    if (!QRectF(QPointF(0, 0), image.deviceIndependentSize()).contains(QRectF(area)))
+        painter.fillRect(area, m_surface.resolve(m_surface.backColor()));
     // The image is in device pixels; QPainter draws it at its logical size.
     painter.drawImage(QPointF(area.topLeft()), image, source);
     // A widget that hosts the site alone and holds the focus itself shows

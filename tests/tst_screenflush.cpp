@@ -67,6 +67,7 @@ private Q_SLOTS:
     void frameBoundariesAreShared();
     void emptyChangeIsNoFlush();
     void siteShowsTenRepaintsOnce();
+    void siteShowsBackColourBeyondItsImage();
     void sitesShareOneWakeUp();
     void flushesRideOnWakeUps();
     void leavingManualFlushesWhatWaits();
@@ -166,6 +167,30 @@ void TestScreenFlush::siteShowsTenRepaintsOnce()
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, paintsBefore + 1);
     QCOMPARE(site.grab().toImage().pixelColor(5, 5), QColor(200, 0, 0));
+}
+
+void TestScreenFlush::siteShowsBackColourBeyondItsImage()
+{
+    // A client area larger than the image holds: the image where it
+    // reaches, the background colour beyond.
+    DrawingSurface::setImagePixelLimit(DrawingSurface::MaxImageSide);
+    const auto restoreLimit
+        = qScopeGuard([] { DrawingSurface::setImagePixelLimit(DrawingSurface::MaxImagePixels); });
+    Site site;
+    site.resize(400, 100);
+    DrawingSurface &surface = site.surface();
+    surface.setClientSize(site.size());
+    QCOMPARE(surface.image().size(), DrawingSurface::cappedImageSize(site.size()));
+    const int imageWidth = surface.image().width();
+    QVERIFY(imageWidth < site.width());
+    surface.setBackColor(0x000000FF);
+    surface.clear();
+    surface.setBackColor(0x00FF0000);
+    const QImage shown = site.grab().toImage();
+    QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(imageWidth - 1, 99), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(imageWidth, 0), QColor(Qt::blue));
+    QCOMPARE(shown.pixelColor(399, 99), QColor(Qt::blue));
 }
 
 void TestScreenFlush::sitesShareOneWakeUp()
