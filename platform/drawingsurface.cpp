@@ -70,6 +70,7 @@ DrawingSurface::DrawingSurface()
 {
     m_font.setStyleStrategy(QFont::NoAntialias);
     m_fontKey = m_font.key();
+    forgetMeasures();
 }
 
 DrawingSurface::~DrawingSurface() { closePainter(); }
@@ -211,8 +212,7 @@ void DrawingSurface::setFont(const QFont &font)
     ++m_fontSerial;
     contentChanged();
     m_fontKey = m_font.key();
-    m_metrics.reset();
-    m_measuredText.reset();
+    forgetMeasures();
 }
 
 const QFontMetricsF &DrawingSurface::fontMetrics() const
@@ -220,6 +220,32 @@ const QFontMetricsF &DrawingSurface::fontMetrics() const
     if (!m_metrics)
         m_metrics.emplace(m_font);
     return *m_metrics;
+}
+
+double DrawingSurface::lineHeight() const
+{
+    if (!m_lineHeight)
+        m_lineHeight = fontMetrics().height();
+    return *m_lineHeight;
+}
+
+double DrawingSurface::advance(QChar character) const
+{
+    const char16_t code = character.unicode();
+    if (code >= m_advances.size())
+        return fontMetrics().horizontalAdvance(character);
+    double &known = m_advances[code];
+    if (std::isnan(known))
+        known = fontMetrics().horizontalAdvance(character);
+    return known;
+}
+
+void DrawingSurface::forgetMeasures()
+{
+    m_metrics.reset();
+    m_measuredText.reset();
+    m_lineHeight.reset();
+    m_advances.fill(std::numeric_limits<double>::quiet_NaN());
 }
 
 QPainter &DrawingSurface::batchPainter()
@@ -586,7 +612,7 @@ double DrawingSurface::textWidth(const QString &text) const
 double DrawingSurface::textHeight(const QString &text) const
 {
     Q_UNUSED(text)
-    return fontMetrics().height();
+    return lineHeight();
 }
 
 const DrawingSurface::GlyphSprite *DrawingSurface::glyphSprite(QChar character, const QColor &colour)
@@ -645,8 +671,8 @@ void DrawingSurface::textOut(int x, int y, QChar character)
         // The character's cell with a line's height around it, where
         // overhangs, underline and strikeout may reach.
         const QSize shown = imageClientSize();
-        const auto margin = qint64(std::ceil(fontMetrics().height()));
-        const auto width = qint64(std::ceil(fontMetrics().horizontalAdvance(character)));
+        const auto margin = qint64(std::ceil(lineHeight()));
+        const auto width = qint64(std::ceil(advance(character)));
         const auto held
             = [](qint64 value, int limit) { return int(std::clamp<qint64>(value, -1, limit + 1)); };
         const int left = held(qint64(x) - margin, shown.width());

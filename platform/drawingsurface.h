@@ -16,6 +16,7 @@
 #include <QRegion>
 #include <QSizeF>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -250,6 +251,10 @@ private:
     QPainter &batchPainter();
     void closePainter();
     const QFontMetricsF &fontMetrics() const;
+    // The font's line height and a character's advance, measured once.
+    double lineHeight() const;
+    double advance(QChar character) const;
+    void forgetMeasures();
     void resizeImage();
     void drawPolygon(QPainter &painter, std::span<const QPoint> vertices) const;
     void applyClip(QPainter &painter) const;
@@ -286,6 +291,10 @@ private:
     mutable std::optional<QFontMetricsF> m_metrics;
     mutable std::optional<QString> m_measuredText;
     mutable double m_measuredWidth = 0;
+    mutable std::optional<double> m_lineHeight;
+    // Advances of the ASCII characters, NaN until measured: the cells
+    // show digits, signs and points.
+    mutable std::array<double, 128> m_advances {};
     QString m_fontKey;
 
     QCache<QByteArray, GlyphSprite> m_glyphs { GlyphCacheCapacityKiB };
