@@ -18,12 +18,14 @@ namespace {
 
 constexpr int DefaultCount = 100;
 constexpr int DefaultSeconds = 25;
-constexpr int ChangeIntervalMs = 50;
+constexpr int DefaultIntervalMs = 50;
 // A change under 1.5 decay steps rolls fine; the default step is 10.
 constexpr double FineChange = 1;
 constexpr double CoarseChange = 100;
 
-enum class Mode { Jump, Fine, Coarse };
+// Idle: the timers tick and change nothing, which gives what the event
+// loop and its wake-ups cost on the machine alone.
+enum class Mode { Jump, Fine, Coarse, Idle };
 
 struct Settings
 {
@@ -31,15 +33,16 @@ struct Settings
     bool spread = true;
     int count = DefaultCount;
     int seconds = DefaultSeconds;
+    int interval = DefaultIntervalMs;
 };
 
 bool parse(const QApplication &app, Settings &settings)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Odometers changing every 50 ms in one window."));
+    parser.setApplicationDescription(QStringLiteral("Odometers changing on timers in one window."));
     parser.addHelpOption();
-    const QCommandLineOption mode(QStringLiteral("mode"), QStringLiteral("jump, fine or coarse (jump)."),
-        QStringLiteral("MODE"), QStringLiteral("jump"));
+    const QCommandLineOption mode(QStringLiteral("mode"),
+        QStringLiteral("jump, fine, coarse or idle (jump)."), QStringLiteral("MODE"), QStringLiteral("jump"));
     const QCommandLineOption timers(QStringLiteral("timers"),
         QStringLiteral("in-phase (all change together) or spread over the interval (spread)."),
         QStringLiteral("TIMERS"), QStringLiteral("spread"));
@@ -47,7 +50,10 @@ bool parse(const QApplication &app, Settings &settings)
         QStringLiteral("N"), QString::number(DefaultCount));
     const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Quit after SECONDS (25)."),
         QStringLiteral("SECONDS"), QString::number(DefaultSeconds));
-    parser.addOptions({ mode, timers, count, seconds });
+    const QCommandLineOption interval(QStringLiteral("interval"),
+        QStringLiteral("Each odometer changes every MS milliseconds (50)."), QStringLiteral("MS"),
+        QString::number(DefaultIntervalMs));
+    parser.addOptions({ mode, timers, count, seconds, interval });
     parser.process(app);
 
     const QString modeName = parser.value(mode);
@@ -57,6 +63,8 @@ bool parse(const QApplication &app, Settings &settings)
         settings.mode = Mode::Fine;
     else if (modeName == QLatin1String("coarse"))
         settings.mode = Mode::Coarse;
+    else if (modeName == QLatin1String("idle"))
+        settings.mode = Mode::Idle;
     else
         return false;
     const QString timersName = parser.value(timers);
@@ -65,9 +73,12 @@ bool parse(const QApplication &app, Settings &settings)
     settings.spread = timersName == QLatin1String("spread");
     bool countOk = false;
     bool secondsOk = false;
+    bool intervalOk = false;
     settings.count = parser.value(count).toInt(&countOk);
     settings.seconds = parser.value(seconds).toInt(&secondsOk);
-    return countOk && secondsOk && settings.count > 0 && settings.seconds > 0;
+    settings.interval = parser.value(interval).toInt(&intervalOk);
+    return countOk && secondsOk && intervalOk && settings.count > 0 && settings.seconds > 0
+        && settings.interval > 0;
 }
 
 } // namespace
@@ -89,7 +100,7 @@ int main(int argc, char *argv[])
     std::vector<ZerEzivuWidget *> odometers;
     for (int i = 0; i < settings.count; ++i) {
         auto *odometer = new ZerEzivuWidget(&window);
-        odometer->setDecayEnabled(settings.mode != Mode::Jump);
+        odometer->setDecayEnabled(settings.mode == Mode::Fine || settings.mode == Mode::Coarse);
         grid->addWidget(odometer, i / columns, i % columns);
         odometers.push_back(odometer);
     }
@@ -99,11 +110,14 @@ int main(int argc, char *argv[])
         ZerEzivuWidget *odometer = odometers[std::size_t(i)];
         auto *timer = new QTimer(odometer);
         timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(ChangeIntervalMs);
-        QObject::connect(timer, &QTimer::timeout, odometer,
-            [odometer, change] { odometer->setValue(odometer->value() + change); });
+        timer->setInterval(settings.interval);
+        if (settings.mode == Mode::Idle)
+            QObject::connect(timer, &QTimer::timeout, odometer, [] {});
+        else
+            QObject::connect(timer, &QTimer::timeout, odometer,
+                [odometer, change] { odometer->setValue(odometer->value() + change); });
         // Spread: the odometers' changes are evenly apart within the interval.
-        const int offset = settings.spread ? i * ChangeIntervalMs / settings.count : 0;
+        const int offset = settings.spread ? int(qint64(i) * settings.interval / settings.count) : 0;
         QTimer::singleShot(offset, timer, qOverload<>(&QTimer::start));
     }
     QTimer::singleShot(settings.seconds * 1000, &app, &QApplication::quit);

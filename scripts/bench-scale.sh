@@ -8,6 +8,10 @@
 #   scripts/bench-scale.sh            # every case
 #   WARMUP=5 WINDOW=20 scripts/bench-scale.sh spinview
 #   MODES=jump TIMERS=spread scripts/bench-scale.sh odometers
+#
+# Mode "idle" and the "Qt alone" lines run the same timers with nothing to
+# do: the cost of the event loop and its wake-ups on this machine, below
+# which no figure can go.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="$root/build/bin"
@@ -67,7 +71,7 @@ measure() {
 run_seconds=$((warmup + window + 5))
 what="${1:-all}"
 if [ "$what" = all ] || [ "$what" = odometers ]; then
-    for mode in ${MODES:-jump fine coarse}; do
+    for mode in ${MODES:-jump fine coarse idle}; do
         for timers in ${TIMERS:-spread in-phase}; do
             for platform in xcb offscreen; do
                 printf '100 odometers, %s, timers %s, %s: ' "$mode" "$timers" "$platform"
@@ -79,6 +83,10 @@ fi
 if [ "$what" = all ] || [ "$what" = spinview ]; then
     "$bin/zolregsvr" "$root/build/lib/libZerezivu.so" >/dev/null
     for platform in xcb offscreen; do
+        # What Spinview's fastest timer costs with nothing to do: the floor
+        # its figures stand on, which depends on the machine alone.
+        printf 'Qt alone, one idle 10 ms timer, %s: ' "$platform"
+        measure "$platform" "$bin/bench_scale" --mode idle --count 1 --interval 10 --seconds "$run_seconds"
         printf 'Spinview at rest (the start-up About closed), %s: ' "$platform"
         # --screenshot closes the start-up About; the picture is not wanted.
         measure "$platform" "$bin/spinview" --screenshot /dev/null --quit-after "$run_seconds"

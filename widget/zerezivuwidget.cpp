@@ -319,7 +319,12 @@ ZerEzivuWidgetProperties ZerEzivuWidgetPrivate::currentProperties() const
     now.decimals = control->decimals();
     now.value = control->value();
     now.digitSeparation = control->digitSeparation();
-    now.font = controlFont();
+    // Making a QFont costs more than all the rest: the one announced is
+    // taken again while the control's font is described the same.
+    const zol::FontPtr font = control->font();
+    if (font)
+        now.fontDescription = font->description();
+    now.font = now.fontDescription == announced.fontDescription ? announced.font : controlFont();
     now.digitWidth = control->digitWidth();
     now.digitShape = control->digitShape();
     now.decayStep = control->decayStep();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class ZerEzivuWidget;
 
@@ -36,6 +37,8 @@ struct ZerEzivuWidgetProperties
     double value = 0;
     int digitSeparation = 0;
     QFont font;
+    // What `font` was made from: the same description makes the same font.
+    std::optional<zol::FontDescription> fontDescription;
     int digitWidth = 0;
     int digitShape = 0;
     int decayStep = 0;
