@@ -459,6 +459,26 @@ std::unique_ptr<DrawingSurface::PolygonRaster> DrawingSurface::rasterisePolygon(
     return raster;
 }
 
+void DrawingSurface::fillRuns(const PolygonRaster &raster)
+{
+    // The runs are opaque: filling one writes its colour into every device
+    // pixel it covers, as QPainter's fill does, without a call per run.
+    const auto ratio = int(m_devicePixelRatio);
+    const QRect image = m_image.rect();
+    uchar *const bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    for (const PolygonRaster::Run &run : raster.runs) {
+        const QRect logical = run.rectangle.translated(raster.topLeft);
+        const QRect device = QRect(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                                 logical.height() * ratio)
+            & image;
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(bits + qsizetype(y) * stride);
+            std::fill(line + device.left(), line + device.right() + 1, run.colour);
+        }
+    }
+}
+
 void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
 {
     if (vertices.empty())
@@ -493,8 +513,13 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
                 raster = made.get();
             }
             if (raster) {
-                for (const PolygonRaster::Run &run : raster->runs)
-                    painter.fillRect(run.rectangle.translated(raster->topLeft), run.fill);
+                if (!m_hasClip && isWholeRatio(m_devicePixelRatio)
+                    && m_image.format() == QImage::Format_RGB32) {
+                    fillRuns(*raster);
+                } else {
+                    for (const PolygonRaster::Run &run : raster->runs)
+                        painter.fillRect(run.rectangle.translated(raster->topLeft), run.fill);
+                }
                 if (made) {
                     const qsizetype cost = made->runs.size() + 1;
                     if (cost <= m_polygons.maxCost())

@@ -246,6 +246,8 @@ private:
     std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
     // The polygon drawn at logical resolution into an image of its bounds.
     QImage polygonShape(std::span<const QPoint> vertices, const QRect &bounds) const;
+    // Writes the runs into the image at a whole ratio, no clip selected.
+    void fillRuns(const PolygonRaster &raster);
     std::unique_ptr<PolygonRaster> rasterisePolygon(
         std::span<const QPoint> vertices, const QRect &bounds) const;
     QPainter &batchPainter();
