@@ -513,7 +513,9 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
                 raster = made.get();
             }
             if (raster) {
-                if (!m_hasClip && isWholeRatio(m_devicePixelRatio)
+                // Written past the painter only where that cannot detach
+                // the image from under it.
+                if (!m_hasClip && isWholeRatio(m_devicePixelRatio) && m_image.isDetached()
                     && m_image.format() == QImage::Format_RGB32) {
                     fillRuns(*raster);
                 } else {
