@@ -145,6 +145,8 @@ void DrawingSurface::resizeImage()
     if (imageSize == m_image.size() && m_image.devicePixelRatio() == m_devicePixelRatio)
         return;
     contentChanged();
+    // Kept pieces belong to the image they were taken from.
+    m_tiles.clear();
     QImage image(imageSize, QImage::Format_RGB32);
     if (image.isNull()) {
         m_image = QImage();
@@ -195,6 +197,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     m_changed = changed;
     // The image is back, but whoever drew during `repaint` drew elsewhere.
     contentChanged();
+    m_tiles.clear();
     return result;
 }
 
@@ -768,8 +771,10 @@ bool DrawingSurface::restoreTile(quint64 key)
     if (!tile || m_image.isNull() || !m_image.rect().contains(tile->deviceRect)
         || tile->pixels.format() != m_image.format())
         return false;
-    // Written straight into the image: no painter may hold it meanwhile.
-    closePainter();
+    // Written straight into the image; an open painter stays where the
+    // image cannot be detached from under it.
+    if (!m_image.isDetached())
+        closePainter();
     contentChanged();
     const QRect &device = tile->deviceRect;
     const qsizetype rowBytes = qsizetype(device.width()) * qsizetype(sizeof(QRgb));

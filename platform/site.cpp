@@ -301,9 +301,14 @@ void Site::paintEvent(QPaintEvent *event)
         painter.drawImage(QPointF(area.topLeft()), image);
         return;
     }
-    // Beyond a capped image the background colour shows; an area the image
-    // covers whole is drawn over anyway.
-    if (!QRectF(QPointF(0, 0), image.deviceIndependentSize()).contains(QRectF(area)))
+    // Beyond a capped image the background colour shows. An area the image
+    // covers whole is drawn over anyway, where both the image and the area
+    // fall on whole device pixels: otherwise the image's edges may leave
+    // device pixels the fill covers.
+    const auto whole = [](qreal value) { return value == std::floor(value); };
+    const bool aligned = toDevice.type() <= QTransform::TxScale && whole(toDevice.m11())
+        && whole(toDevice.m22()) && whole(toDevice.dx()) && whole(toDevice.dy()) && whole(ratio);
+    if (!aligned || !QRectF(QPointF(0, 0), image.deviceIndependentSize()).contains(QRectF(area)))
         painter.fillRect(area, m_surface.resolve(m_surface.backColor()));
     // The image is in device pixels; QPainter draws it at its logical size.
     painter.drawImage(QPointF(area.topLeft()), image, source);

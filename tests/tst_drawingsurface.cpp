@@ -1032,12 +1032,15 @@ void TestDrawingSurface::tilesPutBackWhatWasKept()
         CHECK_PIXELS(surface.image(),
             [&](int x, int y) { return device.contains(x, y) ? kept.pixel(x, y) : rgbOf(Blue); });
 
-        // Gone once dropped, and where the image no longer reaches.
+        // Gone once dropped, and with the image they were taken from.
         surface.dropTiles();
         QVERIFY(!surface.restoreTile(1));
         surface.keepTile(1, piece);
-        QVERIFY(surface.cacheUse().tiles == 1);
-        surface.setClientSize(QSize(5, 5));
+        QCOMPARE(surface.cacheUse().tiles, 1);
+        surface.setDevicePixelRatio(ratio + 1);
+        QVERIFY(!surface.restoreTile(1));
+        surface.keepTile(1, piece);
+        surface.setClientSize(SurfaceSize * 2);
         QVERIFY(!surface.restoreTile(1));
     }
 }

@@ -8,7 +8,10 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace zol;
 
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void emptyChangeIsNoFlush();
     void siteShowsTenRepaintsOnce();
     void siteShowsBackColourBeyondItsImage();
+    void siteCoversItsWholeArea_data();
+    void siteCoversItsWholeArea();
     void sitesShareOneWakeUp();
     void flushesRideOnWakeUps();
     void leavingManualFlushesWhatWaits();
@@ -191,6 +196,55 @@ void TestScreenFlush::siteShowsBackColourBeyondItsImage()
     QCOMPARE(shown.pixelColor(imageWidth - 1, 99), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(imageWidth, 0), QColor(Qt::blue));
     QCOMPARE(shown.pixelColor(399, 99), QColor(Qt::blue));
+}
+
+void TestScreenFlush::siteCoversItsWholeArea_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("ratio 1, a cell") << 1.0 << QRect(3, 2, 5, 3);
+    QTest::newRow("ratio 2, a cell") << 2.0 << QRect(3, 2, 5, 3);
+    QTest::newRow("ratio 1.25, one pixel wide") << 1.25 << QRect(1, 1, 1, 2);
+    QTest::newRow("ratio 1.5, a cell") << 1.5 << QRect(3, 2, 5, 3);
+    QTest::newRow("ratio 1.75, at an odd place") << 1.75 << QRect(7, 5, 3, 9);
+    QTest::newRow("ratio 1.5, everything") << 1.5 << QRect(0, 0, 40, 20);
+}
+
+void TestScreenFlush::siteCoversItsWholeArea()
+{
+    // An opaque site paints every device pixel of the area it is asked
+    // for, at any ratio: what it leaves keeps whatever was there before.
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, area);
+    Site site;
+    site.resize(40, 20);
+    DrawingSurface &surface = site.surface();
+    surface.setDevicePixelRatio(ratio);
+    surface.setClientSize(site.size());
+    surface.setBackColor(0x000000FF);
+    surface.clear();
+    const QSize pixels(int(std::ceil(40 * ratio)), int(std::ceil(20 * ratio)));
+    QPixmap shown(pixels);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(Qt::green);
+    site.render(&shown, area.topLeft(), QRegion(area));
+    // The device pixels a fill of the area covers at this ratio.
+    QPixmap covered(pixels);
+    covered.setDevicePixelRatio(ratio);
+    covered.fill(Qt::green);
+    {
+        QPainter painter(&covered);
+        painter.fillRect(area, Qt::red);
+    }
+    const QImage got = shown.toImage();
+    const QImage want = covered.toImage();
+    for (int y = 0; y < want.height(); ++y) {
+        for (int x = 0; x < want.width(); ++x) {
+            if (want.pixelColor(x, y) == QColor(Qt::red))
+                QVERIFY2(got.pixelColor(x, y) == QColor(Qt::red),
+                    qPrintable(QStringLiteral("device pixel (%1, %2) left unpainted").arg(x).arg(y)));
+        }
+    }
 }
 
 void TestScreenFlush::sitesShareOneWakeUp()

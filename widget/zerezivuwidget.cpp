@@ -320,11 +320,14 @@ ZerEzivuWidgetProperties ZerEzivuWidgetPrivate::currentProperties() const
     now.value = control->value();
     now.digitSeparation = control->digitSeparation();
     // Making a QFont costs more than all the rest: the one announced is
-    // taken again while the control's font is described the same.
+    // taken again while the control's font is described the same. Without
+    // a font the default one is asked for each time: it follows the
+    // application's.
     const zol::FontPtr font = control->font();
     if (font)
         now.fontDescription = font->description();
-    now.font = now.fontDescription == announced.fontDescription ? announced.font : controlFont();
+    now.font = now.fontDescription && now.fontDescription == announced.fontDescription ? announced.font
+                                                                                       : controlFont();
     now.digitWidth = control->digitWidth();
     now.digitShape = control->digitShape();
     now.decayStep = control->decayStep();
