@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zerezivu.h"
 
-#include "aboutdialog.h"
 #include "bitmapresources.h"
 #include "controlsite.h"
 #include "drawingsurface.h"
 #include "odometerenums.h"
 #include "odometerpainter.h"
 #include "propertybag.h"
-#include "propertypage.h"
 #include "rounding.h"
 #include "skippederror.h"
 #include "timer.h"
@@ -384,7 +382,8 @@ Result<Variant> ZerEzivu::callMethod(zol::DispId id)
 {
     switch (id) {
     case DispIds::ShowAbout:
-        showAbout();
+        if (const Status shown = showAbout(); !shown)
+            return shown.error();
         break;
     case DispIds::Reset:
         reset();

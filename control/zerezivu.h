@@ -144,7 +144,8 @@ public:
     // Methods.
     void reset();
     void refresh();
-    void showAbout();
+    // An error where no dialog can be shown (a program without widgets).
+    zol::Status showAbout();
 
     // Layout and painting.
     Metrics metrics() const;

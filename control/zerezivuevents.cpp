@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zerezivu.h"
 
-#include "aboutdialog.h"
+#include "controldialogs.h"
 #include "controlsite.h"
 #include "zerezivuids.h"
 
@@ -30,7 +30,14 @@ void ZerEzivu::refresh()
     reportChange(QString());
 }
 
-void ZerEzivu::showAbout() { AboutDialog::showModal(); }
+zol::Status ZerEzivu::showAbout()
+{
+    const zol::Result<const ControlDialogs *> dialogs = controlDialogs();
+    if (!dialogs)
+        return dialogs.error();
+    dialogs.value()->showAbout();
+    return {};
+}
 
 bool ZerEzivu::raise(zol::DispId eventId, zol::ArgumentList &arguments)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zerezivu.h"
 
-#include "aboutdialog.h"
+#include "controldialogs.h"
 #include "controlsite.h"
 #include "odometerenums.h"
 #include "propertybag.h"
@@ -262,7 +262,9 @@ void ZerEzivu::endOfLife()
     m_backPicture.reset();
     m_resetPicture.reset();
     stopRoll();
-    AboutDialog::unload();
+    // Nothing to close while no dialog was ever loaded.
+    if (const ControlDialogs *dialogs = loadedControlDialogs())
+        dialogs->unloadAbout();
 }
 
 } // namespace zerezivu

@@ -5,6 +5,9 @@
 #include "aboutdialog.h"
 #include "classfactory.h"
 #include "componentserver.h"
+#include "controldialogs.h"
+#include "controlpages.h"
+#include "pagefactory.h"
 #include "propertypage.h"
 #include "zerezivu.h"
 #include "zerezivuids.h"
@@ -33,7 +36,7 @@ public:
     std::unique_ptr<zol::ControlObject> createControl() override { return std::make_unique<ZerEzivu>(); }
 };
 
-class PageFactory : public zol::ClassFactory
+class PageFactory : public zol::PageFactory
 {
 public:
     explicit PageFactory(const PageEntry &page)
@@ -41,13 +44,21 @@ public:
     { }
     QUuid classId() const override { return m_page.classId; }
     const char *name() const { return m_page.name; }
-    std::unique_ptr<zol::PropertyPage> createPage(QWidget *parent) override { return m_page.make(parent); }
+    std::unique_ptr<zol::PropertyPage> createPage(QWidget *parent) override
+    {
+        return createPropertyPage(QLatin1String(m_page.name), parent);
+    }
 
 private:
     const PageEntry &m_page;
 };
 
 ControlFactory controlFactory;
+// The controls of this library show the dialogs linked into it.
+[[maybe_unused]] const bool dialogsGiven = [] {
+    setControlDialogs(&linkedControlDialogs());
+    return true;
+}();
 std::array<PageFactory, PageCount> pageFactories { {
     PageFactory(propertyPages()[0]),
     PageFactory(propertyPages()[1]),

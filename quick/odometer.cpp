@@ -3,14 +3,14 @@
 
 #include "controlobject.h"
 #include "font.h"
+#include "hostedodometer.h"
 #include "inputcodes.h"
 #include "odometeraccessible.h"
+#include "odometerenums.h"
 #include "odometersite.h"
 #include "picture.h"
 #include "systemcolor.h"
-#include "zerezivuhostedcontrol.h"
 #include "zerezivuids.h"
-#include "zerezivuwidget.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -26,20 +26,25 @@ using namespace zerezivu;
 
 namespace {
 
-// The item's named values are the widget's, so that code reads the same in
-// both (and both are the control's numbers).
-using W = ZerEzivuWidget;
-static_assert(int(Odometer::Rectangle) == W::Rectangle && int(Odometer::Ellipse) == W::Ellipse
-    && int(Odometer::RoundedRectangle) == W::RoundedRectangle);
-static_assert(int(Odometer::RaisedLine) == W::RaisedLine && int(Odometer::SunkenLine) == W::SunkenLine);
-static_assert(int(Odometer::PlainDigits) == W::PlainDigits && int(Odometer::RaisedDigits) == W::RaisedDigits
-    && int(Odometer::SunkenDigits) == W::SunkenDigits);
-static_assert(int(Odometer::CustomWheels) == W::CustomWheels && int(Odometer::BlackWheels) == W::BlackWheels
-    && int(Odometer::BlueWheels) == W::BlueWheels && int(Odometer::RedWheels) == W::RedWheels
-    && int(Odometer::YellowWheels) == W::YellowWheels);
-static_assert(int(Odometer::DefaultPointer) == W::DefaultPointer
-    && int(Odometer::SizeAllPointer) == W::SizeAllPointer
-    && int(Odometer::CustomPointer) == W::CustomPointer);
+// The item's named values are the control's numbers, as the widget's are
+// (checked there against the same enumerations), so that code reads the same
+// in both.
+static_assert(int(Odometer::Rectangle) == toNumber(DigitShape::Rectangle)
+    && int(Odometer::Ellipse) == toNumber(DigitShape::Ellipse)
+    && int(Odometer::RoundedRectangle) == toNumber(DigitShape::RoundedRectangle));
+static_assert(int(Odometer::RaisedLine) == toNumber(LineStyle::Raised)
+    && int(Odometer::SunkenLine) == toNumber(LineStyle::Sunken));
+static_assert(int(Odometer::PlainDigits) == toNumber(DigitStyle::Plain)
+    && int(Odometer::RaisedDigits) == toNumber(DigitStyle::Raised)
+    && int(Odometer::SunkenDigits) == toNumber(DigitStyle::Sunken));
+static_assert(int(Odometer::CustomWheels) == toNumber(WheelLibrary::Custom)
+    && int(Odometer::BlackWheels) == toNumber(WheelLibrary::Black)
+    && int(Odometer::BlueWheels) == toNumber(WheelLibrary::Blue)
+    && int(Odometer::RedWheels) == toNumber(WheelLibrary::Red)
+    && int(Odometer::YellowWheels) == toNumber(WheelLibrary::Yellow));
+static_assert(int(Odometer::DefaultPointer) == zol::MousePointerCode::Default
+    && int(Odometer::SizeAllPointer) == zol::MousePointerCode::LastStandard
+    && int(Odometer::CustomPointer) == zol::MousePointerCode::Custom);
 
 // KeyDown and KeyUp carry the key code and the shift state.
 constexpr qsizetype KeyArgumentCount = 2;
@@ -100,7 +105,7 @@ public:
 
     Odometer *const q;
     OdometerSite *const site;
-    std::unique_ptr<ZerEzivuHostedControl> control;
+    std::unique_ptr<HostedOdometer> control;
     QList<QVariant> announced;
     PictureSource wheelSource;
     PictureSource backSource;
@@ -144,7 +149,7 @@ QColor Odometer::Private::colorOf(zol::DispId id) const
 
 void Odometer::Private::setInt(zol::DispId id, const char *name, int value)
 {
-    if (const auto range = ZerEzivuHostedControl::acceptedRange(id);
+    if (const auto range = HostedOdometer::acceptedRange(id);
         range && (value < range->first || value > range->second)) {
         qmlWarning(q) << QStringLiteral("%1: %2 is outside the range %3 to %4 and is ignored")
                              .arg(QLatin1String(name))
@@ -411,7 +416,7 @@ Odometer::Odometer(QQuickItem *parent)
     connect(this, &Odometer::rollFinished, this, speak);
     // First placement and the first layout; the item takes the control's
     // size as its implicit size, and its own size from that unless given one.
-    d->control = std::make_unique<ZerEzivuHostedControl>(d->site);
+    d->control = std::make_unique<HostedOdometer>(d->site);
     if (d->site->setActualSize(size().toSize()))
         d->object()->sizeChanged();
     d->announced = d->currentValues();

@@ -71,7 +71,7 @@ else()
 endif()
 
 # The QML module, when the build made one: found through the package's Quick
-# component, loaded from where it was installed, with the installed widget
+# component, loaded from where it was installed, with the installed core
 # library behind it.
 if(DEFINED QML_INSTALL_DIR)
     if(NOT EXISTS ${prefix}/${QML_INSTALL_DIR}/Zerezivu/qmldir
@@ -82,7 +82,7 @@ if(DEFINED QML_INSTALL_DIR)
     if(NOT lastOutput MATCHES "The odometer shows 123.4 at 133x48")
         message(FATAL_ERROR "the installed QML module did not show the odometer:\n${lastOutput}")
     endif()
-    foreach(library ZerezivuWidget ZerezivuQuick)
+    foreach(library ZerezivuCore ZerezivuQuick)
         if(NOT lastOutput MATCHES "Library ${prefix}/[^\n]*lib${library}.so")
             message(FATAL_ERROR "the QML program did not use the installed lib${library}:\n${lastOutput}")
         endif()

@@ -11,6 +11,7 @@
 #include "controlobject.h"
 #include "hostcontainer.h"
 #include "hostedcontrol.h"
+#include "pagefactory.h"
 #include "propertypage.h"
 #include "site.h"
 #include "testsupport.h"
@@ -202,7 +203,7 @@ void TestComponentServer::pageClasses()
     QCOMPARE(registered->libraryPath, ComponentRegistry::findClass(controlClassId)->libraryPath);
 
     QWidget parent;
-    Result<std::unique_ptr<PropertyPage>> page = ComponentLoader::createPage(classId, &parent);
+    Result<std::unique_ptr<PropertyPage>> page = PageFactory::createRegistered(classId, &parent);
     QVERIFY2(page.ok(), errorText(page).constData());
     QVERIFY(page.value() != nullptr);
     QCOMPARE(page.value()->objectName(), name);
@@ -380,7 +381,7 @@ void TestComponentServer::creationErrors()
     QString message;
     int number = 0;
     if (asPage) {
-        const Result<std::unique_ptr<PropertyPage>> page = ComponentLoader::createPage(classId);
+        const Result<std::unique_ptr<PropertyPage>> page = PageFactory::createRegistered(classId);
         QVERIFY(!page.ok());
         message = page.error().message;
         number = errorNumber(page);
@@ -414,7 +415,7 @@ void TestComponentServer::canUnloadNowWhileControlsLive()
     QCOMPARE(canUnloadNow(), HResult::Ok);
 
     // Pages do not hold the library.
-    Result<std::unique_ptr<PropertyPage>> page = ComponentLoader::createPage(zerezivu::AboutPageClassId);
+    Result<std::unique_ptr<PropertyPage>> page = PageFactory::createRegistered(zerezivu::AboutPageClassId);
     QVERIFY(page.ok());
     QCOMPARE(canUnloadNow(), HResult::Ok);
 }

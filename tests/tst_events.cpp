@@ -4,6 +4,7 @@
 #include "controlfixture.h"
 #include "controlobject.h"
 #include "inputcodes.h"
+#include "pagefactory.h"
 #include "propertypage.h"
 #include "scripteddialogservice.h"
 #include "site.h"
@@ -819,7 +820,7 @@ void TestEvents::aboutPage()
 {
     ControlFixture fixture;
     REQUIRE_FIXTURE(fixture);
-    auto page = ComponentLoader::createPage(zerezivu::AboutPageClassId);
+    auto page = PageFactory::createRegistered(zerezivu::AboutPageClassId);
     QVERIFY(page);
     PropertyPage &about = *page.value();
     QCOMPARE(about.objectName(), QStringLiteral("pageZOL"));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zerezivuwidgetcontrol.h"
 
+#include "controldialogs.h"
 #include "propertypage.h"
 #include "zerezivuids.h"
-#include "zerezivupages.h"
 #include "zerezivuwidget.h"
 #include "zerezivuwidget_p.h"
 
@@ -16,5 +16,8 @@ QUuid ZerEzivuWidgetControl::classId() { return zerezivu::ControlClassId; }
 
 std::unique_ptr<zol::PropertyPage> ZerEzivuWidgetControl::createPage(const QString &name)
 {
-    return zerezivu::createPropertyPage(name);
+    const zol::Result<const zerezivu::ControlDialogs *> dialogs = zerezivu::controlDialogs();
+    if (!dialogs)
+        return nullptr;
+    return std::unique_ptr<zol::PropertyPage>(dialogs.value()->createPage(name, nullptr));
 }

@@ -24,8 +24,8 @@ public:
     static zol::ControlObject *control(ZerEzivuWidget *widget);
     // The class the control's property pages are registered under.
     static QUuid classId();
-    // The named property page of the control, made from the code linked into
-    // this library, so that no registration is needed; nullptr for a name
-    // the control does not have.
+    // The named property page of the control, made by the control's dialogs
+    // library, so that no registration is needed; nullptr for a name the
+    // control does not have, or where no dialog can be shown.
     static std::unique_ptr<zol::PropertyPage> createPage(const QString &name);
 };

@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     if (maps.open(QIODevice::ReadOnly)) {
         for (const QByteArray &line : maps.readAll().split('\n')) {
             const qsizetype path = line.indexOf('/');
-            if (path < 0 || !(line.contains("libZerezivuWidget.so") || line.contains("libZerezivuQuick.so")))
+            if (path < 0 || !(line.contains("libZerezivuCore.so") || line.contains("libZerezivuQuick.so")))
                 continue;
             const QByteArray file = line.mid(path);
             if (!named.contains(file))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
-#include "zolplatform_export.h"
+#include "zolhost_export.h"
 
 #include <QString>
 
@@ -20,7 +20,7 @@ enum class PrintOutcome {
 
 // Prints on the system's default printer. Tests install a recording
 // service instead, so that no test reaches a real printer.
-class ZOLPLATFORM_EXPORT PrintService
+class ZOLHOST_EXPORT PrintService
 {
 public:
     virtual ~PrintService();
@@ -35,7 +35,7 @@ public:
 };
 
 // Makes a service the installed one for the lifetime of this object.
-class ZOLPLATFORM_EXPORT ScopedPrintService
+class ZOLHOST_EXPORT ScopedPrintService
 {
 public:
     explicit ScopedPrintService(PrintService &service);

@@ -7,12 +7,9 @@
 
 #include <memory>
 
-class QWidget;
-
 namespace zol {
 
 class ControlObject;
-class PropertyPage;
 
 // Makes the instances of one class of a component library. A library hands
 // out its factories through DllGetClassObject; they live as long as the library.
@@ -24,8 +21,6 @@ public:
     virtual QUuid classId() const = 0;
     // Null when the class is not a control.
     virtual std::unique_ptr<ControlObject> createControl();
-    // Null when the class is not a property page.
-    virtual std::unique_ptr<PropertyPage> createPage(QWidget *parent);
 };
 
 } // namespace zol

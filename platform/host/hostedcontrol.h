@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dispatch.h"
-#include "zolplatform_export.h"
+#include "zolhost_export.h"
 
 #include <QString>
 #include <QUuid>
@@ -19,7 +19,7 @@ class Site;
 // control object itself. The container owns it until its end is asked for;
 // an end asked for from inside a callback keeps it alive until the
 // outermost call returns.
-class ZOLPLATFORM_EXPORT HostedControl
+class ZOLHOST_EXPORT HostedControl
 {
 public:
     HostedControl(

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
-#include "zerezivu_widget_export.h"
+#include "zerezivu_core_export.h"
 
 #include <QString>
 
@@ -17,23 +17,22 @@ class Timer;
 } // namespace zol
 
 // The odometer control on a site that its host brings (the Qt Quick item),
-// made from the control code linked into this library, so that a process
-// that also shows widgets holds one copy of the control code and its
-// process-wide state. The host drives the control through its dispatch
-// interface and input notifications (object()); the rest gives what that
-// interface does not tell. Not installed: in-tree hosts only.
-class ZEREZIVU_WIDGET_EXPORT ZerEzivuHostedControl
+// made from the control code linked into this library, which needs no Qt
+// Widgets: the control loads its dialogs only when it first shows one. The host drives the control through
+// its dispatch interface and input notifications (object()); the rest gives what that interface does not
+// tell. Not installed: in-tree hosts only.
+class ZEREZIVU_CORE_EXPORT HostedOdometer
 {
 public:
     // Creates the control on the site and places it for the first time
     // (defaults, ambient font), then lays it out as a container's first size
     // notification does. The site must outlive this object.
-    explicit ZerEzivuHostedControl(zol::ControlSite *site);
+    explicit HostedOdometer(zol::ControlSite *site);
     // Ends the control's life: it releases its pictures and closes the About
     // dialog if it is open.
-    ~ZerEzivuHostedControl();
-    ZerEzivuHostedControl(const ZerEzivuHostedControl &) = delete;
-    ZerEzivuHostedControl &operator=(const ZerEzivuHostedControl &) = delete;
+    ~HostedOdometer();
+    HostedOdometer(const HostedOdometer &) = delete;
+    HostedOdometer &operator=(const HostedOdometer &) = delete;
 
     zol::ControlObject *object() const;
 

@@ -5,7 +5,6 @@
 #include "componentregistry.h"
 #include "componentserver.h"
 #include "controlobject.h"
-#include "propertypage.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -115,18 +114,6 @@ Result<std::unique_ptr<ControlObject>> ComponentLoader::createControl(const QUui
         return DispError { ErrorCode::ComponentNotRegistered,
             QStringLiteral("class %1 is not a control").arg(ComponentRegistry::idText(classId)) };
     return control;
-}
-
-Result<std::unique_ptr<PropertyPage>> ComponentLoader::createPage(const QUuid &classId, QWidget *parent)
-{
-    const Result<ClassFactory *> factory = classFactory(classId);
-    if (!factory)
-        return factory.error();
-    std::unique_ptr<PropertyPage> page = factory.value()->createPage(parent);
-    if (!page)
-        return DispError { ErrorCode::ComponentNotRegistered,
-            QStringLiteral("class %1 is not a property page").arg(ComponentRegistry::idText(classId)) };
-    return page;
 }
 
 Status ComponentLoader::registerLibrary(const QString &libraryPath)

@@ -7,6 +7,7 @@
 #include "dialogservice.h"
 #include "fontpage.h"
 #include "hostedcontrol.h"
+#include "pagefactory.h"
 #include "propertypage.h"
 
 #include <QDialogButtonBox>
@@ -116,7 +117,7 @@ void PropertyDialog::addPage(const QString &name, const QList<ControlObject *> &
     } else if (std::unique_ptr<PropertyPage> made = makePage ? makePage(name) : nullptr) {
         page = made.release();
     } else if (const auto pageId = pageClassId(classId, name)) {
-        Result<std::unique_ptr<PropertyPage>> created = ComponentLoader::createPage(*pageId);
+        Result<std::unique_ptr<PropertyPage>> created = PageFactory::createRegistered(*pageId);
         if (created)
             page = std::move(created).value().release();
     }

@@ -9,13 +9,10 @@
 
 #include <memory>
 
-class QWidget;
-
 namespace zol {
 
 class ClassFactory;
 class ControlObject;
-class PropertyPage;
 
 // Creates objects by class identifier: registry look-up, library load,
 // DllGetClassObject, class factory, instance. Every failure comes back as a
@@ -26,7 +23,6 @@ class ZOLPLATFORM_EXPORT ComponentLoader
 public:
     static Result<ClassFactory *> classFactory(const QUuid &classId);
     static Result<std::unique_ptr<ControlObject>> createControl(const QUuid &classId);
-    static Result<std::unique_ptr<PropertyPage>> createPage(const QUuid &classId, QWidget *parent = nullptr);
 
     // Calls the entry points of a library file directly, as a registration tool does.
     static Status registerLibrary(const QString &libraryPath);

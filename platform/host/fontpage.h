@@ -2,7 +2,7 @@
 #pragma once
 
 #include "propertypage.h"
-#include "zolplatform_export.h"
+#include "zolhost_export.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -12,7 +12,7 @@ namespace zol {
 
 // The container's standard font page: edits the control's Font and sets it
 // on Apply.
-class ZOLPLATFORM_EXPORT FontPage : public PropertyPage
+class ZOLHOST_EXPORT FontPage : public PropertyPage
 {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QSize>
 
-class QWidget;
+class QPaintDevice;
 
 namespace zol {
 
@@ -32,12 +32,12 @@ ZOLPLATFORM_EXPORT double twipsToPixels(double twips, double twipsPerPixel);
 ZOLPLATFORM_EXPORT double himetricToTwips(double himetric);
 ZOLPLATFORM_EXPORT double twipsToHimetric(double twips);
 
-// Layouts given in twips, converted with a widget's logical resolution on
-// each axis.
-ZOLPLATFORM_EXPORT int twipsToPixelsX(const QWidget *widget, int twips);
-ZOLPLATFORM_EXPORT int twipsToPixelsY(const QWidget *widget, int twips);
-ZOLPLATFORM_EXPORT QPoint twipsToPixels(const QWidget *widget, QPoint twips);
-ZOLPLATFORM_EXPORT QSize twipsToPixels(const QWidget *widget, QSize twips);
-ZOLPLATFORM_EXPORT QRect twipsToPixels(const QWidget *widget, const QRect &twips);
+// Layouts given in twips, converted with a paint device's (a widget's)
+// logical resolution on each axis.
+ZOLPLATFORM_EXPORT int twipsToPixelsX(const QPaintDevice *device, int twips);
+ZOLPLATFORM_EXPORT int twipsToPixelsY(const QPaintDevice *device, int twips);
+ZOLPLATFORM_EXPORT QPoint twipsToPixels(const QPaintDevice *device, QPoint twips);
+ZOLPLATFORM_EXPORT QSize twipsToPixels(const QPaintDevice *device, QSize twips);
+ZOLPLATFORM_EXPORT QRect twipsToPixels(const QPaintDevice *device, const QRect &twips);
 
 } // namespace zol

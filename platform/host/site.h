@@ -5,7 +5,7 @@
 #include "controlsite.h"
 #include "drawingsurface.h"
 #include "screenflush.h"
-#include "zolplatform_export.h"
+#include "zolhost_export.h"
 
 #include <QList>
 #include <QWidget>
@@ -25,14 +25,14 @@ namespace zol {
 // control and the site stay alive; from then on the site raises nothing,
 // reports nothing and forwards no more input, and the end is completed when
 // the outermost call returns.
-class ZOLPLATFORM_EXPORT Site : public QWidget, public ControlSite
+class ZOLHOST_EXPORT Site : public QWidget, public ControlSite
 {
     Q_OBJECT
 public:
     // Marks a call into the control or from it into the host for as long as
     // it lives. Its destructor may complete a pending end, which deletes the
     // site: nothing may touch the site after a scope that was the outermost.
-    class ZOLPLATFORM_EXPORT CallScope
+    class ZOLHOST_EXPORT CallScope
     {
     public:
         explicit CallScope(Site &site);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogservice.h"
-#include "zolplatform_export.h"
+#include "zolhost_export.h"
 
 #include <QList>
 #include <QPointer>
@@ -17,7 +17,7 @@ namespace zol {
 // queue of scripted answers. An unscripted message box answers with its
 // first button; an unscripted file, colour or font dialog is cancelled; an
 // unscripted modal form is closed with result 0 without being shown.
-class ZOLPLATFORM_EXPORT ScriptedDialogService : public DialogService
+class ZOLHOST_EXPORT ScriptedDialogService : public DialogService
 {
 public:
     using ModalScript = std::function<int(QDialog &)>;

@@ -3,7 +3,7 @@
 
 #include "rounding.h"
 
-#include <QWidget>
+#include <QPaintDevice>
 
 namespace zol {
 
@@ -24,29 +24,29 @@ double himetricToTwips(double himetric) { return roundHalfEven(himetric * TwipsP
 
 double twipsToHimetric(double twips) { return roundHalfEven(twips * himetricPerInch / TwipsPerInch); }
 
-int twipsToPixelsX(const QWidget *widget, int twips)
+int twipsToPixelsX(const QPaintDevice *device, int twips)
 {
-    return int(twipsToPixels(twips, twipsPerPixel(widget->logicalDpiX())));
+    return int(twipsToPixels(twips, twipsPerPixel(device->logicalDpiX())));
 }
 
-int twipsToPixelsY(const QWidget *widget, int twips)
+int twipsToPixelsY(const QPaintDevice *device, int twips)
 {
-    return int(twipsToPixels(twips, twipsPerPixel(widget->logicalDpiY())));
+    return int(twipsToPixels(twips, twipsPerPixel(device->logicalDpiY())));
 }
 
-QPoint twipsToPixels(const QWidget *widget, QPoint twips)
+QPoint twipsToPixels(const QPaintDevice *device, QPoint twips)
 {
-    return QPoint(twipsToPixelsX(widget, twips.x()), twipsToPixelsY(widget, twips.y()));
+    return QPoint(twipsToPixelsX(device, twips.x()), twipsToPixelsY(device, twips.y()));
 }
 
-QSize twipsToPixels(const QWidget *widget, QSize twips)
+QSize twipsToPixels(const QPaintDevice *device, QSize twips)
 {
-    return QSize(twipsToPixelsX(widget, twips.width()), twipsToPixelsY(widget, twips.height()));
+    return QSize(twipsToPixelsX(device, twips.width()), twipsToPixelsY(device, twips.height()));
 }
 
-QRect twipsToPixels(const QWidget *widget, const QRect &twips)
+QRect twipsToPixels(const QPaintDevice *device, const QRect &twips)
 {
-    return QRect(twipsToPixels(widget, twips.topLeft()), twipsToPixels(widget, twips.size()));
+    return QRect(twipsToPixels(device, twips.topLeft()), twipsToPixels(device, twips.size()));
 }
 
 } // namespace zol

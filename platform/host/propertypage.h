@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
-#include "zolplatform_export.h"
+#include "controlobject.h"
+#include "zolhost_export.h"
 
 #include <QList>
 #include <QWidget>
@@ -10,14 +11,10 @@ namespace zol {
 
 class ControlObject;
 
-// The name under which a control lists the standard font page among its
-// property pages.
-inline constexpr const char *StandardFontPageName = "StandardFont";
-
 // A design-time property page, shown as one tab of the property dialog. It
 // works on the first control of the selection, marks itself changed, is told
 // to apply and when it ends.
-class ZOLPLATFORM_EXPORT PropertyPage : public QWidget
+class ZOLHOST_EXPORT PropertyPage : public QWidget
 {
     Q_OBJECT
 public:

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#include "dialogservice.h"
-
 #include "qtdialogservice.h"
-#include "scripteddialogservice.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -14,12 +11,6 @@
 namespace zol {
 
 namespace {
-
-DialogService *&installedService()
-{
-    static DialogService *service = nullptr;
-    return service;
-}
 
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
@@ -60,12 +51,6 @@ void makeModal(QDialog &dialog)
     dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
 }
 
-MessageResult firstButton(MessageButtons buttons)
-{
-    return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageResult::Ok
-                                                                                : MessageResult::Yes;
-}
-
 } // namespace
 
 QWidget *dialogOwner()
@@ -79,32 +64,6 @@ QWidget *dialogOwner()
         return active;
     return QApplication::activeModalWidget();
 }
-
-DialogService::~DialogService() = default;
-
-DialogService &DialogService::instance()
-{
-    if (DialogService *service = installedService())
-        return *service;
-    static QtDialogService qtService;
-    return qtService;
-}
-
-void DialogService::install(DialogService *service) { installedService() = service; }
-
-MessageResult DialogService::error(const QString &text, const QString &title)
-{
-    return message({ text, title, MessageIcon::Error, MessageButtons::Ok });
-}
-
-MessageResult DialogService::question(const QString &text, const QString &title)
-{
-    return message({ text, title, MessageIcon::Question, MessageButtons::YesNo });
-}
-
-ScopedDialogService::ScopedDialogService(DialogService &service) { DialogService::install(&service); }
-
-ScopedDialogService::~ScopedDialogService() { DialogService::install(nullptr); }
 
 MessageResult QtDialogService::message(const MessageRequest &request)
 {
@@ -172,76 +131,12 @@ int QtDialogService::execModal(QDialog &dialog)
     return dialog.exec();
 }
 
-template<typename T>
-std::optional<T> ScriptedDialogService::takeAnswer()
-{
-    if (m_answers.isEmpty() || !std::holds_alternative<T>(m_answers.first()))
-        return std::nullopt;
-    T answer = std::get<T>(m_answers.takeFirst());
-    return answer;
-}
-
-QStringList ScriptedDialogService::modalForms() const
-{
-    QStringList result;
-    for (const Request &request : m_requests) {
-        if (const auto *form = std::get_if<QString>(&request))
-            result.append(*form);
-    }
-    return result;
-}
-
-QList<QWidget *> ScriptedDialogService::owners() const
-{
-    QList<QWidget *> result;
-    for (const QPointer<QWidget> &owner : m_owners)
-        result.append(owner.data());
-    return result;
-}
-
-void ScriptedDialogService::clear()
-{
-    m_answers.clear();
-    m_requests.clear();
-    m_owners.clear();
-}
-
-MessageResult ScriptedDialogService::message(const MessageRequest &request)
-{
-    m_requests.append(request);
-    m_owners.append(dialogOwner());
-    return takeAnswer<MessageResult>().value_or(firstButton(request.buttons));
-}
-
-std::optional<QString> ScriptedDialogService::fileName(const FileDialogRequest &request)
-{
-    m_requests.append(request);
-    m_owners.append(dialogOwner());
-    return takeAnswer<std::optional<QString>>().value_or(std::nullopt);
-}
-
-std::optional<QColor> ScriptedDialogService::color(const ColorRequest &request)
-{
-    m_requests.append(request);
-    m_owners.append(dialogOwner());
-    return takeAnswer<std::optional<QColor>>().value_or(std::nullopt);
-}
-
-std::optional<FontDescription> ScriptedDialogService::font(const FontRequest &request)
-{
-    m_requests.append(request);
-    m_owners.append(dialogOwner());
-    return takeAnswer<std::optional<FontDescription>>().value_or(std::nullopt);
-}
-
-int ScriptedDialogService::execModal(QDialog &dialog)
-{
-    m_requests.append(dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
-                                                    : dialog.objectName());
-    m_owners.append(dialogOwner());
-    if (const auto script = takeAnswer<ModalScript>())
-        return (*script)(dialog);
-    return QDialog::Rejected;
-}
-
 } // namespace zol
+
+// The library's Qt dialog service, for the platform library, which loads
+// this library when a program with widgets first asks for a dialog.
+extern "C" ZOLHOST_EXPORT zol::DialogService *zolhost_standardDialogService()
+{
+    static zol::QtDialogService service;
+    return &service;
+}

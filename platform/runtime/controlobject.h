@@ -8,6 +8,10 @@
 
 namespace zol {
 
+// The name under which a control lists the standard font page among its
+// property pages.
+inline constexpr const char *StandardFontPageName = "StandardFont";
+
 class ControlSite;
 class PropertyBag;
 

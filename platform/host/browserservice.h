@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
-#include "zolplatform_export.h"
+#include "zolhost_export.h"
 
 #include <QUrl>
 
@@ -9,7 +9,7 @@ namespace zol {
 
 // Starts the system's web browser with an address, without waiting for it.
 // Tests install a recording service instead.
-class ZOLPLATFORM_EXPORT BrowserService
+class ZOLHOST_EXPORT BrowserService
 {
 public:
     virtual ~BrowserService();

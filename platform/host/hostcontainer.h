@@ -6,7 +6,7 @@
 #include "formfile.h"
 #include "propertystore.h"
 #include "result.h"
-#include "zolplatform_export.h"
+#include "zolhost_export.h"
 
 #include <QObject>
 #include <QUuid>
@@ -24,7 +24,7 @@ class HostedControl;
 // identifier, gives each a site, sends first placement or restore, forwards
 // size changes, collects change reports and events, saves property sets and
 // ends controls in a fixed order (end of life, release, site deleted).
-class ZOLPLATFORM_EXPORT HostContainer : public QObject
+class ZOLHOST_EXPORT HostContainer : public QObject
 {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "propertypage.h"
-#include "zolplatform_export.h"
+#include "zolhost_export.h"
 
 #include <QDialog>
 #include <QList>
@@ -22,7 +22,7 @@ class HostedControl;
 // The property dialog of a control: one tab per page the control names, in
 // its order, then the standard font page; OK, Cancel and Apply. Pages work
 // on the first selected control. Every host opens this same dialog.
-class ZOLPLATFORM_EXPORT PropertyDialog : public QDialog
+class ZOLHOST_EXPORT PropertyDialog : public QDialog
 {
     Q_OBJECT
 public:

@@ -12,7 +12,6 @@
 #include <optional>
 
 class QDialog;
-class QWidget;
 
 namespace zol {
 
@@ -56,11 +55,13 @@ struct FontRequest
     FontDescription initial;
 };
 
-// The window that a dialog opened now belongs to: the window with the
-// keyboard focus, else the active window, else the modal window on top;
-// nullptr while the program has none of them or runs without widgets. Dialogs sit over their owner
-// and are modal to it.
-ZOLPLATFORM_EXPORT QWidget *dialogOwner();
+// Whether dialogs can be shown at all: only a program with a QApplication
+// has widgets.
+ZOLPLATFORM_EXPORT bool dialogsAvailable();
+
+// The result of a modal form that was closed without being accepted
+// (QDialog::Rejected).
+inline constexpr int ModalRejected = 0;
 
 // The process-wide service behind message boxes, the system dialogs and the
 // system's modal forms. The application uses the Qt implementation; tests
@@ -70,9 +71,12 @@ class ZOLPLATFORM_EXPORT DialogService
 public:
     virtual ~DialogService();
 
-    // The installed service; the Qt implementation unless another was installed.
+    // The installed service; unless another was installed, the Qt
+    // implementation of the widget host library, which is loaded on first
+    // use, or, in a program without a QApplication, one that shows nothing
+    // and answers as a user who closes every dialog.
     static DialogService &instance();
-    // Installs a service (not owned); nullptr restores the Qt implementation.
+    // Installs a service (not owned); nullptr restores the standard one.
     static void install(DialogService *service);
 
     virtual MessageResult message(const MessageRequest &request) = 0;

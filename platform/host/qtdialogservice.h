@@ -2,13 +2,21 @@
 #pragma once
 
 #include "dialogservice.h"
-#include "zolplatform_export.h"
+#include "zolhost_export.h"
+
+class QWidget;
 
 namespace zol {
 
+// The window that a dialog opened now belongs to: the window with the
+// keyboard focus, else the active window, else the modal window on top;
+// nullptr while the program has none of them or runs without widgets. Dialogs sit over their owner
+// and are modal to it.
+ZOLHOST_EXPORT QWidget *dialogOwner();
+
 // The dialog service of a running application: QMessageBox, QFileDialog,
 // QColorDialog, QFontDialog and exec() of modal forms.
-class ZOLPLATFORM_EXPORT QtDialogService : public DialogService
+class ZOLHOST_EXPORT QtDialogService : public DialogService
 {
 public:
     MessageResult message(const MessageRequest &request) override;
