@@ -6,8 +6,14 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zol {
 
@@ -19,6 +25,51 @@ const QLatin1String fontKey("font");
 // Largest store file that is read; stores of a control are a few kilobytes,
 // plus pictures.
 constexpr qint64 maxStoreFileSize = 256 * 1024 * 1024;
+
+const QString notRegularReason = QStringLiteral("not a regular file");
+
+// Opens path to read without waiting on a FIFO or a device, which are
+// refused: only a regular file is read. The reason when it cannot be.
+std::optional<QString> openRegularFile(QFile &file, const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return reason;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notRegularReason;
+    }
+    // A regular file never blocks; the stream reads it as usual.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return reason;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+// Whether path, its links followed, exists as something other than a
+// regular file: a device, a FIFO or a folder is never replaced by a file.
+bool existsNotRegular(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+}
 
 QJsonObject fontToJson(const Font &font)
 {
@@ -252,10 +303,9 @@ PropertyStore PropertyStore::fromJson(const QJsonObject &object)
 
 Result<PropertyStore> PropertyStore::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return DispError { ErrorCode::FileNotFound,
-            QStringLiteral("cannot open %1: %2").arg(path, file.errorString()) };
+    QFile file;
+    if (const std::optional<QString> reason = openRegularFile(file, path))
+        return DispError { ErrorCode::FileNotFound, QStringLiteral("cannot open %1: %2").arg(path, *reason) };
     if (file.size() > maxStoreFileSize)
         return DispError { ErrorCode::General,
             QStringLiteral("%1: file too large for a property store").arg(path) };
@@ -279,6 +329,9 @@ Result<PropertyStore> PropertyStore::parse(const QByteArray &json, const QString
 
 Status PropertyStore::saveTo(const QString &path) const
 {
+    if (existsNotRegular(path))
+        return DispError { ErrorCode::General,
+            QStringLiteral("cannot write %1: %2").arg(path, notRegularReason) };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return DispError { ErrorCode::General,

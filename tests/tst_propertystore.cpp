@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "propertystore.h"
+#include "testsupport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void loadErrorsNameTheFile_data();
     void loadErrorsNameTheFile();
     void saveAndLoad();
+    void notRegularFiles_data();
+    void notRegularFiles();
 };
 
 void TestPropertyStore::readAbsentKeyGivesDefault()
@@ -417,6 +420,40 @@ void TestPropertyStore::saveAndLoad()
     QVERIFY(hasPicture(picture));
     QCOMPARE(picture->image().convertToFormat(QImage::Format_RGB32), image);
     QVERIFY(back.value(QStringLiteral("Font")).toFont().value()->description() == fullFont());
+}
+
+void TestPropertyStore::notRegularFiles_data()
+{
+    QTest::addColumn<zol::test::NonRegularFile>("kind");
+
+    QTest::newRow("FIFO") << zol::test::NonRegularFile::Fifo;
+    QTest::newRow("link to a FIFO") << zol::test::NonRegularFile::LinkToFifo;
+    QTest::newRow("device") << zol::test::NonRegularFile::Device;
+    QTest::newRow("link to a device") << zol::test::NonRegularFile::LinkToDevice;
+}
+
+void TestPropertyStore::notRegularFiles()
+{
+    QFETCH(zol::test::NonRegularFile, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("control.json"));
+    const QString made = zol::test::makeNonRegularFile(kind, path);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString before = zol::test::fileKind(path);
+
+    // Read without waiting for a writer of the FIFO; neither read nor
+    // replaced.
+    const Result<PropertyStore> loaded = PropertyStore::load(path);
+    QVERIFY(!loaded);
+    QCOMPARE(loaded.error().message, QStringLiteral("cannot open %1: not a regular file").arg(path));
+    PropertyStore store;
+    store.set(QStringLiteral("DigitNum"), Variant::fromInt32(6));
+    const Status saved = store.saveTo(path);
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().message, QStringLiteral("cannot write %1: not a regular file").arg(path));
+    QCOMPARE(zol::test::fileKind(path), before);
 }
 
 QTEST_MAIN(TestPropertyStore)
