@@ -119,7 +119,10 @@ Result<FormFile> FormFile::fromJson(const QByteArray &json, const QString &sourc
                                "the coordinate range")
                     .arg(control.name));
         control.placeTwips = *placeTwips;
-        control.properties = PropertyStore::fromJson(object.value(QLatin1String("properties")).toObject());
+        const QJsonObject properties = object.value(QLatin1String("properties")).toObject();
+        if (const QString problem = PropertyStore::fontSizeProblem(properties); !problem.isEmpty())
+            return formError(source, QStringLiteral("%1: %2").arg(control.name, problem));
+        control.properties = PropertyStore::fromJson(properties);
         form.m_controls.append(control);
     }
     return form;

@@ -71,6 +71,12 @@ bool existsNotRegular(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
+// A font's size is a finite number of points above 0.
+bool hasFontSize(const QJsonValue &size)
+{
+    return size.isDouble() && std::isfinite(size.toDouble()) && size.toDouble() > 0;
+}
+
 QJsonObject fontToJson(const Font &font)
 {
     const FontDescription &d = font.description();
@@ -91,7 +97,7 @@ std::optional<FontDescription> fontFromJson(const QJsonObject &object)
     FontDescription d;
     const QJsonValue name = object.value(QLatin1String("name"));
     const QJsonValue size = object.value(QLatin1String("size"));
-    if (!name.isString() || !size.isDouble())
+    if (!name.isString() || !hasFontSize(size))
         return std::nullopt;
     d.name = name.toString();
     d.size = size.toDouble();
@@ -301,6 +307,20 @@ PropertyStore PropertyStore::fromJson(const QJsonObject &object)
     return store;
 }
 
+QString PropertyStore::fontSizeProblem(const QJsonObject &object)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonObject font = it.value().toObject().value(fontKey).toObject();
+        if (font.isEmpty())
+            continue;
+        const QJsonValue size = font.value(QLatin1String("size"));
+        if (!hasFontSize(size))
+            return QStringLiteral("%1: a font needs a size in points above 0, not %2")
+                .arg(it.key(), compactJson(size));
+    }
+    return {};
+}
+
 Result<PropertyStore> PropertyStore::load(const QString &path)
 {
     QFile file;
@@ -324,6 +344,8 @@ Result<PropertyStore> PropertyStore::parse(const QByteArray &json, const QString
     if (!document.isObject())
         return DispError { ErrorCode::General,
             QStringLiteral("%1: a property store must be a JSON object").arg(source) };
+    if (const QString problem = fontSizeProblem(document.object()); !problem.isEmpty())
+        return DispError { ErrorCode::General, QStringLiteral("%1: %2").arg(source, problem) };
     return fromJson(document.object());
 }
 

@@ -44,6 +44,12 @@ public:
     static QJsonValue toJsonValue(const Variant &value);
     static Variant fromJsonValue(const QJsonValue &value);
 
+    // The first font of the object whose size is not a number above 0
+    // (JSON's null stands for what is not a finite number), told as
+    // "KEY: ..."; empty when every font has a size. Such a store is refused
+    // whole: its font cannot be shown at any size.
+    static QString fontSizeProblem(const QJsonObject &object);
+
     // Reads a store file; errors name the file and what is wrong with it.
     static Result<PropertyStore> load(const QString &path);
     // Reads a store from the bytes of a file; errors name the source.

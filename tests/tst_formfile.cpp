@@ -18,6 +18,7 @@ private Q_SLOTS:
     void places();
     void notRegularFiles_data();
     void notRegularFiles();
+    void fontWithoutSize();
 };
 
 namespace {
@@ -103,6 +104,18 @@ void TestFormFile::notRegularFiles()
     QVERIFY(!saved);
     QCOMPARE(saved.error().message, QStringLiteral("%1: not a regular file").arg(path));
     QCOMPARE(zol::test::fileKind(path), before);
+}
+
+void TestFormFile::fontWithoutSize()
+{
+    const QByteArray form
+        = "{\"controls\": [{\"name\": \"Odometer1\", \"classId\": "
+          "\"{691A0470-AD0C-4771-AF62-B24CCA3BBAEA}\", \"place\": [0, 0, 10, 10], "
+          "\"properties\": {\"Font\": {\"font\": {\"name\": \"Arial\", \"size\": null}}}}]}";
+    const Result<FormFile> read = FormFile::fromJson(form, QStringLiteral("form"));
+    QVERIFY(!read);
+    QCOMPARE(read.error().message,
+        QStringLiteral("form: Odometer1: Font: a font needs a size in points above 0, not null"));
 }
 
 QTEST_APPLESS_MAIN(TestFormFile)

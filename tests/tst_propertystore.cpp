@@ -91,6 +91,8 @@ private Q_SLOTS:
     void saveAndLoad();
     void notRegularFiles_data();
     void notRegularFiles();
+    void fontWithoutSize_data();
+    void fontWithoutSize();
 };
 
 void TestPropertyStore::readAbsentKeyGivesDefault()
@@ -454,6 +456,38 @@ void TestPropertyStore::notRegularFiles()
     QVERIFY(!saved);
     QCOMPARE(saved.error().message, QStringLiteral("cannot write %1: not a regular file").arg(path));
     QCOMPARE(zol::test::fileKind(path), before);
+}
+
+void TestPropertyStore::fontWithoutSize_data()
+{
+    QTest::addColumn<QByteArray>("size");
+    QTest::addColumn<QString>("told");
+
+    // What a size that is not a finite number was saved as, and sizes that
+    // give no font either.
+    QTest::newRow("null") << QByteArray(R"("size": null, )") << QStringLiteral("null");
+    QTest::newRow("zero") << QByteArray(R"("size": 0, )") << QStringLiteral("0");
+    QTest::newRow("negative") << QByteArray(R"("size": -3, )") << QStringLiteral("-3");
+    QTest::newRow("text") << QByteArray(R"("size": "9", )") << QStringLiteral("\"9\"");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("null");
+}
+
+void TestPropertyStore::fontWithoutSize()
+{
+    QFETCH(QByteArray, size);
+    QFETCH(QString, told);
+
+    const QByteArray json = R"({"DigitNum": 6, "Font": {"font": {)" + size + R"("name": "Arial"}}})";
+    const Result<PropertyStore> parsed = PropertyStore::parse(json, QStringLiteral("store.json"));
+    QVERIFY(!parsed);
+    QCOMPARE(parsed.error().message,
+        QStringLiteral("store.json: Font: a font needs a size in points above 0, not ") + told);
+
+    // Taken apart entry by entry, the font alone fails to read: it never
+    // turns into some default font.
+    const PropertyStore store = PropertyStore::fromJson(QJsonDocument::fromJson(json).object());
+    QCOMPARE(errorNumber(store.value(QStringLiteral("Font")).toFont()), TypeMismatch);
+    QCOMPARE(store.value(QStringLiteral("DigitNum")).toInt32().value(), 6);
 }
 
 QTEST_MAIN(TestPropertyStore)

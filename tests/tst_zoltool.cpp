@@ -127,6 +127,8 @@ void TestZolTool::init()
     QVERIFY(picture.save(file(QStringLiteral("picture.png")), "PNG"));
     QVERIFY(writeFile(QStringLiteral("malformed.json"), "{not json"));
     QVERIFY(writeFile(QStringLiteral("array.json"), "[{\"DigitNum\": 6}]"));
+    QVERIFY(
+        writeFile(QStringLiteral("nosize.json"), R"({"Font": {"font": {"name": "Arial", "size": null}}})"));
 
     const Run registered = zolregsvr({ controlLibrary() });
     QVERIFY2(registered.finished && registered.exitCode == 0, qPrintable(registered.err));
@@ -413,6 +415,12 @@ void TestZolTool::badInput_data()
     QTest::newRow("store not first") << words("--size --store array.json") << registered
                                      << QStringLiteral("--store");
     QTest::newRow("put without =") << words("--put DigitNum") << registered << QStringLiteral("NAME=VALUE");
+    for (const char *size : { "nan", "inf", "-inf", "0" })
+        QTest::addRow("font of size %s", size)
+            << QStringList { QStringLiteral("--put"), QStringLiteral("Font=Arial,") + QLatin1String(size) }
+            << registered << QStringLiteral("FAMILY,POINTS");
+    QTest::newRow("store with a font without size") << words(
+        "--store nosize.json") << registered << QStringLiteral("nosize.json: Font: a font needs a size");
     QTest::newRow("missing argument") << words("--get") << registered << QStringLiteral("--get");
     QTest::newRow("press without Y") << words("--press 4") << registered << QStringLiteral("--press");
     QTest::newRow("press with unknown button")

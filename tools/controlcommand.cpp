@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -113,7 +114,8 @@ Result<Variant> parseValue(const zol::MemberDescription &member, const QString &
         const QStringList parts = text.split(QLatin1Char(','));
         bool ok = false;
         const double size = parts.value(1).toDouble(&ok);
-        if (parts.size() < 2 || parts.first().isEmpty() || !ok || size <= 0)
+        // NaN and the infinities read as numbers but give no size.
+        if (parts.size() < 2 || parts.first().isEmpty() || !ok || !std::isfinite(size) || size <= 0)
             return badInput(
                 QStringLiteral("%1 takes FAMILY,POINTS[,bold][,italic][,underline][,strikethrough]")
                     .arg(name));
