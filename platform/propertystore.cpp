@@ -135,14 +135,7 @@ QString compactJson(const QJsonValue &value)
 
 PropertyBag::~PropertyBag() = default;
 
-qsizetype PropertyStore::indexOf(const QString &key) const
-{
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].key.compare(key, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
+qsizetype PropertyStore::indexOf(const QString &key) const { return m_index.value(key.toCaseFolded(), -1); }
 
 Result<Variant> PropertyStore::read(const QString &key, const Variant &defaultValue) const
 {
@@ -172,19 +165,27 @@ Variant PropertyStore::value(const QString &key) const
 
 void PropertyStore::set(const QString &key, const Variant &value)
 {
-    const qsizetype index = indexOf(key);
-    if (index < 0)
-        m_entries.append({ key, value });
-    else
-        m_entries[index].value = value;
+    QString folded = key.toCaseFolded();
+    const auto found = m_index.constFind(folded);
+    if (found != m_index.constEnd()) {
+        m_entries[*found].value = value;
+        return;
+    }
+    m_index.insert(std::move(folded), m_entries.size());
+    m_entries.append({ key, value });
 }
 
 bool PropertyStore::remove(const QString &key)
 {
-    const qsizetype index = indexOf(key);
-    if (index < 0)
+    const auto found = m_index.constFind(key.toCaseFolded());
+    if (found == m_index.constEnd())
         return false;
+    const qsizetype index = *found;
+    m_index.erase(found);
     m_entries.removeAt(index);
+    // The entries after it moved up by one.
+    for (qsizetype i = index; i < m_entries.size(); ++i)
+        m_index[m_entries[i].key.toCaseFolded()] = i;
     return true;
 }
 

@@ -4,12 +4,14 @@
 #include "propertybag.h"
 #include "zolplatform_export.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 
 namespace zol {
 
-// A property set kept as an ordered list of named values, stored as a JSON
+// A property set kept as an ordered list of named values, found by name
+// regardless of case through an index of the case-folded names, stored as a JSON
 // object: numbers, booleans and strings as themselves, a picture as
 // {"picture": "<base64 PNG>"} (empty for an empty picture) and a font as
 // {"font": {name, size, weight, bold, italic, underline, strikethrough, charset}}.
@@ -65,6 +67,9 @@ private:
         Variant value;
     };
     QList<Entry> m_entries;
+    // Position in m_entries by case-folded key: a store of many keys is
+    // restored in time proportional to its size.
+    QHash<QString, qsizetype> m_index;
 };
 
 } // namespace zol

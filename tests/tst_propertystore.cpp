@@ -74,6 +74,8 @@ class TestPropertyStore : public QObject
 private Q_SLOTS:
     void readAbsentKeyGivesDefault();
     void keysIgnoreCase();
+    void keysFoundAfterEdits_data();
+    void keysFoundAfterEdits();
     void writeSkipsDefault();
     void equalsDefault_data();
     void equalsDefault();
@@ -122,6 +124,51 @@ void TestPropertyStore::keysIgnoreCase()
     QVERIFY(store.remove(QStringLiteral("DIGITNUM")));
     QVERIFY(!store.contains(QStringLiteral("DigitNum")));
     QCOMPARE(store.size(), 1);
+}
+
+void TestPropertyStore::keysFoundAfterEdits_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QStringList>("kept");
+
+    const QStringList all { QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Äpfel"),
+        QStringLiteral("Gamma") };
+    QTest::newRow("first") << QStringLiteral("ALPHA") << all.mid(1);
+    QTest::newRow("middle") << QStringLiteral("äPFEL") << QStringList { all[0], all[1], all[3] };
+    QTest::newRow("last") << QStringLiteral("gamma") << all.mid(0, 3);
+    QTest::newRow("none") << QStringLiteral("Delta") << all;
+}
+
+void TestPropertyStore::keysFoundAfterEdits()
+{
+    QFETCH(QString, removed);
+    QFETCH(QStringList, kept);
+
+    PropertyStore store;
+    const QStringList names { QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Äpfel"),
+        QStringLiteral("Gamma") };
+    for (qsizetype i = 0; i < names.size(); ++i)
+        store.set(names[i], Variant::fromInt32(qint32(i)));
+    QCOMPARE(store.remove(removed), kept.size() < names.size());
+    QCOMPARE(store.remove(removed), false);
+
+    // Every key left is found under any case, with its own value, in the
+    // order the keys were set.
+    QCOMPARE(store.keys(), kept);
+    for (const QString &key : kept) {
+        const qint32 expected = qint32(names.indexOf(key));
+        QCOMPARE(store.value(key.toUpper()).toInt32().value(), expected);
+        QCOMPARE(store.value(key.toLower()).toInt32().value(), expected);
+    }
+    QVERIFY(!store.contains(removed));
+
+    // A key set again after its removal comes last; setting it in another
+    // case replaces its value and keeps its first spelling.
+    store.set(removed, Variant::fromInt32(9));
+    store.set(removed.toUpper(), Variant::fromInt32(10));
+    QCOMPARE(store.keys(), kept + QStringList { removed });
+    QCOMPARE(store.value(removed.toLower()).toInt32().value(), 10);
+    QCOMPARE(store.size(), kept.size() + 1);
 }
 
 void TestPropertyStore::writeSkipsDefault()
