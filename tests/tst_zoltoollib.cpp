@@ -170,6 +170,8 @@ private Q_SLOTS:
     void concurrentImports_data();
     void concurrentImports();
     void addsBesideRemoves();
+    void charactersOfTheLocale_data();
+    void charactersOfTheLocale();
 
 private:
     QString pathOf(const QString &name) const { return QDir(m_dir).filePath(name); }
@@ -179,6 +181,8 @@ private:
 
     std::unique_ptr<zol::test::ControlFixture> m_fixture;
     QString m_dir;
+    // A GB18030 locale made by localedef, once, for the tests that need it.
+    std::unique_ptr<QTemporaryDir> m_locales;
 };
 
 void TestZolToolLib::init()
@@ -746,6 +750,87 @@ void TestZolToolLib::addsBesideRemoves()
     QStringList expected = numbered(QStringLiteral("new "), count);
     expected.sort();
     QCOMPARE(sorted, expected);
+}
+
+void TestZolToolLib::charactersOfTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("message");
+
+    // The shell's printf gives the bytes as a terminal in that locale
+    // would: 蓝色 and 第一行 in GB18030, 蓝色 in UTF-8.
+    const QString add = QStringLiteral("add %LIB --store %STORE --create --description ");
+    const QString gb18030 = QStringLiteral("zh_CN.GB18030");
+    QTest::newRow("description in GB18030")
+        << gb18030 << add + QStringLiteral(R"sh("$(printf '\300\266\311\253')")sh") << 0
+        << QStringLiteral("蓝色") << QString() << QString();
+    QTest::newRow("notes in GB18030")
+        << gb18030 << add + QStringLiteral(R"sh(d --notes "$(printf '\265\332\322\273\320\320')")sh") << 0
+        << QStringLiteral("d") << QStringLiteral("第一行") << QString();
+    QTest::newRow("the C locale reads UTF-8")
+        << QStringLiteral("C") << add + QStringLiteral(R"sh("$(printf '\350\223\235\350\211\262')")sh") << 0
+        << QStringLiteral("蓝色") << QString() << QString();
+    QTest::newRow("text that is not GB18030")
+        << gb18030 << add + QStringLiteral(R"sh("$(printf '\201 ')")sh") << 2 << QString() << QString()
+        << QStringLiteral("zoltool: the value of --description (\"\uFFFD \") is not valid text in the "
+                          "character set GB18030");
+    QTest::newRow("file name that is not UTF-8")
+        << gb18030 << QStringLiteral(R"sh(list "$(printf 'x\377.zol')")sh") << 2 << QString() << QString()
+        << QStringLiteral(
+               "zoltool: argument 3 (\"x\uFFFD.zol\") is not valid UTF-8: a file name must be, for Qt "
+               "to name the file");
+}
+
+void TestZolToolLib::charactersOfTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, description);
+    QFETCH(QString, notes);
+    QFETCH(QString, message);
+
+    if (!m_locales) {
+        m_locales = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_locales->isValid());
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+            { QStringLiteral("-i"), QStringLiteral("zh_CN"), QStringLiteral("-f"), QStringLiteral("GB18030"),
+                m_locales->filePath(QStringLiteral("zh_CN.GB18030")) });
+        const Run made = finished(localedef);
+        QVERIFY2(made.exitCode == 0,
+            qPrintable(QStringLiteral("localedef could not make zh_CN.GB18030 (scripts/setup.sh installs "
+                                      "locales): ")
+                + made.err));
+    }
+    const QString library = pathOf(QStringLiteral("locale.zol"));
+    const QString store = pathOf(QStringLiteral("store.json"));
+    QVERIFY(m_fixture->save().saveTo(store));
+    arguments.replace(QLatin1String("%LIB"), library).replace(QLatin1String("%STORE"), store);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LOCPATH"), m_locales->path());
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("ZOLTOOL"), qEnvironmentVariable("ZOLTOOL"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"), QStringLiteral(R"sh(exec "$ZOLTOOL" lib )sh") + arguments });
+    const Run run = finished(process);
+    QCOMPARE(run.err, message);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QVERIFY(!QFile::exists(library));
+        return;
+    }
+    LibraryFile file(library);
+    QCOMPARE(file.readEntry(library, 0).outcome, LibraryOutcome::Done);
+    QCOMPARE(RecordText::decode(file.workingRecord().description), description);
+    QCOMPARE(RecordText::decode(file.workingRecord().notes), notes);
 }
 
 QTEST_MAIN(TestZolToolLib)
