@@ -32,6 +32,13 @@ const QString notRegularReason = QStringLiteral("not a regular file");
 // refused: only a regular file is read. The reason when it cannot be.
 std::optional<QString> openRegularFile(QFile &file, const QString &path)
 {
+    // Qt's resources are compiled in: never a FIFO or a device.
+    if (path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("qrc:"))) {
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        return std::nullopt;
+    }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
