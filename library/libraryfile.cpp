@@ -426,6 +426,8 @@ LibraryDescriptions LibraryFile::importLibrary(const QString &path, LibraryQuest
                 imported.report = created;
                 break;
             }
+            if (!appeared)
+                imported.descriptions.push_back(m_working.description);
             // The rest goes at the end of the library, made here or by
             // another program meanwhile, under its lock.
             if (LibraryReport locked = lockLibrary(lock); locked.outcome != LibraryOutcome::Done) {
@@ -433,16 +435,16 @@ LibraryDescriptions LibraryFile::importLibrary(const QString &path, LibraryQuest
                 break;
             }
             library = lock.stream();
-            if (appeared) {
-                if (LibraryReport checked = checkLibrary(library); checked.outcome != LibraryOutcome::Done) {
-                    imported.report = checked;
-                    break;
-                }
-                if (LibraryReport appended = appendTo(library, m_working, false);
-                    appended.outcome != LibraryOutcome::Done) {
-                    imported.report = appended;
-                    break;
-                }
+            if (!appeared)
+                continue;
+            if (LibraryReport checked = checkLibrary(library); checked.outcome != LibraryOutcome::Done) {
+                imported.report = checked;
+                break;
+            }
+            if (LibraryReport appended = appendTo(library, m_working, false);
+                appended.outcome != LibraryOutcome::Done) {
+                imported.report = appended;
+                break;
             }
         } else if (LibraryReport appended = appendTo(library, m_working, false);
                    appended.outcome != LibraryOutcome::Done) {
