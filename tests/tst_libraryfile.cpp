@@ -328,6 +328,7 @@ private Q_SLOTS:
     void lockedLibrary_data();
     void lockedLibrary();
     void lockOfEndedProcessIsTakenOver();
+    void lockedAppendInReadOnlyFolder();
 
     // Where the library lives.
     void location_data();
@@ -1443,6 +1444,35 @@ void TestLibraryFile::lockOfEndedProcessIsTakenOver()
     library.setLockWait(LibraryLock::DefaultWait);
     QCOMPARE(library.removeEntry(0).outcome, LibraryOutcome::Done);
     QCOMPARE(readFile(libraryPath()), libraryOf({ QStringLiteral("one") }));
+}
+
+void TestLibraryFile::lockedAppendInReadOnlyFolder()
+{
+    // The lock is taken on the library itself: an append, which makes no
+    // file beside the library, still works where no file can be made.
+    const QString folder = pathOf(QStringLiteral("readonly"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("Zerezivu.zol"));
+    QVERIFY(writeFile(path, libraryOf({ QStringLiteral("zero") })));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QStringList files = entriesOf(folder);
+    CreateQuestions questions;
+    zerezivu::LibraryReport appended;
+    bool folderWritable = false;
+    {
+        WithoutPermissionOverride asUser;
+        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+        folderWritable = probe.open(QIODevice::WriteOnly);
+        if (folderWritable)
+            probe.remove();
+        LibraryFile library(path);
+        appended = library.appendEntry(entry(QStringLiteral("one")), questions);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY2(!folderWritable, "this process may write into read-only folders");
+    QCOMPARE(appended.outcome, LibraryOutcome::Done);
+    QCOMPARE(readFile(path), libraryOf({ QStringLiteral("zero"), QStringLiteral("one") }));
+    QCOMPARE(entriesOf(folder), files);
 }
 
 QTEST_GUILESS_MAIN(TestLibraryFile)
