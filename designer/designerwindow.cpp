@@ -151,12 +151,40 @@ void DesignerWindow::buildActions()
 
 QList<zol::HostedControl *> DesignerWindow::controls() const { return m_container->controls(); }
 
-QString DesignerWindow::nextName() const
+QString DesignerWindow::nextName()
 {
-    for (int index = 1;; ++index) {
-        const QString name = odometerBaseName + QString::number(index);
-        if (!m_container->control(name))
+    for (;; ++m_lowestFreeNumber) {
+        const QString name = odometerBaseName + QString::number(m_lowestFreeNumber);
+        if (!controlNamed(name))
             return name;
+    }
+}
+
+zol::HostedControl *DesignerWindow::controlNamed(const QString &name) const
+{
+    return m_byName.value(name.toCaseFolded(), nullptr);
+}
+
+void DesignerWindow::addToIndex(zol::HostedControl *control)
+{
+    // Of two controls of one name in a form, the first is the one found.
+    const QString folded = control->name().toCaseFolded();
+    if (!m_byName.contains(folded))
+        m_byName.insert(folded, control);
+}
+
+void DesignerWindow::removeFromIndex(zol::HostedControl *control)
+{
+    const QString folded = control->name().toCaseFolded();
+    if (m_byName.value(folded) == control)
+        m_byName.remove(folded);
+    // A number freed below the lowest free one is the next to be given.
+    const QString name = control->name();
+    if (name.startsWith(odometerBaseName, Qt::CaseInsensitive)) {
+        bool isNumber = false;
+        const int number = QStringView(name).mid(odometerBaseName.size()).toInt(&isNumber);
+        if (isNumber && number > 0 && number < m_lowestFreeNumber)
+            m_lowestFreeNumber = number;
     }
 }
 
@@ -178,6 +206,7 @@ zol::Result<zol::HostedControl *> DesignerWindow::placeOdometer()
     if (!created)
         return created;
     zol::HostedControl *control = created.value();
+    addToIndex(control);
     control->site()->move(nextFreePosition());
     m_container->firstPlacement(control);
     watch(control);
@@ -222,7 +251,7 @@ bool DesignerWindow::eventFilter(QObject *watched, QEvent *event)
     auto *site = qobject_cast<zol::Site *>(watched);
     if (!site)
         return QMainWindow::eventFilter(watched, event);
-    zol::HostedControl *control = m_container->control(site->objectName());
+    zol::HostedControl *control = controlNamed(site->objectName());
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -290,6 +319,7 @@ void DesignerWindow::deleteSelection()
     select(nullptr);
     for (zol::HostedControl *control : doomed) {
         appendLog(QStringLiteral("%1: deleted").arg(control->name()));
+        removeFromIndex(control);
         m_container->endControl(control);
     }
     if (!doomed.isEmpty()) {
@@ -302,6 +332,8 @@ void DesignerWindow::newForm()
 {
     select(nullptr);
     m_container->endAll();
+    m_byName.clear();
+    m_lowestFreeNumber = 1;
     m_formPath.clear();
     m_modified = false;
     m_log->clear();
@@ -333,6 +365,7 @@ zol::Status DesignerWindow::openForm(const QString &path)
         const zol::Result<zol::HostedControl *> loaded = m_container->loadControl(entry);
         if (!loaded)
             return loaded.error();
+        addToIndex(loaded.value());
         watch(loaded.value());
         loaded.value()->site()->show();
     }

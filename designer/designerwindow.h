@@ -3,6 +3,7 @@
 
 #include "result.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 
@@ -61,7 +62,12 @@ private:
     void appendLog(const QString &line);
     void updateTitle();
     void updateSelectionFrames();
-    QString nextName() const;
+    // The lowest ZerEzivuN that no control is named (names ignore case).
+    QString nextName();
+    // The control of that name, whatever its case.
+    zol::HostedControl *controlNamed(const QString &name) const;
+    void addToIndex(zol::HostedControl *control);
+    void removeFromIndex(zol::HostedControl *control);
     QPoint nextFreePosition() const;
     void reportError(const QString &text);
 
@@ -71,6 +77,11 @@ private:
     QPlainTextEdit *m_log;
     QList<zol::HostedControl *> m_selection;
     QList<SelectionOverlay *> m_frames;
+    // The controls by case-folded name, so that naming and finding a
+    // control costs the same on a form of thousands.
+    QHash<QString, zol::HostedControl *> m_byName;
+    // No ZerEzivuN below this number is free.
+    int m_lowestFreeNumber = 1;
     QString m_formPath;
     QPoint m_dragStart;
     bool m_modified = false;

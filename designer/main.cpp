@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -51,7 +52,12 @@ int main(int argc, char **argv)
     if (parser.isSet(screenshot) || parser.isSet(quitAfter)) {
         const QString file = parser.value(screenshot);
         QTimer::singleShot(int(parser.value(quitAfter).toDouble() * 1000), &app, [&window, file] {
-            if (!file.isEmpty() && window.grab().save(file, "PNG"))
+            // A device or a FIFO is never written into: only a new or a
+            // regular file takes the screenshot.
+            const QFileInfo target(file);
+            if (!file.isEmpty() && target.exists() && !target.isFile())
+                std::fprintf(stderr, "zoldesigner: cannot write %s: not a regular file\n", qPrintable(file));
+            else if (!file.isEmpty() && window.grab().save(file, "PNG"))
                 std::printf("zoldesigner: screenshot saved to %s\n", qPrintable(file));
             QApplication::exit(0);
         });

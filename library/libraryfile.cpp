@@ -2,9 +2,11 @@
 #include "libraryfile.h"
 
 #include "libraryformat.h"
+#include "librarylock.h"
 #include "recordcodec.h"
 #include "recordreader.h"
 #include "recordwriter.h"
+#include "regularfile.h"
 #include "replacementfile.h"
 
 #include <QDir>
@@ -24,25 +26,14 @@ namespace {
 
 using Status = RecordReader::Status;
 
-constexpr std::size_t streamBufferSize = 64 * 1024;
+using LockOutcome = LibraryLock::Outcome;
+using LockMode = LibraryLock::Mode;
 
-struct FileCloser
-{
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+// How often an append finds the missing library created by another program
+// between its look and its own creation, before it gives up.
+constexpr int createAttempts = 3;
 
 std::string localPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
-
-// Opens a file with fopen's mode; nullptr with errno set on failure.
-FilePtr openFile(const QString &path, const char *mode)
-{
-    errno = 0;
-    FilePtr file(std::fopen(localPath(path).c_str(), mode));
-    if (file)
-        std::setvbuf(file.get(), nullptr, _IOFBF, streamBufferSize);
-    return file;
-}
 
 bool fileExists(const QString &path)
 {
@@ -63,6 +54,13 @@ LibraryReport problem(LibraryOutcome outcome, LibraryProblem what, const QString
     return report;
 }
 
+LibraryReport outcomeOnly(LibraryOutcome outcome)
+{
+    LibraryReport report;
+    report.outcome = outcome;
+    return report;
+}
+
 LibraryReport readFailed(const QString &path, int error)
 {
     return problem(LibraryOutcome::Failed, LibraryProblem::ReadFailed, path, error);
@@ -70,14 +68,27 @@ LibraryReport readFailed(const QString &path, int error)
 
 LibraryReport writeFailed(const QString &path, int error)
 {
+    if (error == RegularFile::NotRegular)
+        return problem(LibraryOutcome::Failed, LibraryProblem::NotAFile, path);
     return problem(LibraryOutcome::Failed, LibraryProblem::WriteFailed, path, error);
 }
 
-LibraryReport outcomeOnly(LibraryOutcome outcome)
+// The report of a lock that was not taken; Missing has nothing to tell.
+LibraryReport notLocked(const LibraryLock &lock, LockOutcome outcome, const QString &path)
 {
-    LibraryReport report;
-    report.outcome = outcome;
-    return report;
+    switch (outcome) {
+    case LockOutcome::Locked:
+        break;
+    case LockOutcome::Missing:
+        return outcomeOnly(LibraryOutcome::Missing);
+    case LockOutcome::Busy:
+        return problem(LibraryOutcome::Failed, LibraryProblem::Busy, path);
+    case LockOutcome::Failed:
+        if (lock.error() == RegularFile::NotRegular)
+            return problem(LibraryOutcome::Failed, LibraryProblem::NotAFile, path);
+        break;
+    }
+    return problem(LibraryOutcome::Failed, LibraryProblem::ReadFailed, path, lock.error());
 }
 
 // A record with a text too long for its count is refused before any file
@@ -112,17 +123,16 @@ LibraryReport checkWhole(std::FILE *file, const QString &path)
     return readProblem(path, status, reader.error());
 }
 
-// Opens path to read and checks its header. Done with the reader at the
-// first record; Missing, with nothing to tell, when there is no file.
-LibraryReport openToRead(const QString &path, FilePtr &file, std::optional<RecordReader> &reader)
+// Opens path to read, under a shared lock, and checks its header. Done with
+// the reader at the first record; Missing, with nothing to tell, when there
+// is no file.
+LibraryReport openToRead(const QString &path, std::chrono::milliseconds wait, LibraryLock &lock,
+    std::optional<RecordReader> &reader)
 {
-    file = openFile(path, "rb");
-    if (!file) {
-        if (errno == ENOENT)
-            return outcomeOnly(LibraryOutcome::Missing);
-        return readFailed(path, errno);
-    }
-    reader.emplace(file.get());
+    if (const LockOutcome locked = lock.acquire(localPath(path), LockMode::Shared, wait);
+        locked != LockOutcome::Locked)
+        return notLocked(lock, locked, path);
+    reader.emplace(lock.stream());
     if (const Status header = reader->readHeader(); header != Status::Ok)
         return readProblem(path, header, reader->error());
     return {};
@@ -132,6 +142,7 @@ LibraryReport openToRead(const QString &path, FilePtr &file, std::optional<Recor
 
 LibraryFile::LibraryFile(const QString &libraryPath)
     : m_libraryPath(libraryPath)
+    , m_lockWait(LibraryLock::DefaultWait)
 { }
 
 bool LibraryFile::isLibrary(const QString &path) const
@@ -157,9 +168,10 @@ bool LibraryFile::wasWritten(LibraryOutcome outcome)
 LibraryDescriptions LibraryFile::readLibrary(const QString &path)
 {
     LibraryDescriptions listing;
-    FilePtr file;
+    LibraryLock lock;
     std::optional<RecordReader> reader;
-    if (listing.report = openToRead(path, file, reader); listing.report.outcome != LibraryOutcome::Done)
+    if (listing.report = openToRead(path, m_lockWait, lock, reader);
+        listing.report.outcome != LibraryOutcome::Done)
         return listing;
     for (;;) {
         const Status status = reader->next(m_working);
@@ -175,9 +187,10 @@ LibraryDescriptions LibraryFile::readLibrary(const QString &path)
 
 LibraryReport LibraryFile::readEntry(const QString &path, qsizetype index)
 {
-    FilePtr file;
+    LibraryLock lock;
     std::optional<RecordReader> reader;
-    if (LibraryReport opened = openToRead(path, file, reader); opened.outcome != LibraryOutcome::Done)
+    if (LibraryReport opened = openToRead(path, m_lockWait, lock, reader);
+        opened.outcome != LibraryOutcome::Done)
         return opened;
     if (index < 0)
         return outcomeOnly(LibraryOutcome::NoSuchEntry);
@@ -192,7 +205,7 @@ LibraryReport LibraryFile::readEntry(const QString &path, qsizetype index)
     return {};
 }
 
-LibraryReport LibraryFile::writeWhole(const QString &path, const ConfigRecord &record)
+LibraryReport LibraryFile::writeWhole(const QString &path, const ConfigRecord &record, bool onlyNew)
 {
     ReplacementFile file(localPath(path));
     if (!file.open())
@@ -200,9 +213,30 @@ LibraryReport LibraryFile::writeWhole(const QString &path, const ConfigRecord &r
     RecordWriter writer(file.stream());
     if (!writer.writeHeader() || !writer.write(record))
         return writeFailed(path, writer.error());
-    if (!file.commit())
+    if (!(onlyNew ? file.commitNew() : file.commit()))
         return writeFailed(path, file.error());
     return {};
+}
+
+LibraryReport LibraryFile::lockLibrary(LibraryLock &lock)
+{
+    const LockOutcome locked = lock.acquire(localPath(m_libraryPath), LockMode::Exclusive, m_lockWait);
+    if (locked == LockOutcome::Locked)
+        return {};
+    LibraryReport report = notLocked(lock, locked, m_libraryPath);
+    // A file that is there but cannot be opened for writing, or that its
+    // permissions keep from being written, is told as a write that failed.
+    if (report.problem == LibraryProblem::ReadFailed)
+        report.problem = LibraryProblem::WriteFailed;
+    return report;
+}
+
+LibraryReport LibraryFile::createLibrary(const ConfigRecord &record)
+{
+    LibraryReport created = writeWhole(m_libraryPath, record, true);
+    if (created.outcome == LibraryOutcome::Done)
+        created.outcome = LibraryOutcome::Created;
+    return created;
 }
 
 LibraryReport LibraryFile::writeConfigFile(const QString &path, const ConfigRecord &record)
@@ -258,21 +292,29 @@ LibraryReport LibraryFile::appendEntry(const ConfigRecord &record, LibraryQuesti
 {
     if (std::optional<LibraryReport> refused = oversized(record))
         return *refused;
-    const FilePtr library = openFile(m_libraryPath, "r+b");
-    if (!library) {
-        if (errno != ENOENT)
-            return writeFailed(m_libraryPath, errno);
-        if (!questions.createLibrary(m_libraryPath))
+    bool asked = false;
+    for (int attempt = 0; attempt < createAttempts; ++attempt) {
+        LibraryLock lock;
+        const LibraryReport locked = lockLibrary(lock);
+        if (locked.outcome == LibraryOutcome::Done) {
+            // A record after a damaged end would be lost to every reader.
+            if (LibraryReport checked = checkLibrary(lock.stream()); checked.outcome != LibraryOutcome::Done)
+                return checked;
+            return appendTo(lock.stream(), record, true);
+        }
+        if (locked.outcome != LibraryOutcome::Missing)
+            return locked;
+        // The question is asked holding nothing; the library is then made
+        // only where none has appeared meanwhile, and one that has takes
+        // the record at its end.
+        if (!asked && !questions.createLibrary(m_libraryPath))
             return outcomeOnly(LibraryOutcome::Declined);
-        LibraryReport created = writeWhole(m_libraryPath, record);
-        if (created.outcome == LibraryOutcome::Done)
-            created.outcome = LibraryOutcome::Created;
-        return created;
+        asked = true;
+        LibraryReport created = createLibrary(record);
+        if (created.problem != LibraryProblem::WriteFailed || created.error != EEXIST)
+            return created;
     }
-    // A record after a damaged end would be lost to every reader.
-    if (LibraryReport checked = checkLibrary(library.get()); checked.outcome != LibraryOutcome::Done)
-        return checked;
-    return appendTo(library.get(), record, true);
+    return writeFailed(m_libraryPath, EEXIST);
 }
 
 LibraryReport LibraryFile::replaceEntry(qsizetype index, const ConfigRecord &record)
@@ -286,16 +328,14 @@ LibraryReport LibraryFile::removeEntry(qsizetype index) { return rewrite(index, 
 
 LibraryReport LibraryFile::rewrite(qsizetype index, const ConfigRecord *replacement)
 {
-    const FilePtr library = openFile(m_libraryPath, "rb");
-    if (!library) {
+    LibraryLock lock;
+    if (LibraryReport locked = lockLibrary(lock); locked.outcome != LibraryOutcome::Done) {
         // A library gone since the list was read is told as a failed read.
-        const int error = errno;
-        LibraryReport report = readFailed(m_libraryPath, error);
-        if (error == ENOENT)
-            report.outcome = LibraryOutcome::Missing;
-        return report;
+        if (locked.outcome == LibraryOutcome::Missing)
+            locked = problem(LibraryOutcome::Missing, LibraryProblem::ReadFailed, m_libraryPath, ENOENT);
+        return locked;
     }
-    RecordReader reader(library.get());
+    RecordReader reader(lock.stream());
     if (const Status header = reader.readHeader(); header != Status::Ok)
         return readProblem(m_libraryPath, header, reader.error());
     if (index < 0)
@@ -336,36 +376,36 @@ LibraryDescriptions LibraryFile::importLibrary(const QString &path, LibraryQuest
         imported.report = problem(LibraryOutcome::Refused, LibraryProblem::SameLibrary, path);
         return imported;
     }
-    const FilePtr source = openFile(path, "rb");
-    if (!source) {
-        if (errno == ENOENT) {
-            imported.report = outcomeOnly(LibraryOutcome::Missing);
-            return imported;
-        }
-        imported.report = readFailed(path, errno);
+    LibraryLock sourceLock;
+    if (const LockOutcome locked = sourceLock.acquire(localPath(path), LockMode::Shared, m_lockWait);
+        locked != LockOutcome::Locked) {
+        imported.report = notLocked(sourceLock, locked, path);
         return imported;
     }
+    std::FILE *source = sourceLock.stream();
     // The whole source is checked first, so that a file that is not of the
     // format is refused before anything of it is imported.
-    if (imported.report = checkWhole(source.get(), path); imported.report.outcome != LibraryOutcome::Done)
+    if (imported.report = checkWhole(source, path); imported.report.outcome != LibraryOutcome::Done)
         return imported;
-    RecordReader reader(source.get());
+    RecordReader reader(source);
     Status status = Status::Ok;
-    if (std::fseek(source.get(), long(LibraryFormat::HeaderSize), SEEK_SET) != 0) {
+    if (std::fseek(source, long(LibraryFormat::HeaderSize), SEEK_SET) != 0) {
         imported.report = readFailed(path, errno);
         return imported;
     }
 
-    FilePtr library = openFile(m_libraryPath, "r+b");
-    if (!library && errno != ENOENT) {
-        imported.report = writeFailed(m_libraryPath, errno);
-        return imported;
-    }
-    if (library) {
-        if (LibraryReport checked = checkLibrary(library.get()); checked.outcome != LibraryOutcome::Done) {
+    // The library stays locked from its check to its last record.
+    LibraryLock lock;
+    std::FILE *library = nullptr;
+    if (LibraryReport locked = lockLibrary(lock); locked.outcome == LibraryOutcome::Done) {
+        library = lock.stream();
+        if (LibraryReport checked = checkLibrary(library); checked.outcome != LibraryOutcome::Done) {
             imported.report = checked;
             return imported;
         }
+    } else if (locked.outcome != LibraryOutcome::Missing) {
+        imported.report = locked;
+        return imported;
     }
 
     for (;;) {
@@ -377,26 +417,43 @@ LibraryDescriptions LibraryFile::importLibrary(const QString &path, LibraryQuest
             break;
         }
         if (!library) {
+            // Asked holding no lock on the library, which does not exist.
             if (!questions.createLibrary(m_libraryPath))
                 continue;
-            LibraryReport created = writeWhole(m_libraryPath, m_working);
-            if (created.outcome != LibraryOutcome::Done) {
+            const LibraryReport created = createLibrary(m_working);
+            const bool appeared = created.problem == LibraryProblem::WriteFailed && created.error == EEXIST;
+            if (created.outcome != LibraryOutcome::Created && !appeared) {
                 imported.report = created;
                 break;
             }
-            library = openFile(m_libraryPath, "r+b");
-            if (!library)
-                imported.report = writeFailed(m_libraryPath, errno);
-        } else if (LibraryReport appended = appendTo(library.get(), m_working, false);
+            if (!appeared)
+                imported.descriptions.push_back(m_working.description);
+            // The rest goes at the end of the library, made here or by
+            // another program meanwhile, under its lock.
+            if (LibraryReport locked = lockLibrary(lock); locked.outcome != LibraryOutcome::Done) {
+                imported.report = locked;
+                break;
+            }
+            library = lock.stream();
+            if (!appeared)
+                continue;
+            if (LibraryReport checked = checkLibrary(library); checked.outcome != LibraryOutcome::Done) {
+                imported.report = checked;
+                break;
+            }
+            if (LibraryReport appended = appendTo(library, m_working, false);
+                appended.outcome != LibraryOutcome::Done) {
+                imported.report = appended;
+                break;
+            }
+        } else if (LibraryReport appended = appendTo(library, m_working, false);
                    appended.outcome != LibraryOutcome::Done) {
             imported.report = appended;
             break;
         }
         imported.descriptions.push_back(m_working.description);
-        if (imported.report.outcome != LibraryOutcome::Done)
-            break;
     }
-    if (library && ::fsync(::fileno(library.get())) != 0 && imported.report.outcome == LibraryOutcome::Done)
+    if (library && ::fsync(::fileno(library)) != 0 && imported.report.outcome == LibraryOutcome::Done)
         imported.report = writeFailed(m_libraryPath, errno);
     return imported;
 }

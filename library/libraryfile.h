@@ -7,9 +7,12 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdio>
 
 namespace zerezivu {
+
+class LibraryLock;
 
 // The configuration library and the operations on library files. Each
 // operation reports what happened and leaves the message to its caller; the
@@ -18,6 +21,13 @@ namespace zerezivu {
 // one working record, which the caller fills before a write. Each operation
 // opens and closes its files within itself and streams them one record at a
 // time.
+//
+// Every operation holds the library under a LibraryLock while it works on
+// it: exclusive from the first read to the last write of an append, a
+// rewrite or an import, shared while reading; it waits for another holder
+// up to lockWait() and is then told LibraryProblem::Busy. No lock is held
+// while a question is asked. A path that names something other than a
+// regular file, read or written, is told NotAFile and left alone.
 class LibraryFile
 {
 public:
@@ -27,6 +37,10 @@ public:
     explicit LibraryFile(const QString &libraryPath);
 
     const QString &libraryPath() const { return m_libraryPath; }
+
+    // How long an operation waits for another program's lock.
+    std::chrono::milliseconds lockWait() const { return m_lockWait; }
+    void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
 
     // All zero and empty at first; never cleared between operations.
     ConfigRecord &workingRecord() { return m_working; }
@@ -52,6 +66,9 @@ public:
     // Adds the record at the end of the library; asks questions whether to
     // create it when the library is missing (Declined on No, Created on
     // Yes). A library that is not of the format is refused NotOfTheFormat.
+    // The edits refuse a library whose permissions do not let the user
+    // write it as a WriteFailed of EACCES, even where the system would let
+    // the process write it.
     [[nodiscard]] LibraryReport appendEntry(const ConfigRecord &record, LibraryQuestions &questions);
     // Rewrite the library through a temporary file, which replaces it by
     // one rename: the library is never left missing or half-written. A
@@ -67,11 +84,18 @@ public:
 
 private:
     LibraryReport rewrite(qsizetype index, const ConfigRecord *replacement);
-    LibraryReport writeWhole(const QString &path, const ConfigRecord &record);
+    // onlyNew: made only where no file exists, else WriteFailed of EEXIST.
+    LibraryReport writeWhole(const QString &path, const ConfigRecord &record, bool onlyNew = false);
+    // Opens the library for writing and locks it: Done, Missing or the
+    // problem.
+    LibraryReport lockLibrary(LibraryLock &lock);
+    // Makes the library with the record where it does not exist: Created.
+    LibraryReport createLibrary(const ConfigRecord &record);
     LibraryReport checkLibrary(std::FILE *library);
     LibraryReport appendTo(std::FILE *library, const ConfigRecord &record, bool sync);
 
     QString m_libraryPath;
+    std::chrono::milliseconds m_lockWait;
     ConfigRecord m_working;
 };
 

@@ -11,6 +11,8 @@ set(ZOL_LIBRARY_FORMAT_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/recordreader.cpp ${CMAKE_CURRENT_LIST_DIR}/recordreader.h
     ${CMAKE_CURRENT_LIST_DIR}/recordwriter.cpp ${CMAKE_CURRENT_LIST_DIR}/recordwriter.h
     ${CMAKE_CURRENT_LIST_DIR}/replacementfile.cpp ${CMAKE_CURRENT_LIST_DIR}/replacementfile.h
+    ${CMAKE_CURRENT_LIST_DIR}/regularfile.cpp ${CMAKE_CURRENT_LIST_DIR}/regularfile.h
+    ${CMAKE_CURRENT_LIST_DIR}/librarylock.cpp ${CMAKE_CURRENT_LIST_DIR}/librarylock.h
 )
 add_library(zollibraryformat STATIC ${ZOL_LIBRARY_FORMAT_SOURCES})
 target_include_directories(zollibraryformat PUBLIC ${CMAKE_CURRENT_LIST_DIR})

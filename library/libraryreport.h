@@ -47,6 +47,11 @@ enum class LibraryProblem {
     WriteFailed,
     // The record's text field is longer than the format holds.
     TextTooLong,
+    // path names something other than a regular file (a device, a FIFO, a
+    // folder), which is neither read nor written.
+    NotAFile,
+    // Another program kept path locked for the whole wait.
+    Busy,
 };
 
 // The report of one operation: what happened, the file it concerns and the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "replacementfile.h"
 
+#include "regularfile.h"
+
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -166,6 +168,8 @@ bool ReplacementFile::open()
     discard();
     if (const int error = resolveLinks(m_targetPath, m_resolvedPath); error != 0)
         return fail(error);
+    if (const int error = RegularFile::checkTarget(m_resolvedPath); error != 0)
+        return fail(error);
     if (!createTemporary())
         return false;
     // The new content takes the place of the old file: it keeps the file's
@@ -189,7 +193,7 @@ bool ReplacementFile::open()
     return true;
 }
 
-bool ReplacementFile::commit()
+bool ReplacementFile::finishTemporary()
 {
     if (!m_stream)
         return fail(EBADF);
@@ -202,9 +206,11 @@ bool ReplacementFile::commit()
     m_stream = nullptr;
     if (std::fclose(stream) != 0)
         return fail(errno);
-    if (::rename(m_temporaryPath.c_str(), m_resolvedPath.c_str()) != 0)
-        return fail(errno);
-    m_temporaryPath.clear();
+    return true;
+}
+
+void ReplacementFile::syncFolder()
+{
     // Make the rename itself durable; a folder that cannot be synced still
     // holds the new file.
     const int folder = ::open(folderOf(m_resolvedPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -212,6 +218,47 @@ bool ReplacementFile::commit()
         (void)::fsync(folder);
         ::close(folder);
     }
+}
+
+bool ReplacementFile::commit()
+{
+    if (!finishTemporary())
+        return false;
+    // Checked again at the last moment: something put in the target's place
+    // since open() is not replaced either.
+    if (const int error = RegularFile::checkTarget(m_resolvedPath); error != 0)
+        return fail(error);
+    if (::rename(m_temporaryPath.c_str(), m_resolvedPath.c_str()) != 0)
+        return fail(errno);
+    m_temporaryPath.clear();
+    syncFolder();
+    return true;
+}
+
+bool ReplacementFile::commitNew()
+{
+    if (!finishTemporary())
+        return false;
+    // A second name for the new file, which link() gives only where none
+    // exists; then the temporary name goes.
+    if (::link(m_temporaryPath.c_str(), m_resolvedPath.c_str()) == 0) {
+        (void)::unlink(m_temporaryPath.c_str());
+    } else {
+        // A file system without hard links is left the rename, after a
+        // last look for the target.
+        const int error = errno;
+        if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS)
+            return fail(error);
+        struct stat existing
+        {
+        };
+        if (::lstat(m_resolvedPath.c_str(), &existing) == 0)
+            return fail(EEXIST);
+        if (::rename(m_temporaryPath.c_str(), m_resolvedPath.c_str()) != 0)
+            return fail(errno);
+    }
+    m_temporaryPath.clear();
+    syncFolder();
     return true;
 }
 

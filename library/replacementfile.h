@@ -25,7 +25,9 @@ public:
     ReplacementFile &operator=(const ReplacementFile &) = delete;
 
     // Creates the temporary file, with the permissions of the target when
-    // it exists.
+    // it exists. A target that exists and is not a regular file (a device, a
+    // FIFO, a folder) is refused with RegularFile::NotRegular: it is never
+    // replaced by a file.
     bool open();
     // The stream to write the new content to; valid after open().
     std::FILE *stream() const { return m_stream; }
@@ -33,6 +35,9 @@ public:
     // it to the target. On failure the temporary file is removed and the
     // target is left as it was.
     bool commit();
+    // As commit(), but only while the target does not exist: a target that
+    // appeared meanwhile is kept and the commit fails with EEXIST.
+    bool commitNew();
     void discard();
 
     // The file that is replaced: the target with its links resolved; known
@@ -47,6 +52,9 @@ public:
 private:
     bool fail(int error);
     bool createTemporary();
+    // Flushes, syncs and closes the temporary file.
+    bool finishTemporary();
+    void syncFolder();
 
     std::string m_targetPath;
     std::string m_resolvedPath;

@@ -49,6 +49,11 @@ QString LibraryMessages::text(const LibraryReport &report)
     case LibraryProblem::TextTooLong:
         return textName(report.field) + QStringLiteral("太长，不能写入文件！") + carriageReturn
             + QStringLiteral("每段文本最多 %1 字节。").arg(LibraryFormat::MaxTextBytes);
+    case LibraryProblem::NotAFile:
+        return QStringLiteral("不是普通文件，不能读写！ ") + report.path;
+    case LibraryProblem::Busy:
+        return QStringLiteral("库文件正被其它程序使用！ ") + report.path + carriageReturn
+            + QStringLiteral("请稍后再试。");
     }
     return {};
 }

@@ -33,6 +33,7 @@ packages=(
     llvm-14
     clang-format-14
     fonts-dejavu-core
+    locales
     fonts-wqy-microhei
     libwmf-bin
     fonts-urw-base35

@@ -14,6 +14,16 @@ QByteArray readFile(const QString &path);
 // Replaces the file's content; whether every byte was written.
 bool writeFile(const QString &path, const QByteArray &bytes);
 
+// Files that are not regular files, which the programs must neither read
+// nor write, made where a test asks; a link leads to one of them beside it.
+enum class NonRegularFile { Fifo, Device, LinkToFifo, LinkToDevice, Folder };
+// Makes one at path; empty, or why it could not be made. A device node (a
+// copy of /dev/null's) can only be made by root.
+QString makeNonRegularFile(NonRegularFile kind, const QString &path);
+// What path leads to, its links followed: "regular file", "FIFO",
+// "character device", "folder", "other" or "missing".
+QString fileKind(const QString &path);
+
 // Points the component registry and the library folder at a temporary
 // folder for the life of the object, so no test touches the user's files.
 class IsolatedEnvironment

@@ -104,6 +104,8 @@ private Q_SLOTS:
     void initTestCase();
 
     void registrationRoundTrip();
+    void registryNotARegularFile_data();
+    void registryNotARegularFile();
     void pageClasses_data();
     void pageClasses();
     void controlTypeFacts();
@@ -524,6 +526,42 @@ void TestComponentServer::propertyNamesInAnyCase()
     const Result<Variant> unknown = fixture.dispatch().getProperty(name + QLatin1Char('X'));
     QCOMPARE(errorNumber(unknown), 438);
     QVERIFY2(unknown.error().message.contains(name + QLatin1Char('X')), qPrintable(unknown.error().message));
+}
+
+void TestComponentServer::registryNotARegularFile_data()
+{
+    QTest::addColumn<zol::test::NonRegularFile>("kind");
+
+    QTest::newRow("FIFO") << zol::test::NonRegularFile::Fifo;
+    QTest::newRow("link to a FIFO") << zol::test::NonRegularFile::LinkToFifo;
+    QTest::newRow("device") << zol::test::NonRegularFile::Device;
+    QTest::newRow("link to a device") << zol::test::NonRegularFile::LinkToDevice;
+}
+
+void TestComponentServer::registryNotARegularFile()
+{
+    QFETCH(zol::test::NonRegularFile, kind);
+
+    IsolatedEnvironment environment;
+    const QString registry = ComponentRegistry::path();
+    const QString made = zol::test::makeNonRegularFile(kind, registry);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString before = zol::test::fileKind(registry);
+
+    // Looked up without waiting on the FIFO: nothing is registered there.
+    QVERIFY(!ComponentRegistry::findClass(zerezivu::ControlClassId));
+    QVERIFY(!ComponentRegistry::classIdFromProgId(QStringLiteral("zolZerezivu.ZerEzivu")));
+    ServerDescription server;
+    server.classes.append(ClassDescription { zerezivu::ControlClassId, QStringLiteral("ZerEzivu"),
+        QStringLiteral("zolZerezivu.ZerEzivu"), true, {}, {} });
+    const QString expected = QStringLiteral("the component registry %1 is not a regular file").arg(registry);
+    const Status registered = ComponentRegistry::registerServer(server, controlLibrary());
+    QVERIFY(!registered);
+    QCOMPARE(registered.error().message, expected);
+    const Status unregistered = ComponentRegistry::unregisterServer(server);
+    QVERIFY(!unregistered);
+    QCOMPARE(unregistered.error().message, expected);
+    QCOMPARE(zol::test::fileKind(registry), before);
 }
 
 QTEST_MAIN(TestComponentServer)

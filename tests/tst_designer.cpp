@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "designerwindow.h"
+#include "formfile.h"
 #include "hostedcontrol.h"
 #include "propertypage.h"
 #include "propertystore.h"
 #include "scripteddialogservice.h"
 #include "site.h"
 #include "testsupport.h"
+#include "zerezivuids.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void cleanup();
     void placeEditSaveReopen();
     void placedControlsDoNotOverlap();
+    void namesOfPlacedControls_data();
+    void namesOfPlacedControls();
     void eventsAndChangesAreLogged();
     void aboutCommand();
 
@@ -131,6 +135,86 @@ void TestDesigner::placedControlsDoNotOverlap()
     QCOMPARE(designer.selection().size(), 2);
     designer.deleteSelection();
     QCOMPARE(designer.controls(), QList<HostedControl *> { controls[1] });
+}
+
+void TestDesigner::namesOfPlacedControls_data()
+{
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<int>("placedFirst");
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<QStringList>("placed");
+
+    const QStringList three { QStringLiteral("ZerEzivu1"), QStringLiteral("ZerEzivu2"),
+        QStringLiteral("ZerEzivu3") };
+    QTest::newRow("empty form") << QStringList() << 0 << QStringList()
+                                << QStringList { QStringLiteral("ZerEzivu1"), QStringLiteral("ZerEzivu2") };
+    QTest::newRow("gap left by a deletion")
+        << three << 0 << QStringList { QStringLiteral("ZerEzivu2") }
+        << QStringList { QStringLiteral("ZerEzivu2"), QStringLiteral("ZerEzivu4") };
+    QTest::newRow("placed, then the lowest and last deleted")
+        << QStringList() << 3 << QStringList { QStringLiteral("ZerEzivu3"), QStringLiteral("ZerEzivu1") }
+        << QStringList { QStringLiteral("ZerEzivu1"), QStringLiteral("ZerEzivu3") };
+    QTest::newRow("names in other cases")
+        << QStringList { QStringLiteral("zerezivu1"), QStringLiteral("ZEREZIVU3") } << 0 << QStringList()
+        << QStringList { QStringLiteral("ZerEzivu2"), QStringLiteral("ZerEzivu4") };
+    QTest::newRow("names of other kinds")
+        << QStringList { QStringLiteral("Gauge"), QStringLiteral("ZerEzivu2"), QStringLiteral("ZerEzivu02") }
+        << 0 << QStringList { QStringLiteral("ZerEzivu02") }
+        << QStringList { QStringLiteral("ZerEzivu1"), QStringLiteral("ZerEzivu3") };
+    QTest::newRow("placed, then a gap left by a deletion")
+        << QStringList() << 3 << QStringList { QStringLiteral("ZerEzivu2") }
+        << QStringList { QStringLiteral("ZerEzivu2"), QStringLiteral("ZerEzivu4") };
+}
+
+void TestDesigner::namesOfPlacedControls()
+{
+    QFETCH(QStringList, opened);
+    QFETCH(int, placedFirst);
+    QFETCH(QStringList, deleted);
+    QFETCH(QStringList, placed);
+
+    const QString path = QDir(m_environment->path()).filePath(QStringLiteral("names.zform"));
+    FormFile form;
+    for (qsizetype i = 0; i < opened.size(); ++i) {
+        FormControl control;
+        control.name = opened[i];
+        control.classId = zerezivu::ControlClassId;
+        control.placeTwips = QRect(0, int(i) * 1000, 3000, 700);
+        form.addControl(control);
+    }
+    QVERIFY(form.save(path));
+    DesignerWindow designer;
+    QVERIFY(designer.openForm(path));
+    for (int i = 0; i < placedFirst; ++i)
+        QVERIFY(designer.placeOdometer());
+
+    const auto named = [&designer](const QString &name) -> HostedControl * {
+        for (HostedControl *control : designer.controls()) {
+            if (control->name() == name)
+                return control;
+        }
+        return nullptr;
+    };
+    for (const QString &name : deleted) {
+        QVERIFY(named(name));
+        designer.select(named(name));
+        designer.deleteSelection();
+    }
+    QStringList names;
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const auto made = designer.placeOdometer();
+        QVERIFY(made);
+        names.append(made.value()->name());
+    }
+    QCOMPARE(names, placed);
+
+    // A press on any control, opened or placed, selects it: the control is
+    // found by its name.
+    for (HostedControl *control : designer.controls()) {
+        QTest::mousePress(control->site(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QCOMPARE(designer.selection(), QList<HostedControl *> { control });
+        QTest::mouseRelease(control->site(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    }
 }
 
 void TestDesigner::eventsAndChangesAreLogged()

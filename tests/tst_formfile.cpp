@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "formfile.h"
+#include "testsupport.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -14,6 +16,9 @@ class TestFormFile : public QObject
 private Q_SLOTS:
     void places_data();
     void places();
+    void notRegularFiles_data();
+    void notRegularFiles();
+    void fontWithoutSize();
 };
 
 namespace {
@@ -69,6 +74,48 @@ void TestFormFile::places()
     const Result<FormFile> again = FormFile::fromJson(form.value().toJson(), QStringLiteral("saved"));
     QVERIFY(again.ok());
     QCOMPARE(again.value().controls().first().placeTwips, placeTwips);
+}
+
+void TestFormFile::notRegularFiles_data()
+{
+    QTest::addColumn<zol::test::NonRegularFile>("kind");
+
+    QTest::newRow("FIFO") << zol::test::NonRegularFile::Fifo;
+    QTest::newRow("link to a FIFO") << zol::test::NonRegularFile::LinkToFifo;
+    QTest::newRow("device") << zol::test::NonRegularFile::Device;
+    QTest::newRow("link to a device") << zol::test::NonRegularFile::LinkToDevice;
+}
+
+void TestFormFile::notRegularFiles()
+{
+    QFETCH(zol::test::NonRegularFile, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("form.json"));
+    const QString made = zol::test::makeNonRegularFile(kind, path);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString before = zol::test::fileKind(path);
+
+    const Result<FormFile> loaded = FormFile::load(path);
+    QVERIFY(!loaded);
+    QCOMPARE(loaded.error().message, QStringLiteral("%1: not a regular file").arg(path));
+    const Status saved = FormFile().save(path);
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().message, QStringLiteral("%1: not a regular file").arg(path));
+    QCOMPARE(zol::test::fileKind(path), before);
+}
+
+void TestFormFile::fontWithoutSize()
+{
+    const QByteArray form
+        = "{\"controls\": [{\"name\": \"Odometer1\", \"classId\": "
+          "\"{691A0470-AD0C-4771-AF62-B24CCA3BBAEA}\", \"place\": [0, 0, 10, 10], "
+          "\"properties\": {\"Font\": {\"font\": {\"name\": \"Arial\", \"size\": null}}}}]}";
+    const Result<FormFile> read = FormFile::fromJson(form, QStringLiteral("form"));
+    QVERIFY(!read);
+    QCOMPARE(read.error().message,
+        QStringLiteral("form: Odometer1: Font: a font needs a size in points above 0, not null"));
 }
 
 QTEST_APPLESS_MAIN(TestFormFile)

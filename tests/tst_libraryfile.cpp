@@ -4,6 +4,8 @@
 // written. Every file lives in the temporary ZOL_LIBRARY_DIR.
 
 #include "librarylocation.h"
+#include "librarylock.h"
+#include "librarymessages.h"
 #include "recordcodec.h"
 #include "recordtext.h"
 #include "scripteddialogservice.h"
@@ -17,8 +19,10 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -30,6 +34,7 @@ using zerezivu::ConfigRecord;
 using zerezivu::LibraryFile;
 using zerezivu::LibraryListing;
 using zerezivu::LibraryLocation;
+using zerezivu::LibraryLock;
 using zerezivu::LibraryOutcome;
 using zerezivu::RecordCodec;
 using zerezivu::RecordText;
@@ -237,6 +242,13 @@ private:
     void (*m_oldHandler)(int) = SIG_DFL;
 };
 
+// Answers Yes to the create question.
+class CreateQuestions : public zerezivu::LibraryQuestions
+{
+public:
+    bool createLibrary(const QString &) override { return true; }
+};
+
 } // namespace
 
 class TestLibraryFile : public QObject
@@ -311,6 +323,12 @@ private Q_SLOTS:
     void rewriteKeepsOwner();
     void temporaryFileNeverClobbers_data();
     void temporaryFileNeverClobbers();
+
+    // Programs sharing one library.
+    void lockedLibrary_data();
+    void lockedLibrary();
+    void lockOfEndedProcessIsTakenOver();
+    void lockedAppendInReadOnlyFolder();
 
     // Where the library lives.
     void location_data();
@@ -1308,6 +1326,153 @@ void TestLibraryFile::location()
 
     QCOMPARE(folder, pathOf(expected));
     QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestLibraryFile::lockedLibrary_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<LibraryLock::Mode>("held");
+    QTest::addColumn<bool>("waits");
+
+    const QStringList writers { QStringLiteral("add"), QStringLiteral("replace"), QStringLiteral("remove"),
+        QStringLiteral("import") };
+    const QStringList readers { QStringLiteral("list"), QStringLiteral("show") };
+    for (const QString &operation : writers) {
+        QTest::addRow("%s beside a writer", qPrintable(operation))
+            << operation << LibraryLock::Mode::Exclusive << true;
+        QTest::addRow("%s beside a reader", qPrintable(operation))
+            << operation << LibraryLock::Mode::Shared << true;
+    }
+    for (const QString &operation : readers) {
+        QTest::addRow("%s beside a writer", qPrintable(operation))
+            << operation << LibraryLock::Mode::Exclusive << true;
+        QTest::addRow("%s beside a reader", qPrintable(operation))
+            << operation << LibraryLock::Mode::Shared << false;
+    }
+}
+
+void TestLibraryFile::lockedLibrary()
+{
+    QFETCH(QString, operation);
+    QFETCH(LibraryLock::Mode, held);
+    QFETCH(bool, waits);
+
+    const QByteArray before = libraryOf({ QStringLiteral("zero"), QStringLiteral("one") });
+    QVERIFY(writeFile(libraryPath(), before));
+    const QString source = pathOf(QStringLiteral("source.zol"));
+    QVERIFY(writeFile(source, libraryOf({ QStringLiteral("imported") })));
+    const QStringList files = entriesOf(m_environment->path());
+    CreateQuestions questions;
+    LibraryFile library(libraryPath());
+    library.setLockWait(std::chrono::milliseconds(0));
+    const auto run = [&] {
+        if (operation == QLatin1String("add"))
+            return library.appendEntry(entry(QStringLiteral("new")), questions);
+        if (operation == QLatin1String("replace"))
+            return library.replaceEntry(0, entry(QStringLiteral("new")));
+        if (operation == QLatin1String("remove"))
+            return library.removeEntry(0);
+        if (operation == QLatin1String("import"))
+            return library.importLibrary(source, questions).report;
+        if (operation == QLatin1String("list"))
+            return library.readLibrary(libraryPath()).report;
+        return library.readEntry(libraryPath(), 1);
+    };
+
+    // Another program's lock: one of this process's own on the open file,
+    // which excludes others within the process as between processes.
+    LibraryLock other;
+    QCOMPARE(
+        other.acquire(QFile::encodeName(libraryPath()).toStdString(), held, std::chrono::milliseconds(0)),
+        LibraryLock::Outcome::Locked);
+    const zerezivu::LibraryReport whileHeld = run();
+    QCOMPARE(readFile(libraryPath()), before);
+    QCOMPARE(entriesOf(m_environment->path()), files);
+    if (!waits) {
+        QCOMPARE(whileHeld.outcome, LibraryOutcome::Done);
+        return;
+    }
+    QCOMPARE(whileHeld.outcome, LibraryOutcome::Failed);
+    QCOMPARE(whileHeld.problem, zerezivu::LibraryProblem::Busy);
+    QCOMPARE(zerezivu::LibraryMessages::text(whileHeld),
+        QStringLiteral("库文件正被其它程序使用！ ") + libraryPath() + cr + QStringLiteral("请稍后再试。"));
+
+    other.release();
+    QCOMPARE(run().outcome, LibraryOutcome::Done);
+}
+
+void TestLibraryFile::lockOfEndedProcessIsTakenOver()
+{
+    const QByteArray before = libraryOf({ QStringLiteral("zero"), QStringLiteral("one") });
+    QVERIFY(writeFile(libraryPath(), before));
+    const QByteArray path = QFile::encodeName(libraryPath());
+    int ready[2];
+    QVERIFY(::pipe(ready) == 0);
+    // A program that locks the library the classic way and is then killed,
+    // which leaves it no chance to unlock.
+    const pid_t holder = ::fork();
+    QVERIFY(holder >= 0);
+    if (holder == 0) {
+        ::close(ready[0]);
+        const int fd = ::open(path.constData(), O_RDWR);
+        struct flock lock
+        {
+        };
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        const char locked = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &locked, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char locked = 0;
+    const bool told = ::read(ready[0], &locked, 1) == 1;
+    ::close(ready[0]);
+
+    LibraryFile library(libraryPath());
+    library.setLockWait(std::chrono::milliseconds(0));
+    const zerezivu::LibraryReport whileAlive = library.removeEntry(0);
+    ::kill(holder, SIGKILL);
+    int status = 0;
+    QCOMPARE(::waitpid(holder, &status, 0), holder);
+    QVERIFY(told && locked == 'y');
+    QCOMPARE(whileAlive.problem, zerezivu::LibraryProblem::Busy);
+    QCOMPARE(readFile(libraryPath()), before);
+
+    library.setLockWait(LibraryLock::DefaultWait);
+    QCOMPARE(library.removeEntry(0).outcome, LibraryOutcome::Done);
+    QCOMPARE(readFile(libraryPath()), libraryOf({ QStringLiteral("one") }));
+}
+
+void TestLibraryFile::lockedAppendInReadOnlyFolder()
+{
+    // The lock is taken on the library itself: an append, which makes no
+    // file beside the library, still works where no file can be made.
+    const QString folder = pathOf(QStringLiteral("readonly"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("Zerezivu.zol"));
+    QVERIFY(writeFile(path, libraryOf({ QStringLiteral("zero") })));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QStringList files = entriesOf(folder);
+    CreateQuestions questions;
+    zerezivu::LibraryReport appended;
+    bool folderWritable = false;
+    {
+        WithoutPermissionOverride asUser;
+        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+        folderWritable = probe.open(QIODevice::WriteOnly);
+        if (folderWritable)
+            probe.remove();
+        LibraryFile library(path);
+        appended = library.appendEntry(entry(QStringLiteral("one")), questions);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY2(!folderWritable, "this process may write into read-only folders");
+    QCOMPARE(appended.outcome, LibraryOutcome::Done);
+    QCOMPARE(readFile(path), libraryOf({ QStringLiteral("zero"), QStringLiteral("one") }));
+    QCOMPARE(entriesOf(folder), files);
 }
 
 QTEST_GUILESS_MAIN(TestLibraryFile)

@@ -4,13 +4,18 @@
 // once into an image of their own size at 96 pixels per inch, the
 // metafiles by a helper process whose failures end only that process.
 
+#include "formfile.h"
 #include "metafileconverter.h"
 #include "metafilewriter.h"
 #include "picture.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +75,31 @@ private:
 
 enum class Helper { Crashes, Fails, Hangs, Floods, Missing };
 
+// PNG bytes of a side x side picture of one colour.
+QByteArray pngOf(int side, QRgb colour)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+constexpr int budgetSide = 100;
+constexpr qint64 budgetImageBytes = qint64(budgetSide) * budgetSide * 4;
+
+// The budget of decoded pictures set for a test, and the default again after.
+class BudgetOf
+{
+public:
+    explicit BudgetOf(qint64 bytes) { zol::Picture::setDecodedBudget(bytes); }
+    ~BudgetOf() { zol::Picture::setDecodedBudget(zol::Picture::DefaultDecodedBudgetMiB * 1024 * 1024); }
+    BudgetOf(const BudgetOf &) = delete;
+    BudgetOf &operator=(const BudgetOf &) = delete;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Helper)
@@ -80,6 +110,10 @@ class TestPicture : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+
+    void budgetOfDecodedPictures_data();
+    void budgetOfDecodedPictures();
+    void formAskingForMoreThanTheBudget();
 
     void bitmapFormats_data();
     void bitmapFormats();
@@ -393,6 +427,91 @@ void TestPicture::storedDataStaysBitmap()
     const Result<PicturePtr> fromPng = Picture::fromData(Picture(image).toPng());
     QVERIFY(fromPng.ok());
     QCOMPARE(fromPng.value()->image().size(), QSize(3, 2));
+}
+
+void TestPicture::budgetOfDecodedPictures_data()
+{
+    QTest::addColumn<int>("distinct");
+    QTest::addColumn<int>("sharedUses");
+    QTest::addColumn<int>("refused");
+
+    // A budget of three images of budgetSide x budgetSide.
+    QTest::newRow("three distinct fit") << 3 << 0 << 0;
+    QTest::newRow("the fourth is refused") << 4 << 0 << 1;
+    QTest::newRow("six, three refused") << 6 << 0 << 3;
+    QTest::newRow("one picture used twenty times counts once") << 1 << 20 << 0;
+    QTest::newRow("shared uses beside two distinct") << 3 << 20 << 0;
+}
+
+void TestPicture::budgetOfDecodedPictures()
+{
+    QFETCH(int, distinct);
+    QFETCH(int, sharedUses);
+    QFETCH(int, refused);
+
+    const qint64 before = Picture::decodedBytes();
+    BudgetOf budget(before + 3 * budgetImageBytes);
+    QList<PicturePtr> held;
+    QStringList refusals;
+    for (int i = 0; i < distinct; ++i) {
+        const Result<PicturePtr> picture = Picture::fromData(pngOf(budgetSide, qRgb(i, 0, 0)));
+        if (picture)
+            held.append(picture.value());
+        else
+            refusals.append(picture.error().message);
+    }
+    // The same stored bytes again, as a store holding one picture in many
+    // properties gives them: the first picture itself.
+    const QByteArray shared = pngOf(budgetSide, qRgb(0, 0, 0));
+    for (int i = 0; i < sharedUses; ++i) {
+        const Result<PicturePtr> picture = Picture::fromData(shared);
+        QVERIFY(picture);
+        QCOMPARE(picture.value(), held.first());
+        held.append(picture.value());
+    }
+    // Copies of one image count once as well.
+    held.append(Picture::fromImage(held.first()->image()));
+
+    QCOMPARE(refusals.size(), refused);
+    for (const QString &message : std::as_const(refusals))
+        QCOMPARE(message,
+            QStringLiteral("Invalid picture: picture data: the picture is too large (100 x 100 pixels)"));
+    QCOMPARE(Picture::decodedBytes() - before, (distinct - refused) * budgetImageBytes);
+
+    // What is let go makes room again.
+    held.clear();
+    QCOMPARE(Picture::decodedBytes(), before);
+    QVERIFY(Picture::fromData(pngOf(budgetSide, qRgb(0, 0, 255))));
+}
+
+void TestPicture::formAskingForMoreThanTheBudget()
+{
+    // Two odometers of two pictures each, all four different, where the
+    // budget holds three: the form loads, and one picture is refused.
+    const qint64 before = Picture::decodedBytes();
+    BudgetOf budget(before + 3 * budgetImageBytes);
+    QJsonArray controls;
+    for (int c = 0; c < 2; ++c) {
+        QJsonObject properties;
+        for (int p = 0; p < 2; ++p)
+            properties.insert(p == 0 ? QStringLiteral("BackPicture") : QStringLiteral("WheelPicture"),
+                QJsonObject { { QStringLiteral("picture"),
+                    QString::fromLatin1(pngOf(budgetSide, qRgb(c, p, 9)).toBase64()) } });
+        controls.append(QJsonObject { { QStringLiteral("name"), QStringLiteral("ZerEzivu%1").arg(c + 1) },
+            { QStringLiteral("classId"), QStringLiteral("{691A0470-AD0C-4771-AF62-B24CCA3BBAEA}") },
+            { QStringLiteral("place"), QJsonArray { 0, c * 800, 3000, 700 } },
+            { QStringLiteral("properties"), properties } });
+    }
+    const QByteArray json = QJsonDocument(QJsonObject { { QStringLiteral("controls"), controls } }).toJson();
+    const Result<FormFile> form = FormFile::fromJson(json, QStringLiteral("form"));
+    QVERIFY(form);
+    int pictures = 0;
+    for (const FormControl &control : form.value().controls()) {
+        for (const QString &key : { QStringLiteral("BackPicture"), QStringLiteral("WheelPicture") })
+            pictures += control.properties.value(key).toPicture().ok() ? 1 : 0;
+    }
+    QCOMPARE(pictures, 3);
+    QVERIFY(Picture::decodedBytes() - before <= 3 * budgetImageBytes);
 }
 
 QTEST_MAIN(TestPicture)

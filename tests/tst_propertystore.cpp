@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "propertystore.h"
+#include "testsupport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -73,6 +74,8 @@ class TestPropertyStore : public QObject
 private Q_SLOTS:
     void readAbsentKeyGivesDefault();
     void keysIgnoreCase();
+    void keysFoundAfterEdits_data();
+    void keysFoundAfterEdits();
     void writeSkipsDefault();
     void equalsDefault_data();
     void equalsDefault();
@@ -88,6 +91,10 @@ private Q_SLOTS:
     void loadErrorsNameTheFile_data();
     void loadErrorsNameTheFile();
     void saveAndLoad();
+    void notRegularFiles_data();
+    void notRegularFiles();
+    void fontWithoutSize_data();
+    void fontWithoutSize();
 };
 
 void TestPropertyStore::readAbsentKeyGivesDefault()
@@ -117,6 +124,51 @@ void TestPropertyStore::keysIgnoreCase()
     QVERIFY(store.remove(QStringLiteral("DIGITNUM")));
     QVERIFY(!store.contains(QStringLiteral("DigitNum")));
     QCOMPARE(store.size(), 1);
+}
+
+void TestPropertyStore::keysFoundAfterEdits_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QStringList>("kept");
+
+    const QStringList all { QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Äpfel"),
+        QStringLiteral("Gamma") };
+    QTest::newRow("first") << QStringLiteral("ALPHA") << all.mid(1);
+    QTest::newRow("middle") << QStringLiteral("äPFEL") << QStringList { all[0], all[1], all[3] };
+    QTest::newRow("last") << QStringLiteral("gamma") << all.mid(0, 3);
+    QTest::newRow("none") << QStringLiteral("Delta") << all;
+}
+
+void TestPropertyStore::keysFoundAfterEdits()
+{
+    QFETCH(QString, removed);
+    QFETCH(QStringList, kept);
+
+    PropertyStore store;
+    const QStringList names { QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Äpfel"),
+        QStringLiteral("Gamma") };
+    for (qsizetype i = 0; i < names.size(); ++i)
+        store.set(names[i], Variant::fromInt32(qint32(i)));
+    QCOMPARE(store.remove(removed), kept.size() < names.size());
+    QCOMPARE(store.remove(removed), false);
+
+    // Every key left is found under any case, with its own value, in the
+    // order the keys were set.
+    QCOMPARE(store.keys(), kept);
+    for (const QString &key : kept) {
+        const qint32 expected = qint32(names.indexOf(key));
+        QCOMPARE(store.value(key.toUpper()).toInt32().value(), expected);
+        QCOMPARE(store.value(key.toLower()).toInt32().value(), expected);
+    }
+    QVERIFY(!store.contains(removed));
+
+    // A key set again after its removal comes last; setting it in another
+    // case replaces its value and keeps its first spelling.
+    store.set(removed, Variant::fromInt32(9));
+    store.set(removed.toUpper(), Variant::fromInt32(10));
+    QCOMPARE(store.keys(), kept + QStringList { removed });
+    QCOMPARE(store.value(removed.toLower()).toInt32().value(), 10);
+    QCOMPARE(store.size(), kept.size() + 1);
 }
 
 void TestPropertyStore::writeSkipsDefault()
@@ -417,6 +469,72 @@ void TestPropertyStore::saveAndLoad()
     QVERIFY(hasPicture(picture));
     QCOMPARE(picture->image().convertToFormat(QImage::Format_RGB32), image);
     QVERIFY(back.value(QStringLiteral("Font")).toFont().value()->description() == fullFont());
+}
+
+void TestPropertyStore::notRegularFiles_data()
+{
+    QTest::addColumn<zol::test::NonRegularFile>("kind");
+
+    QTest::newRow("FIFO") << zol::test::NonRegularFile::Fifo;
+    QTest::newRow("link to a FIFO") << zol::test::NonRegularFile::LinkToFifo;
+    QTest::newRow("device") << zol::test::NonRegularFile::Device;
+    QTest::newRow("link to a device") << zol::test::NonRegularFile::LinkToDevice;
+}
+
+void TestPropertyStore::notRegularFiles()
+{
+    QFETCH(zol::test::NonRegularFile, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("control.json"));
+    const QString made = zol::test::makeNonRegularFile(kind, path);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString before = zol::test::fileKind(path);
+
+    // Read without waiting for a writer of the FIFO; neither read nor
+    // replaced.
+    const Result<PropertyStore> loaded = PropertyStore::load(path);
+    QVERIFY(!loaded);
+    QCOMPARE(loaded.error().message, QStringLiteral("cannot open %1: not a regular file").arg(path));
+    PropertyStore store;
+    store.set(QStringLiteral("DigitNum"), Variant::fromInt32(6));
+    const Status saved = store.saveTo(path);
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().message, QStringLiteral("cannot write %1: not a regular file").arg(path));
+    QCOMPARE(zol::test::fileKind(path), before);
+}
+
+void TestPropertyStore::fontWithoutSize_data()
+{
+    QTest::addColumn<QByteArray>("size");
+    QTest::addColumn<QString>("told");
+
+    // What a size that is not a finite number was saved as, and sizes that
+    // give no font either.
+    QTest::newRow("null") << QByteArray(R"("size": null, )") << QStringLiteral("null");
+    QTest::newRow("zero") << QByteArray(R"("size": 0, )") << QStringLiteral("0");
+    QTest::newRow("negative") << QByteArray(R"("size": -3, )") << QStringLiteral("-3");
+    QTest::newRow("text") << QByteArray(R"("size": "9", )") << QStringLiteral("\"9\"");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("null");
+}
+
+void TestPropertyStore::fontWithoutSize()
+{
+    QFETCH(QByteArray, size);
+    QFETCH(QString, told);
+
+    const QByteArray json = R"({"DigitNum": 6, "Font": {"font": {)" + size + R"("name": "Arial"}}})";
+    const Result<PropertyStore> parsed = PropertyStore::parse(json, QStringLiteral("store.json"));
+    QVERIFY(!parsed);
+    QCOMPARE(parsed.error().message,
+        QStringLiteral("store.json: Font: a font needs a size in points above 0, not ") + told);
+
+    // Taken apart entry by entry, the font alone fails to read: it never
+    // turns into some default font.
+    const PropertyStore store = PropertyStore::fromJson(QJsonDocument::fromJson(json).object());
+    QCOMPARE(errorNumber(store.value(QStringLiteral("Font")).toFont()), TypeMismatch);
+    QCOMPARE(store.value(QStringLiteral("DigitNum")).toInt32().value(), 6);
 }
 
 QTEST_MAIN(TestPropertyStore)

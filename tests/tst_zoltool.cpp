@@ -79,6 +79,8 @@ private Q_SLOTS:
     void badInput_data();
     void badInput();
     void pngHasTheControlSize();
+    void notRegularFiles_data();
+    void notRegularFiles();
     void membersWithTheirFlags();
     void framesFollowTheRoll();
     void aboutDialogImage();
@@ -125,6 +127,8 @@ void TestZolTool::init()
     QVERIFY(picture.save(file(QStringLiteral("picture.png")), "PNG"));
     QVERIFY(writeFile(QStringLiteral("malformed.json"), "{not json"));
     QVERIFY(writeFile(QStringLiteral("array.json"), "[{\"DigitNum\": 6}]"));
+    QVERIFY(
+        writeFile(QStringLiteral("nosize.json"), R"({"Font": {"font": {"name": "Arial", "size": null}}})"));
 
     const Run registered = zolregsvr({ controlLibrary() });
     QVERIFY2(registered.finished && registered.exitCode == 0, qPrintable(registered.err));
@@ -411,6 +415,12 @@ void TestZolTool::badInput_data()
     QTest::newRow("store not first") << words("--size --store array.json") << registered
                                      << QStringLiteral("--store");
     QTest::newRow("put without =") << words("--put DigitNum") << registered << QStringLiteral("NAME=VALUE");
+    for (const char *size : { "nan", "inf", "-inf", "0" })
+        QTest::addRow("font of size %s", size)
+            << QStringList { QStringLiteral("--put"), QStringLiteral("Font=Arial,") + QLatin1String(size) }
+            << registered << QStringLiteral("FAMILY,POINTS");
+    QTest::newRow("store with a font without size") << words(
+        "--store nosize.json") << registered << QStringLiteral("nosize.json: Font: a font needs a size");
     QTest::newRow("missing argument") << words("--get") << registered << QStringLiteral("--get");
     QTest::newRow("press without Y") << words("--press 4") << registered << QStringLiteral("--press");
     QTest::newRow("press with unknown button")
@@ -502,6 +512,61 @@ void TestZolTool::aboutDialogImage()
     QImage image;
     QVERIFY(image.load(file(QStringLiteral("about.png")), "PNG"));
     QCOMPARE(image.size(), QSize(371, 251));
+}
+
+void TestZolTool::notRegularFiles_data()
+{
+    QTest::addColumn<zol::test::NonRegularFile>("kind");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<bool>("registry");
+    QTest::addColumn<QString>("message");
+
+    using zol::test::NonRegularFile;
+    const QString control = QStringLiteral("zoltool control");
+    const QString cannotWrite = QStringLiteral("zoltool control: cannot write %NODE: not a regular file");
+    QTest::newRow("--png onto a device")
+        << NonRegularFile::Device << control << QStringLiteral("--png %NODE") << false << cannotWrite;
+    QTest::newRow("--png onto a link to a FIFO")
+        << NonRegularFile::LinkToFifo << control << QStringLiteral("--png %NODE") << false << cannotWrite;
+    QTest::newRow("--save onto a FIFO")
+        << NonRegularFile::Fifo << control << QStringLiteral("--put DigitNum=7 --save %NODE") << false
+        << cannotWrite;
+    QTest::newRow("--store from a FIFO")
+        << NonRegularFile::Fifo << control << QStringLiteral("--store %NODE") << false
+        << QStringLiteral("zoltool control: cannot open %NODE: not a regular file");
+    QTest::newRow("zolregsvr with a device as registry")
+        << NonRegularFile::Device << QStringLiteral("zolregsvr") << QStringLiteral("%LIBRARY") << true
+        << QStringLiteral("zolregsvr: the component registry %NODE is not a regular file");
+    QTest::newRow("zolregsvr with a FIFO as registry")
+        << NonRegularFile::Fifo << QStringLiteral("zolregsvr") << QStringLiteral("-u %LIBRARY") << true
+        << QStringLiteral("zolregsvr: the component registry %NODE is not a regular file");
+}
+
+void TestZolTool::notRegularFiles()
+{
+    QFETCH(zol::test::NonRegularFile, kind);
+    QFETCH(QString, program);
+    QFETCH(QString, arguments);
+    QFETCH(bool, registry);
+    QFETCH(QString, message);
+
+    const QString node = file(QStringLiteral("node"));
+    const QString made = zol::test::makeNonRegularFile(kind, node);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString before = zol::test::fileKind(node);
+    QStringList words = arguments.split(QLatin1Char(' '));
+    for (QString &word : words)
+        word.replace(QLatin1String("%NODE"), node).replace(QLatin1String("%LIBRARY"), controlLibrary());
+
+    // The run's bound catches a program held by the FIFO.
+    const Run result = program == QLatin1String("zolregsvr")
+        ? run(m_zolregsvr, words, registry ? QStringLiteral("node") : QString())
+        : zoltool(words, registry ? QStringLiteral("node") : QString());
+    QVERIFY(result.finished);
+    QVERIFY(result.exitCode != 0);
+    QCOMPARE(result.err.trimmed(), QString(message).replace(QLatin1String("%NODE"), node));
+    QCOMPARE(zol::test::fileKind(node), before);
 }
 
 QTEST_MAIN(TestZolTool)

@@ -6,20 +6,35 @@
 #include "configtransfer.h"
 #include "controlfixture.h"
 #include "recordtext.h"
+#include "recordwriter.h"
 #include "scripteddialogservice.h"
 #include "shownlibraryfile.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using zerezivu::LibraryFile;
 using zerezivu::LibraryOutcome;
 using zerezivu::RecordText;
 using zerezivu::ShownLibraryFile;
+using zol::test::fileKind;
+using zol::test::NonRegularFile;
 using zol::test::readFile;
 using zol::test::writeFile;
 
@@ -49,17 +64,80 @@ QStringList entriesOf(const QString &folder)
     return names;
 }
 
-Run zoltool(const QStringList &arguments)
+// The longest any one run may take before it counts as hung.
+constexpr int runBoundMs = 120000;
+
+Run finished(QProcess &process)
 {
-    QProcess process;
-    process.start(qEnvironmentVariable("ZOLTOOL"), QStringList { QStringLiteral("lib") } + arguments);
     Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(runBoundMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished(runBoundMs);
         return run;
+    }
     run.exitCode = process.exitCode();
     run.out = lines(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
     return run;
+}
+
+Run zoltool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("ZOLTOOL"), QStringList { QStringLiteral("lib") } + arguments);
+    return finished(process);
+}
+
+// Starts zoltool lib without waiting for it.
+std::unique_ptr<QProcess> startZoltool(const QStringList &arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->start(qEnvironmentVariable("ZOLTOOL"), QStringList { QStringLiteral("lib") } + arguments);
+    return process;
+}
+
+// A library of count entries described prefix0, prefix1, ..., written
+// straight through the format's writer: large libraries in a moment.
+bool writeLibrary(const QString &path, const QString &prefix, int count)
+{
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    zerezivu::RecordWriter writer(file);
+    bool written = writer.writeHeader();
+    zerezivu::ConfigRecord record;
+    record.digitNum = 6;
+    record.font.name = "DejaVu Sans";
+    record.font.size = 9;
+    for (int i = 0; i < count && written; ++i) {
+        record.value = i;
+        record.description = RecordText::encode(prefix + QString::number(i));
+        written = writer.write(record);
+    }
+    return std::fclose(file) == 0 && written;
+}
+
+// The descriptions of a library as it reads, or a failure.
+std::optional<QStringList> descriptionsOf(const QString &path)
+{
+    LibraryFile library(path);
+    const zerezivu::LibraryDescriptions read = library.readLibrary(path);
+    if (read.report.outcome != LibraryOutcome::Done)
+        return std::nullopt;
+    QStringList descriptions;
+    descriptions.reserve(qsizetype(read.descriptions.size()));
+    for (const std::string &description : read.descriptions)
+        descriptions.append(RecordText::decode(description));
+    return descriptions;
+}
+
+QStringList numbered(const QString &prefix, int count)
+{
+    QStringList names;
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names.append(prefix + QString::number(i));
+    return names;
 }
 
 } // namespace
@@ -85,6 +163,15 @@ private Q_SLOTS:
     void badInput();
     void failures_data();
     void failures();
+    void notRegularFiles_data();
+    void notRegularFiles();
+    void readOnlyLibrary_data();
+    void readOnlyLibrary();
+    void concurrentImports_data();
+    void concurrentImports();
+    void addsBesideRemoves();
+    void charactersOfTheLocale_data();
+    void charactersOfTheLocale();
 
 private:
     QString pathOf(const QString &name) const { return QDir(m_dir).filePath(name); }
@@ -94,6 +181,8 @@ private:
 
     std::unique_ptr<zol::test::ControlFixture> m_fixture;
     QString m_dir;
+    // A GB18030 locale made by localedef, once, for the tests that need it.
+    std::unique_ptr<QTemporaryDir> m_locales;
 };
 
 void TestZolToolLib::init()
@@ -413,6 +502,335 @@ void TestZolToolLib::failures()
             QStringLiteral("zoltool lib: ") + QString(message).replace(QLatin1String("%DIR"), m_dir));
     QCOMPARE(readFile(pathOf(QStringLiteral("one.zol"))), one);
     QVERIFY(!QFile::exists(pathOf(QStringLiteral("t.zol"))));
+}
+
+void TestZolToolLib::notRegularFiles_data()
+{
+    QTest::addColumn<NonRegularFile>("kind");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString node = QStringLiteral("%NODE");
+    const QString one = QStringLiteral("%DIR/one.zol");
+    const QString notAFile = QStringLiteral("不是普通文件，不能读写！ %NODE");
+    const QStringList exportOnto { QStringLiteral("export"), one, QStringLiteral("0"), node };
+    QTest::newRow("export onto a device") << NonRegularFile::Device << exportOnto << notAFile;
+    QTest::newRow("export onto a link to a device") << NonRegularFile::LinkToDevice << exportOnto << notAFile;
+    QTest::newRow("export onto a FIFO") << NonRegularFile::Fifo << exportOnto << notAFile;
+    QTest::newRow("export onto a link to a FIFO") << NonRegularFile::LinkToFifo << exportOnto << notAFile;
+    QTest::newRow("list of a FIFO") << NonRegularFile::Fifo << QStringList { QStringLiteral("list"), node }
+                                    << notAFile;
+    QTest::newRow("show of a FIFO") << NonRegularFile::LinkToFifo
+                                    << QStringList { QStringLiteral("show"), node, QStringLiteral("0") }
+                                    << notAFile;
+    QTest::newRow("remove from a FIFO")
+        << NonRegularFile::Fifo << QStringList { QStringLiteral("remove"), node, QStringLiteral("0") }
+        << notAFile;
+    QTest::newRow("replace in a device")
+        << NonRegularFile::Device
+        << QStringList { QStringLiteral("replace"), node, QStringLiteral("0"), QStringLiteral("--store"),
+               QStringLiteral("%DIR/store.json"), QStringLiteral("--description"), QStringLiteral("d") }
+        << notAFile;
+    QTest::newRow("add to a FIFO") << NonRegularFile::Fifo
+                                   << QStringList { QStringLiteral("add"), node, QStringLiteral("--store"),
+                                          QStringLiteral("%DIR/store.json"), QStringLiteral("--description"),
+                                          QStringLiteral("d"), QStringLiteral("--create") }
+                                   << notAFile;
+    QTest::newRow("import into a FIFO")
+        << NonRegularFile::Fifo << QStringList { QStringLiteral("import"), node, one } << notAFile;
+    QTest::newRow("import from a FIFO")
+        << NonRegularFile::Fifo
+        << QStringList { QStringLiteral("import"), QStringLiteral("%DIR/t.zol"), node,
+               QStringLiteral("--create") }
+        << notAFile;
+    QTest::newRow("add from a FIFO store")
+        << NonRegularFile::Fifo
+        << QStringList { QStringLiteral("add"), one, QStringLiteral("--store"), node,
+               QStringLiteral("--description"), QStringLiteral("d") }
+        << QStringLiteral("cannot open %NODE: not a regular file");
+}
+
+void TestZolToolLib::notRegularFiles()
+{
+    QFETCH(NonRegularFile, kind);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    addAsPage(pathOf(QStringLiteral("one.zol")), QStringLiteral("one"), 3);
+    QVERIFY(m_fixture->save().saveTo(pathOf(QStringLiteral("store.json"))));
+    const QByteArray one = readFile(pathOf(QStringLiteral("one.zol")));
+    const QString node = pathOf(QStringLiteral("node"));
+    const QString made = zol::test::makeNonRegularFile(kind, node);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString before = fileKind(node);
+    const bool link = QFileInfo(node).isSymLink();
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("%DIR"), m_dir).replace(QLatin1String("%NODE"), node);
+
+    // A FIFO that were opened to be read would hold the program: the run's
+    // bound catches that as a failure.
+    const Run run = zoltool(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(
+        run.err, QStringLiteral("zoltool lib: ") + QString(message).replace(QLatin1String("%NODE"), node));
+    QCOMPARE(fileKind(node), before);
+    QCOMPARE(QFileInfo(node).isSymLink(), link);
+    QCOMPARE(readFile(pathOf(QStringLiteral("one.zol"))), one);
+    QVERIFY(!QFile::exists(pathOf(QStringLiteral("t.zol"))));
+}
+
+void TestZolToolLib::readOnlyLibrary_data()
+{
+    QTest::addColumn<bool>("unprivileged");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QString library = QStringLiteral("%DIR/ro.zol");
+    const QStringList remove { QStringLiteral("remove"), library, QStringLiteral("0") };
+    const QStringList replace { QStringLiteral("replace"), library, QStringLiteral("1"),
+        QStringLiteral("--store"), QStringLiteral("%DIR/store.json"), QStringLiteral("--description"),
+        QStringLiteral("new") };
+    const QStringList add { QStringLiteral("add"), library, QStringLiteral("--store"),
+        QStringLiteral("%DIR/store.json"), QStringLiteral("--description"), QStringLiteral("new") };
+    const QStringList import { QStringLiteral("import"), library, QStringLiteral("%DIR/source.zol") };
+    for (const bool unprivileged : { true, false }) {
+        const char *who = unprivileged ? "as a user: " : "as root: ";
+        QTest::addRow("%sremove", who) << unprivileged << remove;
+        QTest::addRow("%sreplace", who) << unprivileged << replace;
+        QTest::addRow("%sadd", who) << unprivileged << add;
+        QTest::addRow("%simport", who) << unprivileged << import;
+    }
+}
+
+void TestZolToolLib::readOnlyLibrary()
+{
+    QFETCH(bool, unprivileged);
+    QFETCH(QStringList, arguments);
+
+    const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
+    if (unprivileged && (::geteuid() != 0 || runuser.isEmpty()))
+        QFAIL("running as an unprivileged user needs root and runuser (util-linux) to become nobody");
+    if (!unprivileged && ::geteuid() != 0)
+        QFAIL("the check as root needs this suite to run as root");
+
+    // A folder everyone may write, as the user's own folder is to the user,
+    // holding the user's library made read-only.
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), S_IRWXU | S_IRWXG | S_IRWXO) == 0);
+    const QString dir = shared.path();
+    const QString library = dir + QStringLiteral("/ro.zol");
+    QVERIFY(writeLibrary(library, QStringLiteral("entry "), 3));
+    QVERIFY(writeLibrary(dir + QStringLiteral("/source.zol"), QStringLiteral("source "), 2));
+    QVERIFY(m_fixture->save().saveTo(dir + QStringLiteral("/store.json")));
+    // The control is found through the registry, which the user must read.
+    const QString registry = dir + QStringLiteral("/components.ini");
+    QVERIFY(QFile::copy(qEnvironmentVariable("ZOL_REGISTRY"), registry));
+    constexpr mode_t readable = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    for (const QString &name :
+        { QStringLiteral("source.zol"), QStringLiteral("store.json"), QStringLiteral("components.ini") })
+        QVERIFY(::chmod(QFile::encodeName(dir + QLatin1Char('/') + name).constData(), readable) == 0);
+    constexpr mode_t readOnly = S_IRUSR | S_IRGRP | S_IROTH;
+    QVERIFY(::chmod(QFile::encodeName(library).constData(), readOnly) == 0);
+    if (unprivileged) {
+        const struct passwd *nobody = ::getpwnam("nobody");
+        QVERIFY2(nobody, "there is no user nobody");
+        QVERIFY(::chown(QFile::encodeName(library).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+    }
+    const QByteArray before = readFile(library);
+    const QStringList files = entriesOf(dir);
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("%DIR"), dir);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZOL_REGISTRY"), registry);
+    process.setProcessEnvironment(environment);
+    const QStringList command = QStringList { QStringLiteral("lib") } + arguments;
+    if (unprivileged)
+        process.start(runuser,
+            QStringList { QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                qEnvironmentVariable("ZOLTOOL") }
+                + command);
+    else
+        process.start(qEnvironmentVariable("ZOLTOOL"), command);
+    const Run run = finished(process);
+
+    QCOMPARE(run.err,
+        QStringLiteral("zoltool lib: 不能写入文件！ ") + library + QLatin1Char(' ')
+            + QString::fromLocal8Bit(std::strerror(EACCES)));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(readFile(library), before);
+    struct stat info
+    {
+    };
+    QVERIFY(::stat(QFile::encodeName(library).constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, readOnly);
+    QCOMPARE(entriesOf(dir), files);
+}
+
+void TestZolToolLib::concurrentImports_data()
+{
+    QTest::addColumn<bool>("targetExists");
+
+    QTest::newRow("into a library") << true;
+    QTest::newRow("into a library both create") << false;
+}
+
+void TestZolToolLib::concurrentImports()
+{
+    QFETCH(bool, targetExists);
+
+    constexpr int entries = 96000;
+    constexpr int rounds = 5;
+    const QString source = pathOf(QStringLiteral("source.zol"));
+    QVERIFY(writeLibrary(source, QStringLiteral("s"), entries));
+    const QStringList sourceNames = numbered(QStringLiteral("s"), entries);
+    const QString target = pathOf(QStringLiteral("target.zol"));
+
+    for (int round = 0; round < rounds; ++round) {
+        QFile::remove(target);
+        if (targetExists)
+            QVERIFY(writeLibrary(target, QStringLiteral("first "), 1));
+        const QStringList arguments { QStringLiteral("import"), target, source, QStringLiteral("--create") };
+        const std::unique_ptr<QProcess> a = startZoltool(arguments);
+        const std::unique_ptr<QProcess> b = startZoltool(arguments);
+        const Run ranA = finished(*a);
+        const Run ranB = finished(*b);
+        QCOMPARE(ranA.err, QString());
+        QCOMPARE(ranB.err, QString());
+        QCOMPARE(ranA.exitCode, 0);
+        QCOMPARE(ranB.exitCode, 0);
+
+        const std::optional<QStringList> listed = descriptionsOf(target);
+        QVERIFY2(listed, qPrintable(QStringLiteral("round %1: the library does not read").arg(round)));
+        if (targetExists) {
+            // Each import holds the library from its first entry to its
+            // last: the two follow each other whole.
+            QCOMPARE(listed->size(), 1 + 2 * entries);
+            QVERIFY(*listed == QStringList { QStringLiteral("first 0") } + sourceNames + sourceNames);
+        } else {
+            // One makes the library with its first entry; the other may get
+            // in before the maker locks what it made.
+            QCOMPARE(listed->size(), 2 * entries);
+            QStringList sorted = *listed;
+            sorted.sort();
+            QStringList expected = sourceNames + sourceNames;
+            expected.sort();
+            QVERIFY(sorted == expected);
+        }
+    }
+}
+
+void TestZolToolLib::addsBesideRemoves()
+{
+    constexpr int count = 60;
+    const QString library = pathOf(QStringLiteral("busy.zol"));
+    QVERIFY(writeLibrary(library, QStringLiteral("old "), count));
+    const QString store = pathOf(QStringLiteral("store.json"));
+    QVERIFY(m_fixture->save().saveTo(store));
+
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int i = 0; i < count; ++i) {
+        running.push_back(startZoltool({ QStringLiteral("add"), library, QStringLiteral("--store"), store,
+            QStringLiteral("--description"), QStringLiteral("new %1").arg(i) }));
+        running.push_back(startZoltool({ QStringLiteral("remove"), library, QStringLiteral("0") }));
+    }
+    for (const std::unique_ptr<QProcess> &process : running) {
+        const Run run = finished(*process);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    // Every remove took an old entry, which all come before the new ones;
+    // every add stayed.
+    const std::optional<QStringList> listed = descriptionsOf(library);
+    QVERIFY(listed);
+    QStringList sorted = *listed;
+    sorted.sort();
+    QStringList expected = numbered(QStringLiteral("new "), count);
+    expected.sort();
+    QCOMPARE(sorted, expected);
+}
+
+void TestZolToolLib::charactersOfTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("message");
+
+    // The shell's printf gives the bytes as a terminal in that locale
+    // would: 蓝色 and 第一行 in GB18030, 蓝色 in UTF-8.
+    const QString add = QStringLiteral("add %LIB --store %STORE --create --description ");
+    const QString gb18030 = QStringLiteral("zh_CN.GB18030");
+    QTest::newRow("description in GB18030")
+        << gb18030 << add + QStringLiteral(R"sh("$(printf '\300\266\311\253')")sh") << 0
+        << QStringLiteral("蓝色") << QString() << QString();
+    QTest::newRow("notes in GB18030")
+        << gb18030 << add + QStringLiteral(R"sh(d --notes "$(printf '\265\332\322\273\320\320')")sh") << 0
+        << QStringLiteral("d") << QStringLiteral("第一行") << QString();
+    QTest::newRow("the C locale reads UTF-8")
+        << QStringLiteral("C") << add + QStringLiteral(R"sh("$(printf '\350\223\235\350\211\262')")sh") << 0
+        << QStringLiteral("蓝色") << QString() << QString();
+    QTest::newRow("text that is not GB18030")
+        << gb18030 << add + QStringLiteral(R"sh("$(printf '\201 ')")sh") << 2 << QString() << QString()
+        << QStringLiteral("zoltool: the value of --description (\"\uFFFD \") is not valid text in the "
+                          "character set GB18030");
+    QTest::newRow("file name that is not UTF-8")
+        << gb18030 << QStringLiteral(R"sh(list "$(printf 'x\377.zol')")sh") << 2 << QString() << QString()
+        << QStringLiteral(
+               "zoltool: argument 3 (\"x\uFFFD.zol\") is not valid UTF-8: a file name must be, for Qt "
+               "to name the file");
+}
+
+void TestZolToolLib::charactersOfTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, description);
+    QFETCH(QString, notes);
+    QFETCH(QString, message);
+
+    if (!m_locales) {
+        m_locales = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_locales->isValid());
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+            { QStringLiteral("-i"), QStringLiteral("zh_CN"), QStringLiteral("-f"), QStringLiteral("GB18030"),
+                m_locales->filePath(QStringLiteral("zh_CN.GB18030")) });
+        const Run made = finished(localedef);
+        QVERIFY2(made.exitCode == 0,
+            qPrintable(QStringLiteral("localedef could not make zh_CN.GB18030 (scripts/setup.sh installs "
+                                      "locales): ")
+                + made.err));
+    }
+    const QString library = pathOf(QStringLiteral("locale.zol"));
+    const QString store = pathOf(QStringLiteral("store.json"));
+    QVERIFY(m_fixture->save().saveTo(store));
+    arguments.replace(QLatin1String("%LIB"), library).replace(QLatin1String("%STORE"), store);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LOCPATH"), m_locales->path());
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("ZOLTOOL"), qEnvironmentVariable("ZOLTOOL"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"), QStringLiteral(R"sh(exec "$ZOLTOOL" lib )sh") + arguments });
+    const Run run = finished(process);
+    QCOMPARE(run.err, message);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QVERIFY(!QFile::exists(library));
+        return;
+    }
+    LibraryFile file(library);
+    QCOMPARE(file.readEntry(library, 0).outcome, LibraryOutcome::Done);
+    QCOMPARE(RecordText::decode(file.workingRecord().description), description);
+    QCOMPARE(RecordText::decode(file.workingRecord().notes), notes);
 }
 
 QTEST_MAIN(TestZolToolLib)

@@ -5,6 +5,7 @@
 #include "hostcontainer.h"
 #include "hostedcontrol.h"
 #include "inputcodes.h"
+#include "pngfile.h"
 #include "propertydialog.h"
 #include "propertypage.h"
 #include "propertystore.h"
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -112,7 +114,8 @@ Result<Variant> parseValue(const zol::MemberDescription &member, const QString &
         const QStringList parts = text.split(QLatin1Char(','));
         bool ok = false;
         const double size = parts.value(1).toDouble(&ok);
-        if (parts.size() < 2 || parts.first().isEmpty() || !ok || size <= 0)
+        // NaN and the infinities read as numbers but give no size.
+        if (parts.size() < 2 || parts.first().isEmpty() || !ok || !std::isfinite(size) || size <= 0)
             return badInput(
                 QStringLiteral("%1 takes FAMILY,POINTS[,bold][,italic][,underline][,strikethrough]")
                     .arg(name));
@@ -494,8 +497,8 @@ Status ControlCommand::writePages(const QString &dir) const
     for (zol::PropertyPage *page : dialog.pages()) {
         const QString path = QDir(dir).filePath(page->objectName() + QStringLiteral(".png"));
         page->ensurePolished();
-        if (!page->grab().save(path, "PNG"))
-            return badInput(QStringLiteral("cannot write %1").arg(path));
+        if (const std::optional<QString> reason = PngFile::save(page->grab().toImage(), path))
+            return badInput(QStringLiteral("cannot write %1: %2").arg(path, *reason));
     }
     return {};
 }
@@ -505,8 +508,8 @@ Status ControlCommand::writePng(const QString &path) const
     const QImage &image = m_control->site()->surface().image();
     if (image.isNull())
         return badInput(QStringLiteral("the control has no image to write (size 0)"));
-    if (!image.save(path, "PNG"))
-        return badInput(QStringLiteral("cannot write %1").arg(path));
+    if (const std::optional<QString> reason = PngFile::save(image, path))
+        return badInput(QStringLiteral("cannot write %1: %2").arg(path, *reason));
     return {};
 }
 

@@ -29,6 +29,10 @@ constexpr int exitBadInput = 2;
 
 const QString prefix = QStringLiteral("zoltool lib: ");
 
+// --wait: a day at most, which no lock is meant to be held for.
+constexpr double maxWaitSeconds = 24 * 60 * 60;
+constexpr double millisecondsPerSecond = 1000;
+
 // Keys of the texts in the JSON form of a record, beside its properties.
 const QString descriptionKey = QStringLiteral("Description");
 const QString notesKey = QStringLiteral("Notes");
@@ -165,6 +169,8 @@ QString LibraryCommand::usage()
         "  export   write the entry at INDEX as the only entry of OUT\n"
         "  --notes  the entry's notes; their line breaks are written as CR LF\n"
         "  --create create a missing FILE or TARGET (without it, a missing library is not created)\n"
+        "  --wait S wait up to S seconds (default 60) for another program that has the library\n"
+        "           locked\n"
         "Entries count from 0. Messages go to stderr; a failure exits with 1, bad input with 2.");
 }
 
@@ -196,7 +202,7 @@ int LibraryCommand::run(const QStringList &options)
             continue;
         }
         const bool takesValue = option == QLatin1String("--store") || option == QLatin1String("--description")
-            || option == QLatin1String("--notes");
+            || option == QLatin1String("--notes") || option == QLatin1String("--wait");
         if (!takesValue) {
             if (option.startsWith(QLatin1String("--")))
                 return badInput(QStringLiteral("unknown option \"%1\"").arg(option));
@@ -206,7 +212,15 @@ int LibraryCommand::run(const QStringList &options)
         if (i + 1 >= options.size())
             return badInput(QStringLiteral("%1 needs an argument").arg(option));
         const QString &value = options[++i];
-        if (option == QLatin1String("--store")) {
+        if (option == QLatin1String("--wait")) {
+            bool ok = false;
+            const double seconds = value.toDouble(&ok);
+            if (!ok || !(seconds >= 0) || seconds > maxWaitSeconds)
+                return badInput(QStringLiteral("--wait takes seconds from 0 to %1, not \"%2\"")
+                                    .arg(maxWaitSeconds)
+                                    .arg(value));
+            arguments.wait = std::chrono::milliseconds(qint64(seconds * millisecondsPerSecond));
+        } else if (option == QLatin1String("--store")) {
             arguments.store = value;
         } else if (option == QLatin1String("--description")) {
             arguments.description = value;
@@ -280,10 +294,17 @@ int LibraryCommand::finish(const LibraryReport &report, const QString &path, qsi
     return exitFailed;
 }
 
+LibraryFile LibraryCommand::libraryAt(const QString &path, const Arguments &arguments)
+{
+    LibraryFile library(path);
+    library.setLockWait(arguments.wait);
+    return library;
+}
+
 int LibraryCommand::list(const Arguments &arguments)
 {
     const QString &path = arguments.positional[0];
-    LibraryFile library(path);
+    LibraryFile library = libraryAt(path, arguments);
     const zerezivu::LibraryDescriptions listing = library.readLibrary(path);
     for (std::size_t i = 0; i < listing.descriptions.size(); ++i)
         m_out(QString::number(i) + QLatin1Char('\t') + RecordText::decode(listing.descriptions[i]));
@@ -297,7 +318,7 @@ int LibraryCommand::show(const Arguments &arguments)
     const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
     if (!index)
         return badIndex(arguments.positional[1]);
-    LibraryFile library(path);
+    LibraryFile library = libraryAt(path, arguments);
     const LibraryReport read = library.readEntry(path, *index);
     if (read.outcome != LibraryOutcome::Done)
         return finish(read, path, *index);
@@ -338,7 +359,7 @@ bool LibraryCommand::capture(const Arguments &arguments, LibraryFile &library)
 int LibraryCommand::add(const Arguments &arguments)
 {
     const QString &path = arguments.positional[0];
-    LibraryFile library(path);
+    LibraryFile library = libraryAt(path, arguments);
     if (!capture(arguments, library))
         return exitFailed;
     return finish(library.appendEntry(library.workingRecord(), *m_dialogs), path);
@@ -350,7 +371,7 @@ int LibraryCommand::replace(const Arguments &arguments)
     const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
     if (!index)
         return badIndex(arguments.positional[1]);
-    LibraryFile library(path);
+    LibraryFile library = libraryAt(path, arguments);
     if (!capture(arguments, library))
         return exitFailed;
     return finish(library.replaceEntry(*index, library.workingRecord()), path, *index);
@@ -362,7 +383,7 @@ int LibraryCommand::remove(const Arguments &arguments)
     const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
     if (!index)
         return badIndex(arguments.positional[1]);
-    LibraryFile library(path);
+    LibraryFile library = libraryAt(path, arguments);
     return finish(library.removeEntry(*index), path, *index);
 }
 
@@ -370,7 +391,7 @@ int LibraryCommand::import(const Arguments &arguments)
 {
     const QString &target = arguments.positional[0];
     const QString &source = arguments.positional[1];
-    LibraryFile library(target);
+    LibraryFile library = libraryAt(target, arguments);
     const zerezivu::LibraryDescriptions imported = library.importLibrary(source, *m_dialogs);
     for (const std::string &description : imported.descriptions)
         m_out(RecordText::decode(description));
@@ -387,7 +408,7 @@ int LibraryCommand::exportEntry(const Arguments &arguments)
     const std::optional<qsizetype> index = parseIndex(arguments.positional[1]);
     if (!index)
         return badIndex(arguments.positional[1]);
-    LibraryFile library(path);
+    LibraryFile library = libraryAt(path, arguments);
     const LibraryReport read = library.readEntry(path, *index);
     if (read.outcome != LibraryOutcome::Done)
         return finish(read, path, *index);

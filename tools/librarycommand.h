@@ -3,10 +3,12 @@
 
 #include "dialogservice.h"
 #include "libraryfile.h"
+#include "librarylock.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,7 +42,11 @@ private:
         QString notes;
         bool hasDescription = false;
         bool create = false;
+        std::chrono::milliseconds wait = zerezivu::LibraryLock::DefaultWait;
     };
+
+    // The library at path, waiting for a lock as --wait says.
+    static zerezivu::LibraryFile libraryAt(const QString &path, const Arguments &arguments);
 
     int list(const Arguments &arguments);
     int show(const Arguments &arguments);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tooldialogservice.h"
 
+#include "pngfile.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -12,8 +14,8 @@ int ToolDialogService::execModal(QDialog &dialog)
 {
     if (!m_modalImagePath.isEmpty()) {
         dialog.ensurePolished();
-        if (!dialog.grab().save(m_modalImagePath, "PNG"))
-            m_lastError = QStringLiteral("cannot write %1").arg(m_modalImagePath);
+        if (const std::optional<QString> reason = PngFile::save(dialog.grab().toImage(), m_modalImagePath))
+            m_lastError = QStringLiteral("cannot write %1: %2").arg(m_modalImagePath, *reason);
         return QDialog::Rejected;
     }
     if (!m_interactive)

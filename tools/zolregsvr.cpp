@@ -46,6 +46,14 @@ int main(int argc, char **argv)
         printLine(stderr, usage());
         return exitUsage;
     }
+    // A registry that is a device or a FIFO is neither read nor replaced.
+    const QFileInfo registry(zol::ComponentRegistry::path());
+    if (registry.exists() && !registry.isFile()) {
+        printLine(stderr,
+            QStringLiteral("zolregsvr: the component registry %1 is not a regular file")
+                .arg(zol::ComponentRegistry::path()));
+        return exitFailure;
+    }
     const QString library = QFileInfo(arguments.first()).absoluteFilePath();
     const zol::Status status = unregister ? zol::ComponentLoader::unregisterLibrary(library)
                                           : zol::ComponentLoader::registerLibrary(library);

@@ -2,6 +2,7 @@
 // zoltool: drives components from outside, through the component registry
 // and their dispatch interfaces.
 
+#include "commandline.h"
 #include "controlcommand.h"
 #include "librarycommand.h"
 
@@ -44,7 +45,17 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
+    // The bytes as typed; QApplication has taken its own options (such as
+    // -platform) out of argv.
+    QList<QByteArray> typed;
+    for (int i = 1; i < argc; ++i)
+        typed.append(QByteArray(argv[i]));
+    const CommandLine::Decoded decoded = CommandLine::decode(typed);
+    if (!decoded.error.isEmpty()) {
+        printLine(stderr, QStringLiteral("zoltool: ") + decoded.error);
+        return exitUsage;
+    }
+    const QStringList &arguments = decoded.arguments;
     if (arguments.isEmpty()) {
         printLine(stderr, usage());
         return exitUsage;

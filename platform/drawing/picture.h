@@ -27,8 +27,22 @@ public:
     // side, so a longer picture would be saved as no picture at all.
     static constexpr int MaxSide = 1000000;
 
+    // All the decoded pictures of the process share one budget: a picture
+    // that would take the images held past it is refused as too large, as a
+    // picture past LoadAllocationLimitMiB is. An image held by several
+    // pictures counts once, and decoding the same stored bytes again while
+    // their picture lives gives that picture.
+    static constexpr qint64 DefaultDecodedBudgetMiB = 1024;
+    static qint64 decodedBudget();
+    static void setDecodedBudget(qint64 bytes);
+    // Bytes of the distinct images that pictures hold now.
+    static qint64 decodedBytes();
+
     Picture() = default;
     explicit Picture(QImage image);
+    Picture(const Picture &other);
+    Picture &operator=(const Picture &other);
+    ~Picture();
 
     static PicturePtr createEmpty();
     static PicturePtr fromImage(const QImage &image);

@@ -2,10 +2,13 @@
 #include "componentregistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtGlobal>
+
+#include <sys/stat.h>
 
 namespace zol {
 
@@ -44,6 +47,23 @@ Status settingsStatus(QSettings &settings)
     return {};
 }
 
+// Whether the registry's path, its links followed, names something other
+// than a regular file. QSettings would wait forever reading a FIFO and would
+// put a file in place of a device; neither is read or written.
+bool notRegular(const QString &file)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+DispError notRegularError(const QString &file)
+{
+    return DispError { ErrorCode::General,
+        QStringLiteral("the component registry %1 is not a regular file").arg(file) };
+}
+
 } // namespace
 
 QString ComponentRegistry::path()
@@ -60,6 +80,8 @@ QString ComponentRegistry::idText(const QUuid &id) { return id.toString(QUuid::W
 Status ComponentRegistry::registerServer(const ServerDescription &server, const QString &libraryPath)
 {
     const QString file = path();
+    if (notRegular(file))
+        return notRegularError(file);
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return DispError { ErrorCode::General, QStringLiteral("cannot create the folder of %1").arg(file) };
     QSettings settings(file, QSettings::IniFormat);
@@ -109,7 +131,10 @@ Status ComponentRegistry::registerServer(const ServerDescription &server, const 
 
 Status ComponentRegistry::unregisterServer(const ServerDescription &server)
 {
-    QSettings settings(path(), QSettings::IniFormat);
+    const QString file = path();
+    if (notRegular(file))
+        return notRegularError(file);
+    QSettings settings(file, QSettings::IniFormat);
     for (const ClassDescription &cls : server.classes) {
         settings.remove(key(classesGroup, idText(cls.id), QString()).chopped(1));
         if (!cls.progId.isEmpty())
@@ -123,6 +148,9 @@ Status ComponentRegistry::unregisterServer(const ServerDescription &server)
 
 std::optional<RegisteredClass> ComponentRegistry::findClass(const QUuid &classId)
 {
+    // Nothing is registered in what is not a registry file.
+    if (notRegular(path()))
+        return std::nullopt;
     QSettings settings(path(), QSettings::IniFormat);
     const QString id = idText(classId);
     const QString library = settings.value(key(classesGroup, id, QStringLiteral("Library"))).toString();
@@ -142,6 +170,9 @@ std::optional<RegisteredClass> ComponentRegistry::findClass(const QUuid &classId
 
 std::optional<QUuid> ComponentRegistry::classIdFromProgId(const QString &progId)
 {
+    // Nothing is registered in what is not a registry file.
+    if (notRegular(path()))
+        return std::nullopt;
     QSettings settings(path(), QSettings::IniFormat);
     const QUuid id = QUuid::fromString(settings.value(progIdsGroup + QLatin1Char('/') + progId).toString());
     if (id.isNull())
@@ -151,6 +182,9 @@ std::optional<QUuid> ComponentRegistry::classIdFromProgId(const QString &progId)
 
 std::optional<RegisteredTypeLibrary> ComponentRegistry::findTypeLibrary(const QUuid &libraryId)
 {
+    // Nothing is registered in what is not a registry file.
+    if (notRegular(path()))
+        return std::nullopt;
     QSettings settings(path(), QSettings::IniFormat);
     const QString id = idText(libraryId);
     const QString name = settings.value(key(typeLibrariesGroup, id, QStringLiteral("Name"))).toString();
@@ -168,6 +202,9 @@ std::optional<RegisteredTypeLibrary> ComponentRegistry::findTypeLibrary(const QU
 
 std::optional<RegisteredInterface> ComponentRegistry::findInterface(const QUuid &interfaceId)
 {
+    // Nothing is registered in what is not a registry file.
+    if (notRegular(path()))
+        return std::nullopt;
     QSettings settings(path(), QSettings::IniFormat);
     const QString id = idText(interfaceId);
     const QString name = settings.value(key(interfacesGroup, id, QStringLiteral("Name"))).toString();

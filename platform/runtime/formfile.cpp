@@ -7,14 +7,71 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zol {
 
 namespace {
 
 constexpr int placeFields = 4;
+
+const QString notRegularReason = QStringLiteral("not a regular file");
+
+// Opens path to read without waiting on a FIFO or a device, which are
+// refused: only a regular file is read. The reason when it cannot be.
+std::optional<QString> openRegularFile(QFile &file, const QString &path)
+{
+    // Qt's resources are compiled in: never a FIFO or a device.
+    if (path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("qrc:"))) {
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        return std::nullopt;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return reason;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notRegularReason;
+    }
+    // A regular file never blocks; the stream reads it as usual.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return reason;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+// Whether path, its links followed, exists as something other than a
+// regular file: a device, a FIFO or a folder is never replaced by a file.
+bool existsNotRegular(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+}
 
 DispError formError(const QString &source, const QString &what)
 {
@@ -69,7 +126,10 @@ Result<FormFile> FormFile::fromJson(const QByteArray &json, const QString &sourc
                                "the coordinate range")
                     .arg(control.name));
         control.placeTwips = *placeTwips;
-        control.properties = PropertyStore::fromJson(object.value(QLatin1String("properties")).toObject());
+        const QJsonObject properties = object.value(QLatin1String("properties")).toObject();
+        if (const QString problem = PropertyStore::fontSizeProblem(properties); !problem.isEmpty())
+            return formError(source, QStringLiteral("%1: %2").arg(control.name, problem));
+        control.properties = PropertyStore::fromJson(properties);
         form.m_controls.append(control);
     }
     return form;
@@ -77,9 +137,9 @@ Result<FormFile> FormFile::fromJson(const QByteArray &json, const QString &sourc
 
 Result<FormFile> FormFile::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return formError(path, file.errorString());
+    QFile file;
+    if (const std::optional<QString> reason = openRegularFile(file, path))
+        return formError(path, *reason);
     return fromJson(file.readAll(), path);
 }
 
@@ -101,6 +161,8 @@ QByteArray FormFile::toJson() const
 
 Status FormFile::save(const QString &path) const
 {
+    if (existsNotRegular(path))
+        return formError(path, notRegularReason);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return formError(path, file.errorString());

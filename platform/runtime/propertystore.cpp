@@ -6,8 +6,14 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zol {
 
@@ -19,6 +25,64 @@ const QLatin1String fontKey("font");
 // Largest store file that is read; stores of a control are a few kilobytes,
 // plus pictures.
 constexpr qint64 maxStoreFileSize = 256 * 1024 * 1024;
+
+const QString notRegularReason = QStringLiteral("not a regular file");
+
+// Opens path to read without waiting on a FIFO or a device, which are
+// refused: only a regular file is read. The reason when it cannot be.
+std::optional<QString> openRegularFile(QFile &file, const QString &path)
+{
+    // Qt's resources are compiled in: never a FIFO or a device.
+    if (path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("qrc:"))) {
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        return std::nullopt;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return reason;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notRegularReason;
+    }
+    // A regular file never blocks; the stream reads it as usual.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return reason;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+// Whether path, its links followed, exists as something other than a
+// regular file: a device, a FIFO or a folder is never replaced by a file.
+bool existsNotRegular(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+// A font's size is a finite number of points above 0.
+bool hasFontSize(const QJsonValue &size)
+{
+    return size.isDouble() && std::isfinite(size.toDouble()) && size.toDouble() > 0;
+}
 
 QJsonObject fontToJson(const Font &font)
 {
@@ -40,7 +104,7 @@ std::optional<FontDescription> fontFromJson(const QJsonObject &object)
     FontDescription d;
     const QJsonValue name = object.value(QLatin1String("name"));
     const QJsonValue size = object.value(QLatin1String("size"));
-    if (!name.isString() || !size.isDouble())
+    if (!name.isString() || !hasFontSize(size))
         return std::nullopt;
     d.name = name.toString();
     d.size = size.toDouble();
@@ -78,14 +142,7 @@ QString compactJson(const QJsonValue &value)
 
 PropertyBag::~PropertyBag() = default;
 
-qsizetype PropertyStore::indexOf(const QString &key) const
-{
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].key.compare(key, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
+qsizetype PropertyStore::indexOf(const QString &key) const { return m_index.value(key.toCaseFolded(), -1); }
 
 Result<Variant> PropertyStore::read(const QString &key, const Variant &defaultValue) const
 {
@@ -115,19 +172,27 @@ Variant PropertyStore::value(const QString &key) const
 
 void PropertyStore::set(const QString &key, const Variant &value)
 {
-    const qsizetype index = indexOf(key);
-    if (index < 0)
-        m_entries.append({ key, value });
-    else
-        m_entries[index].value = value;
+    QString folded = key.toCaseFolded();
+    const auto found = m_index.constFind(folded);
+    if (found != m_index.constEnd()) {
+        m_entries[*found].value = value;
+        return;
+    }
+    m_index.insert(std::move(folded), m_entries.size());
+    m_entries.append({ key, value });
 }
 
 bool PropertyStore::remove(const QString &key)
 {
-    const qsizetype index = indexOf(key);
-    if (index < 0)
+    const auto found = m_index.constFind(key.toCaseFolded());
+    if (found == m_index.constEnd())
         return false;
+    const qsizetype index = *found;
+    m_index.erase(found);
     m_entries.removeAt(index);
+    // The entries after it moved up by one.
+    for (qsizetype i = index; i < m_entries.size(); ++i)
+        m_index[m_entries[i].key.toCaseFolded()] = i;
     return true;
 }
 
@@ -250,12 +315,25 @@ PropertyStore PropertyStore::fromJson(const QJsonObject &object)
     return store;
 }
 
+QString PropertyStore::fontSizeProblem(const QJsonObject &object)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonObject font = it.value().toObject().value(fontKey).toObject();
+        if (font.isEmpty())
+            continue;
+        const QJsonValue size = font.value(QLatin1String("size"));
+        if (!hasFontSize(size))
+            return QStringLiteral("%1: a font needs a size in points above 0, not %2")
+                .arg(it.key(), compactJson(size));
+    }
+    return {};
+}
+
 Result<PropertyStore> PropertyStore::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return DispError { ErrorCode::FileNotFound,
-            QStringLiteral("cannot open %1: %2").arg(path, file.errorString()) };
+    QFile file;
+    if (const std::optional<QString> reason = openRegularFile(file, path))
+        return DispError { ErrorCode::FileNotFound, QStringLiteral("cannot open %1: %2").arg(path, *reason) };
     if (file.size() > maxStoreFileSize)
         return DispError { ErrorCode::General,
             QStringLiteral("%1: file too large for a property store").arg(path) };
@@ -274,11 +352,16 @@ Result<PropertyStore> PropertyStore::parse(const QByteArray &json, const QString
     if (!document.isObject())
         return DispError { ErrorCode::General,
             QStringLiteral("%1: a property store must be a JSON object").arg(source) };
+    if (const QString problem = fontSizeProblem(document.object()); !problem.isEmpty())
+        return DispError { ErrorCode::General, QStringLiteral("%1: %2").arg(source, problem) };
     return fromJson(document.object());
 }
 
 Status PropertyStore::saveTo(const QString &path) const
 {
+    if (existsNotRegular(path))
+        return DispError { ErrorCode::General,
+            QStringLiteral("cannot write %1: %2").arg(path, notRegularReason) };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return DispError { ErrorCode::General,

@@ -4,12 +4,14 @@
 #include "propertybag.h"
 #include "zolplatform_export.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 
 namespace zol {
 
-// A property set kept as an ordered list of named values, stored as a JSON
+// A property set kept as an ordered list of named values, found by name
+// regardless of case through an index of the case-folded names, stored as a JSON
 // object: numbers, booleans and strings as themselves, a picture as
 // {"picture": "<base64 PNG>"} (empty for an empty picture) and a font as
 // {"font": {name, size, weight, bold, italic, underline, strikethrough, charset}}.
@@ -44,6 +46,12 @@ public:
     static QJsonValue toJsonValue(const Variant &value);
     static Variant fromJsonValue(const QJsonValue &value);
 
+    // The first font of the object whose size is not a number above 0
+    // (JSON's null stands for what is not a finite number), told as
+    // "KEY: ..."; empty when every font has a size. Such a store is refused
+    // whole: its font cannot be shown at any size.
+    static QString fontSizeProblem(const QJsonObject &object);
+
     // Reads a store file; errors name the file and what is wrong with it.
     static Result<PropertyStore> load(const QString &path);
     // Reads a store from the bytes of a file; errors name the source.
@@ -59,6 +67,9 @@ private:
         Variant value;
     };
     QList<Entry> m_entries;
+    // Position in m_entries by case-folded key: a store of many keys is
+    // restored in time proportional to its size.
+    QHash<QString, qsizetype> m_index;
 };
 
 } // namespace zol
