@@ -644,6 +644,10 @@ void TestZolToolLib::readOnlyLibrary()
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ZOL_REGISTRY"), registry);
+    // The runtime folder of the suite belongs to root; another user's Qt
+    // would complain of it on standard error.
+    if (unprivileged)
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(environment);
     const QStringList command = QStringList { QStringLiteral("lib") } + arguments;
     if (unprivileged)
