@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "pngfile.h"
 
+#include "localfile.h"
+
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
 
-#include <sys/stat.h>
-
 std::optional<QString> PngFile::save(const QImage &image, const QString &path)
 {
-    struct stat info
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        return QStringLiteral("not a regular file");
+    if (zol::existsNotRegular(path))
+        return zol::notRegularFileReason();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "componentregistry.h"
 
+#include "localfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtGlobal>
-
-#include <sys/stat.h>
 
 namespace zol {
 
@@ -47,17 +47,6 @@ Status settingsStatus(QSettings &settings)
     return {};
 }
 
-// Whether the registry's path, its links followed, names something other
-// than a regular file. QSettings would wait forever reading a FIFO and would
-// put a file in place of a device; neither is read or written.
-bool notRegular(const QString &file)
-{
-    struct stat info
-    {
-    };
-    return ::stat(QFile::encodeName(file).constData(), &info) == 0 && !S_ISREG(info.st_mode);
-}
-
 DispError notRegularError(const QString &file)
 {
     return DispError { ErrorCode::General,
@@ -80,7 +69,7 @@ QString ComponentRegistry::idText(const QUuid &id) { return id.toString(QUuid::W
 Status ComponentRegistry::registerServer(const ServerDescription &server, const QString &libraryPath)
 {
     const QString file = path();
-    if (notRegular(file))
+    if (existsNotRegular(file))
         return notRegularError(file);
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return DispError { ErrorCode::General, QStringLiteral("cannot create the folder of %1").arg(file) };
@@ -132,7 +121,7 @@ Status ComponentRegistry::registerServer(const ServerDescription &server, const 
 Status ComponentRegistry::unregisterServer(const ServerDescription &server)
 {
     const QString file = path();
-    if (notRegular(file))
+    if (existsNotRegular(file))
         return notRegularError(file);
     QSettings settings(file, QSettings::IniFormat);
     for (const ClassDescription &cls : server.classes) {
@@ -149,7 +138,7 @@ Status ComponentRegistry::unregisterServer(const ServerDescription &server)
 std::optional<RegisteredClass> ComponentRegistry::findClass(const QUuid &classId)
 {
     // Nothing is registered in what is not a registry file.
-    if (notRegular(path()))
+    if (existsNotRegular(path()))
         return std::nullopt;
     QSettings settings(path(), QSettings::IniFormat);
     const QString id = idText(classId);
@@ -171,7 +160,7 @@ std::optional<RegisteredClass> ComponentRegistry::findClass(const QUuid &classId
 std::optional<QUuid> ComponentRegistry::classIdFromProgId(const QString &progId)
 {
     // Nothing is registered in what is not a registry file.
-    if (notRegular(path()))
+    if (existsNotRegular(path()))
         return std::nullopt;
     QSettings settings(path(), QSettings::IniFormat);
     const QUuid id = QUuid::fromString(settings.value(progIdsGroup + QLatin1Char('/') + progId).toString());
@@ -183,7 +172,7 @@ std::optional<QUuid> ComponentRegistry::classIdFromProgId(const QString &progId)
 std::optional<RegisteredTypeLibrary> ComponentRegistry::findTypeLibrary(const QUuid &libraryId)
 {
     // Nothing is registered in what is not a registry file.
-    if (notRegular(path()))
+    if (existsNotRegular(path()))
         return std::nullopt;
     QSettings settings(path(), QSettings::IniFormat);
     const QString id = idText(libraryId);
@@ -203,7 +192,7 @@ std::optional<RegisteredTypeLibrary> ComponentRegistry::findTypeLibrary(const QU
 std::optional<RegisteredInterface> ComponentRegistry::findInterface(const QUuid &interfaceId)
 {
     // Nothing is registered in what is not a registry file.
-    if (notRegular(path()))
+    if (existsNotRegular(path()))
         return std::nullopt;
     QSettings settings(path(), QSettings::IniFormat);
     const QString id = idText(interfaceId);

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "propertystore.h"
 
+#include "localfile.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zol {
 
@@ -25,58 +22,6 @@ const QLatin1String fontKey("font");
 // Largest store file that is read; stores of a control are a few kilobytes,
 // plus pictures.
 constexpr qint64 maxStoreFileSize = 256 * 1024 * 1024;
-
-const QString notRegularReason = QStringLiteral("not a regular file");
-
-// Opens path to read without waiting on a FIFO or a device, which are
-// refused: only a regular file is read. The reason when it cannot be.
-std::optional<QString> openRegularFile(QFile &file, const QString &path)
-{
-    // Qt's resources are compiled in: never a FIFO or a device.
-    if (path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("qrc:"))) {
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return file.errorString();
-        return std::nullopt;
-    }
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    struct stat info
-    {
-    };
-    if (::fstat(fd, &info) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        ::close(fd);
-        return reason;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return notRegularReason;
-    }
-    // A regular file never blocks; the stream reads it as usual.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        ::close(fd);
-        return reason;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return file.errorString();
-    }
-    return std::nullopt;
-}
-
-// Whether path, its links followed, exists as something other than a
-// regular file: a device, a FIFO or a folder is never replaced by a file.
-bool existsNotRegular(const QString &path)
-{
-    struct stat info
-    {
-    };
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
-}
 
 // A font's size is a finite number of points above 0.
 bool hasFontSize(const QJsonValue &size)
@@ -361,7 +306,7 @@ Status PropertyStore::saveTo(const QString &path) const
 {
     if (existsNotRegular(path))
         return DispError { ErrorCode::General,
-            QStringLiteral("cannot write %1: %2").arg(path, notRegularReason) };
+            QStringLiteral("cannot write %1: %2").arg(path, notRegularFileReason()) };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return DispError { ErrorCode::General,
