@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "commandline.h"
 
+#include "iconvconverter.h"
+
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -27,27 +29,6 @@ bool isUtf8Name(const QByteArray &set)
     const QByteArray upper = set.toUpper();
     return upper == "UTF-8" || upper == "UTF8";
 }
-
-class Converter
-{
-public:
-    Converter(const char *to, const char *from)
-        : m_handle(iconv_open(to, from))
-    { }
-    ~Converter()
-    {
-        if (valid())
-            iconv_close(m_handle);
-    }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    bool valid() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
-    iconv_t handle() const { return m_handle; }
-
-private:
-    iconv_t m_handle;
-};
 
 } // namespace
 
@@ -76,7 +57,7 @@ std::optional<QString> CommandLine::decodeText(const QByteArray &bytes)
     const QByteArray set = characterSet();
     if (isUtf8Name(set))
         return decodeUtf8(bytes);
-    Converter converter(utf8.constData(), set.constData());
+    zol::IconvConverter converter(utf8.constData(), set.constData());
     if (!converter.valid())
         return std::nullopt;
     QByteArray input = bytes;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "codepage.h"
 
+#include "iconvconverter.h"
+
 #include <QtGlobal>
 
 #include <cerrno>
@@ -13,34 +15,13 @@ namespace {
 constexpr char replacementByte = '?';
 const QChar replacementChar(0xFFFD);
 
-class Converter
-{
-public:
-    Converter(const char *to, const char *from)
-        : m_handle(iconv_open(to, from))
-    { }
-    ~Converter()
-    {
-        if (valid())
-            iconv_close(m_handle);
-    }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    bool valid() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
-    iconv_t handle() const { return m_handle; }
-
-private:
-    iconv_t m_handle;
-};
-
 } // namespace
 
 QByteArray CodePage::name()
 {
     const QByteArray configured = qgetenv("ZOL_CODEPAGE");
     if (!configured.isEmpty()) {
-        Converter probe(configured.constData(), "UTF-8");
+        IconvConverter probe(configured.constData(), "UTF-8");
         if (probe.valid())
             return configured;
     }
@@ -52,7 +33,7 @@ QByteArray CodePage::fromUnicode(const QString &text, bool *lossless)
     if (lossless)
         *lossless = true;
     const QByteArray codePage = name();
-    Converter converter(codePage.constData(), "UTF-8");
+    IconvConverter converter(codePage.constData(), "UTF-8");
     if (!converter.valid()) {
         if (lossless)
             *lossless = false;
@@ -85,7 +66,7 @@ QByteArray CodePage::fromUnicode(const QString &text, bool *lossless)
 QString CodePage::toUnicode(const QByteArray &bytes)
 {
     const QByteArray codePage = name();
-    Converter converter("UTF-8", codePage.constData());
+    IconvConverter converter("UTF-8", codePage.constData());
     if (!converter.valid())
         return QString::fromLatin1(bytes);
     QByteArray input = bytes;
