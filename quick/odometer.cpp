@@ -2,14 +2,17 @@
 #include "odometer.h"
 
 #include "controlobject.h"
+#include "disperror.h"
 #include "font.h"
-#include "hostedodometer.h"
 #include "inputcodes.h"
 #include "odometeraccessible.h"
+#include "odometercore.h"
 #include "odometerenums.h"
 #include "odometersite.h"
 #include "picture.h"
+#include "result.h"
 #include "systemcolor.h"
+#include "variant.h"
 #include "zerezivuids.h"
 
 #include <QCursor>
@@ -46,9 +49,6 @@ static_assert(int(Odometer::DefaultPointer) == zol::MousePointerCode::Default
     && int(Odometer::SizeAllPointer) == zol::MousePointerCode::LastStandard
     && int(Odometer::CustomPointer) == zol::MousePointerCode::Custom);
 
-// KeyDown and KeyUp carry the key code and the shift state.
-constexpr qsizetype KeyArgumentCount = 2;
-
 // A picture property and the URL it was last loaded from.
 struct PictureSource
 {
@@ -63,58 +63,26 @@ class Odometer::Private
 public:
     explicit Private(Odometer *q);
 
-    zol::ControlObject *object() const { return control->object(); }
-    zol::Variant get(zol::DispId id) const;
-    // Puts a property through the control's dispatch interface; an error of
-    // the control becomes a warning naming the property.
-    void put(zol::DispId id, const char *name, const zol::Variant &value,
-        zol::InvokeKind kind = zol::InvokeKind::PropertyPut);
-    void call(zol::DispId id, const char *name);
-    int intOf(zol::DispId id) const { return get(id).toInt32().valueOr(0); }
-    bool boolOf(zol::DispId id) const { return get(id).toBool().valueOr(false); }
     QColor colorOf(zol::DispId id) const;
-    // Checks the setter's range first, so that a value it would ignore is
-    // reported.
-    void setInt(zol::DispId id, const char *name, int value);
-    void setBool(zol::DispId id, const char *name, bool value);
+    // Sets a property through the core; what it refuses or the control
+    // reports becomes a warning naming the property.
+    void set(zol::DispId id, const char *name, const zol::Variant &value);
+    void warn(const char *name, const zol::Status &status) const;
     void setColor(zol::DispId id, const char *name, const QColor &color);
     QUrl sourceOf(zol::DispId id, const PictureSource &source) const;
     void setSource(zol::DispId id, const char *name, PictureSource &source, const QUrl &url);
-    bool wheelsArePreset() const { return intOf(DispIds::WheelLibrary) != 0; }
-    void warnPresetWheels(const char *name) const;
-
-    // Runs a change, then tells QML of everything it changed.
-    template<typename Change>
-    void change(Change &&change);
-    // Emits the NOTIFY signal of each property whose value differs from the
-    // one last announced, whatever changed it: a setter, its side effects on
-    // other properties, a tick, input.
-    void settle();
-    // After a tick of the roll timer, which changes nothing but the roll:
-    // only displayedText and rolling can differ.
-    void settleTick();
-    QList<QVariant> currentValues() const;
-    void announceRollEnd();
-
-    void forwardEvent(zol::DispId eventId, zol::ArgumentList &arguments);
-    void forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons,
-        void (zol::ControlObject::*notification)(qint16 &, qint16 &, float &, float &));
     void showChanges();
     void updateCursor();
     void takeRequestedSize();
 
     Odometer *const q;
-    OdometerSite *const site;
-    std::unique_ptr<HostedOdometer> control;
-    QList<QVariant> announced;
+    OdometerSite *site;
+    // Owned by the item; handed to itself when the item goes during a call.
+    OdometerCore *core = nullptr;
     PictureSource wheelSource;
     PictureSource backSource;
     PictureSource resetSource;
     PictureSource mouseIconSource;
-    QString spokenText;
-    bool wasRolling = false;
-    bool pressInside = false;
-    bool settling = false;
 };
 
 Odometer::Private::Private(Odometer *q)
@@ -122,48 +90,20 @@ Odometer::Private::Private(Odometer *q)
     , site(new OdometerSite(q))
 { }
 
-zol::Variant Odometer::Private::get(zol::DispId id) const
+void Odometer::Private::warn(const char *name, const zol::Status &status) const
 {
-    zol::Result<zol::Variant> result = object()->invoke(id, zol::InvokeKind::PropertyGet, {});
-    return result ? std::move(result).value() : zol::Variant();
+    if (!status)
+        qmlWarning(q) << QLatin1String(name) << ": " << status.error().message;
 }
 
-void Odometer::Private::put(zol::DispId id, const char *name, const zol::Variant &value, zol::InvokeKind kind)
+void Odometer::Private::set(zol::DispId id, const char *name, const zol::Variant &value)
 {
-    const zol::Result<zol::Variant> result = object()->invoke(id, kind, { value });
-    if (!result)
-        qmlWarning(q) << QLatin1String(name) << ": " << result.error().toString();
-}
-
-void Odometer::Private::call(zol::DispId id, const char *name)
-{
-    const zol::Result<zol::Variant> result = object()->invoke(id, zol::InvokeKind::Method, {});
-    if (!result)
-        qmlWarning(q) << QLatin1String(name) << "(): " << result.error().toString();
+    warn(name, core->setProperty(id, value));
 }
 
 QColor Odometer::Private::colorOf(zol::DispId id) const
 {
-    return site->surface().resolve(get(id).toColor().valueOr(0));
-}
-
-void Odometer::Private::setInt(zol::DispId id, const char *name, int value)
-{
-    if (const auto range = HostedOdometer::acceptedRange(id);
-        range && (value < range->first || value > range->second)) {
-        qmlWarning(q) << QStringLiteral("%1: %2 is outside the range %3 to %4 and is ignored")
-                             .arg(QLatin1String(name))
-                             .arg(value)
-                             .arg(range->first)
-                             .arg(range->second);
-        return;
-    }
-    change([&] { put(id, name, zol::Variant::fromInt32(value)); });
-}
-
-void Odometer::Private::setBool(zol::DispId id, const char *name, bool value)
-{
-    change([&] { put(id, name, zol::Variant::fromBool(value)); });
+    return site->surface().resolve(core->colorProperty(id));
 }
 
 void Odometer::Private::setColor(zol::DispId id, const char *name, const QColor &color)
@@ -172,26 +112,21 @@ void Odometer::Private::setColor(zol::DispId id, const char *name, const QColor 
         qmlWarning(q) << QLatin1String(name) << ": not a valid colour; ignored";
         return;
     }
-    change([&] { put(id, name, zol::Variant::fromColor(zol::fromQColor(color))); });
+    set(id, name, zol::Variant::fromColor(zol::fromQColor(color)));
 }
 
 QUrl Odometer::Private::sourceOf(zol::DispId id, const PictureSource &source) const
 {
     // The URL stands only while its picture is the one shown.
-    const zol::PicturePtr current = get(id).toPicture().valueOr(nullptr);
+    const zol::PicturePtr current = core->property(id).toPicture().valueOr(nullptr);
     return source.picture && current == source.picture ? source.url : QUrl();
-}
-
-void Odometer::Private::warnPresetWheels(const char *name) const
-{
-    qmlWarning(q) << QLatin1String(name)
-                  << ": ignored while wheelLibrary is a preset; set wheelLibrary to CustomWheels first";
 }
 
 void Odometer::Private::setSource(zol::DispId id, const char *name, PictureSource &source, const QUrl &url)
 {
-    if (id == DispIds::WheelPicture && wheelsArePreset()) {
-        warnPresetWheels(name);
+    // A picture that would be refused is not loaded.
+    if (const zol::Status refused = core->checkSetting(id, zol::Variant::fromPicture(nullptr)); !refused) {
+        warn(name, refused);
         return;
     }
     zol::PicturePtr picture;
@@ -214,142 +149,15 @@ void Odometer::Private::setSource(zol::DispId id, const char *name, PictureSourc
         }
         picture = std::move(loaded).value();
     }
-    change([&] {
-        put(id, name, zol::Variant::fromPicture(picture), zol::InvokeKind::PropertyPutRef);
-        source.url = url.isEmpty() ? QUrl() : url;
-        source.picture = url.isEmpty() ? nullptr : picture;
-    });
-}
-
-template<typename Change>
-void Odometer::Private::change(Change &&change)
-{
-    change();
-    settle();
-}
-
-QList<QVariant> Odometer::Private::currentValues() const
-{
-    const QMetaObject &meta = Odometer::staticMetaObject;
-    QList<QVariant> values;
-    values.reserve(meta.propertyCount() - meta.propertyOffset());
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
-        values.append(meta.property(i).read(q));
-    return values;
-}
-
-void Odometer::Private::settle()
-{
-    // A NOTIFY handler that sets another property settles that change
-    // itself; the outer run then finds nothing left to announce for it.
-    if (settling || !control)
-        return;
-    settling = true;
-    const QPointer<Odometer> alive(q);
-    const QMetaObject &meta = Odometer::staticMetaObject;
-    bool changed = true;
-    // Handlers may change further properties: announce until all is told.
-    while (changed && alive) {
-        changed = false;
-        const QList<QVariant> now = currentValues();
-        for (qsizetype i = 0; i < now.size() && alive; ++i) {
-            if (i < announced.size() && announced.at(i) == now.at(i))
-                continue;
-            if (i < announced.size())
-                announced[i] = now.at(i);
-            changed = true;
-            meta.property(meta.propertyOffset() + int(i)).notifySignal().invoke(q);
-        }
+    // The URL is known before the change is announced.
+    const PictureSource before = source;
+    source.url = url.isEmpty() ? QUrl() : url;
+    source.picture = url.isEmpty() ? nullptr : picture;
+    const zol::Status status = core->setProperty(id, zol::Variant::fromPicture(picture));
+    if (!status) {
+        source = before;
+        warn(name, status);
     }
-    if (!alive)
-        return;
-    settling = false;
-    announceRollEnd();
-}
-
-void Odometer::Private::settleTick()
-{
-    if (settling || !control)
-        return;
-    static const int displayedTextIndex = Odometer::staticMetaObject.indexOfProperty("displayedText");
-    static const int rollingIndex = Odometer::staticMetaObject.indexOfProperty("rolling");
-    const int offset = Odometer::staticMetaObject.propertyOffset();
-    const QVariant text = q->displayedText();
-    const QVariant rollingNow = q->rolling();
-    const QPointer<Odometer> alive(q);
-    // A handler that changes a property settles the rest in full.
-    if (announced.value(displayedTextIndex - offset) != text) {
-        announced[displayedTextIndex - offset] = text;
-        Q_EMIT q->displayedTextChanged();
-    }
-    if (alive && announced.value(rollingIndex - offset) != rollingNow) {
-        announced[rollingIndex - offset] = rollingNow;
-        Q_EMIT q->rollingChanged();
-    }
-    if (alive)
-        announceRollEnd();
-}
-
-void Odometer::Private::announceRollEnd()
-{
-    const bool rollingNow = control->isRolling();
-    if (wasRolling && !rollingNow) {
-        wasRolling = false;
-        Q_EMIT q->rollFinished();
-        return;
-    }
-    wasRolling = rollingNow;
-}
-
-void Odometer::Private::forwardEvent(zol::DispId eventId, zol::ArgumentList &arguments)
-{
-    const auto int16At = [&arguments](int index) { return int(arguments.value(index).toInt16().valueOr(0)); };
-    const auto realAt
-        = [&arguments](int index) { return double(arguments.value(index).toFloat().valueOr(0)); };
-    switch (eventId) {
-    case EventIds::Reset:
-        // The value went to 0 without a change report: told before the event.
-        settle();
-        Q_EMIT q->resetPressed();
-        break;
-    case EventIds::Click:
-        Q_EMIT q->clicked();
-        break;
-    case EventIds::DblClick:
-        Q_EMIT q->doubleClicked();
-        break;
-    case EventIds::KeyDown:
-        Q_EMIT q->keyDownNotified(int16At(0), int16At(1));
-        break;
-    case EventIds::KeyUp:
-        Q_EMIT q->keyUpNotified(int16At(0), int16At(1));
-        break;
-    case EventIds::KeyPress:
-        Q_EMIT q->keyPressNotified(int16At(0));
-        break;
-    case EventIds::MouseDown:
-        Q_EMIT q->mouseDown(int16At(0), int16At(1), realAt(2), realAt(3));
-        break;
-    case EventIds::MouseMove:
-        Q_EMIT q->mouseMove(int16At(0), int16At(1), realAt(2), realAt(3));
-        break;
-    case EventIds::MouseUp:
-        Q_EMIT q->mouseUp(int16At(0), int16At(1), realAt(2), realAt(3));
-        break;
-    default:
-        break;
-    }
-}
-
-void Odometer::Private::forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons,
-    void (zol::ControlObject::*notification)(qint16 &, qint16 &, float &, float &))
-{
-    // The control gets its own copies: a handler may change them.
-    qint16 button = zol::mouseButtons(buttons);
-    qint16 shift = zol::shiftState(event->modifiers());
-    float x = float(event->position().x());
-    float y = float(event->position().y());
-    (object()->*notification)(button, shift, x, y);
 }
 
 void Odometer::Private::showChanges()
@@ -393,35 +201,37 @@ Odometer::Odometer(QQuickItem *parent)
     setOpaquePainting(true);
     connect(d->site, &OdometerSite::sizeRequested, this, [this] { d->takeRequestedSize(); });
     connect(d->site, &OdometerSite::shown, this, [this] { d->showChanges(); });
-    connect(d->site, &OdometerSite::ticked, this, [this] { d->settleTick(); });
     connect(d->site, &OdometerSite::cursorChanged, this, [this] { d->updateCursor(); });
-    connect(
-        d->site, &OdometerSite::eventRaised, this,
-        [this](zol::DispId eventId, zol::ArgumentList &arguments) { d->forwardEvent(eventId, arguments); },
-        Qt::DirectConnection);
     connect(d->site, &OdometerSite::enabledChanged, this, [this](bool enabled) { setEnabled(enabled); });
-    connect(this, &QQuickItem::enabledChanged, this, [this] {
-        if (d->site->controlEnabled() != isEnabled())
-            d->change([&] { d->put(DispIds::Enabled, "enabled", zol::Variant::fromBool(isEnabled())); });
-    });
-    // Numbers passed on the way are not news to a screen reader; the roll's
-    // end is.
-    const auto speak = [this] {
-        if (rolling() || displayedText() == d->spokenText)
-            return;
-        d->spokenText = displayedText();
-        OdometerAccessible::announceShownNumber(this, d->spokenText);
-    };
-    connect(this, &Odometer::displayedTextChanged, this, speak);
-    connect(this, &Odometer::rollFinished, this, speak);
     // First placement and the first layout; the item takes the control's
     // size as its implicit size, and its own size from that unless given one.
-    d->control = std::make_unique<HostedOdometer>(d->site);
+    d->core = new OdometerCore(d->site, this);
+    OdometerCore *core = d->core;
+    connect(d->site, &OdometerSite::changeReported, core, &OdometerCore::controlReported);
+    connect(d->site, &OdometerSite::eventRaised, core, &OdometerCore::controlRaised, Qt::DirectConnection);
+    connect(core, &OdometerCore::resetPressed, this, &Odometer::resetPressed);
+    connect(core, &OdometerCore::clicked, this, &Odometer::clicked);
+    connect(core, &OdometerCore::doubleClicked, this, &Odometer::doubleClicked);
+    connect(core, &OdometerCore::keyDownNotified, this, &Odometer::keyDownNotified);
+    connect(core, &OdometerCore::keyPressNotified, this, &Odometer::keyPressNotified);
+    connect(core, &OdometerCore::keyUpNotified, this, &Odometer::keyUpNotified);
+    connect(core, &OdometerCore::mouseDown, this, &Odometer::mouseDown);
+    connect(core, &OdometerCore::mouseMove, this, &Odometer::mouseMove);
+    connect(core, &OdometerCore::mouseUp, this, &Odometer::mouseUp);
+    connect(core, &OdometerCore::displayedTextChanged, this, &Odometer::displayedTextChanged);
+    connect(core, &OdometerCore::rollingChanged, this, &Odometer::rollingChanged);
+    connect(core, &OdometerCore::rollFinished, this, &Odometer::rollFinished);
+    // Numbers passed on the way are not news to a screen reader; the roll's
+    // end is.
+    connect(core, &OdometerCore::numberSettled, this,
+        [this](const QString &text) { OdometerAccessible::announceShownNumber(this, text); });
+    connect(this, &QQuickItem::enabledChanged, this, [this] {
+        if (d->site->controlEnabled() != isEnabled())
+            d->set(DispIds::Enabled, "enabled", zol::Variant::fromBool(isEnabled()));
+    });
     if (d->site->setActualSize(size().toSize()))
-        d->object()->sizeChanged();
-    d->announced = d->currentValues();
-    d->wasRolling = d->control->isRolling();
-    d->spokenText = displayedText();
+        core->object()->sizeChanged();
+    core->setFace(this, true);
 }
 
 void Odometer::classBegin()
@@ -433,8 +243,19 @@ void Odometer::classBegin()
 
 Odometer::~Odometer()
 {
+    OdometerCore *core = d->core;
+    core->detachFace();
+    if (core->isInCall()) {
+        // Deleted from a handler while the control runs: the control and its
+        // site outlive the item until the outermost call returns.
+        d->site->setParent(nullptr);
+        core->adoptSite(std::unique_ptr<QObject>(d->site));
+        core->setParent(nullptr);
+        core->endWhenIdle();
+        return;
+    }
     // The control ends before the site it draws on.
-    d->control.reset();
+    delete core;
 }
 
 void Odometer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -443,8 +264,8 @@ void Odometer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeomet
     // The frame follows the size the item is given; the control's layout
     // step runs as it does for any size change of its site, and asks for its
     // own size again, which stays the implicit size.
-    if (d->site->setActualSize(newGeometry.size().toSize()) && d->control) {
-        d->object()->sizeChanged();
+    if (d->site->setActualSize(newGeometry.size().toSize()) && d->core) {
+        d->core->object()->sizeChanged();
         update();
     }
 }
@@ -457,8 +278,8 @@ void Odometer::itemChange(ItemChange change, const ItemChangeData &value)
     if (change != ItemSceneChange && change != ItemDevicePixelRatioHasChanged)
         return;
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    if (d->site->setDevicePixelRatio(ratio) && d->control) {
-        d->object()->sizeChanged();
+    if (d->site->setDevicePixelRatio(ratio) && d->core) {
+        d->core->object()->sizeChanged();
         update();
     }
 }
@@ -476,73 +297,46 @@ void Odometer::paint(QPainter *painter)
 void Odometer::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    d->pressInside = true;
-    d->change([&] { d->forwardMouse(event, event->button(), &zol::ControlObject::mouseDown); });
+    d->core->mousePressEvent(*event);
 }
 
 void Odometer::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    const bool clicked = d->pressInside && contains(event->position());
-    d->pressInside = false;
-    d->change([&] {
-        d->forwardMouse(event, event->button(), &zol::ControlObject::mouseUp);
-        if (clicked)
-            d->object()->click();
-    });
+    d->core->mouseReleaseEvent(*event, contains(event->position()));
 }
 
 void Odometer::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    d->change([&] { d->forwardMouse(event, event->buttons(), &zol::ControlObject::mouseMove); });
+    d->core->mouseMoveEvent(*event);
 }
 
 void Odometer::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
-    d->change([&] { d->object()->doubleClick(); });
+    d->core->mouseDoubleClickEvent();
 }
 
-void Odometer::hoverMoveEvent(QHoverEvent *event)
-{
-    qint16 button = 0;
-    qint16 shift = zol::shiftState(event->modifiers());
-    float x = float(event->position().x());
-    float y = float(event->position().y());
-    d->change([&] { d->object()->mouseMove(button, shift, x, y); });
-}
+void Odometer::hoverMoveEvent(QHoverEvent *event) { d->core->hoverMoveEvent(*event); }
 
 void Odometer::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
-    d->change([&] {
-        qint16 keyCode = zol::virtualKeyCode(*event);
-        qint16 shift = zol::shiftState(event->modifiers());
-        d->object()->keyDown(keyCode, shift);
-        for (const QChar character : event->text()) {
-            if (!zol::raisesKeyPress(character))
-                continue;
-            qint16 keyAscii = zol::keyAsciiCode(character);
-            d->object()->keyPress(keyAscii);
-        }
-    });
+    d->core->keyPressEvent(*event);
 }
 
 void Odometer::keyReleaseEvent(QKeyEvent *event)
 {
     event->accept();
-    if (event->isAutoRepeat())
-        return;
-    d->change([&] {
-        qint16 keyCode = zol::virtualKeyCode(*event);
-        qint16 shift = zol::shiftState(event->modifiers());
-        d->object()->keyUp(keyCode, shift);
-    });
+    d->core->keyReleaseEvent(*event);
 }
 
-bool Odometer::autoRedraw() const { return d->boolOf(DispIds::AutoRedraw); }
-void Odometer::setAutoRedraw(bool autoRedraw) { d->setBool(DispIds::AutoRedraw, "autoRedraw", autoRedraw); }
+bool Odometer::autoRedraw() const { return d->core->boolProperty(DispIds::AutoRedraw); }
+void Odometer::setAutoRedraw(bool autoRedraw)
+{
+    d->set(DispIds::AutoRedraw, "autoRedraw", zol::Variant::fromBool(autoRedraw));
+}
 QUrl Odometer::mouseIconSource() const { return d->sourceOf(DispIds::MouseIcon, d->mouseIconSource); }
 void Odometer::setMouseIconSource(const QUrl &source)
 {
@@ -550,33 +344,48 @@ void Odometer::setMouseIconSource(const QUrl &source)
 }
 Odometer::MousePointer Odometer::mousePointer() const
 {
-    return MousePointer(d->get(DispIds::MousePointer).toInt16().valueOr(0));
+    return MousePointer(d->core->intProperty(DispIds::MousePointer));
 }
 void Odometer::setMousePointer(MousePointer pointer)
 {
-    if (!zol::isKnownMousePointer(qint16(pointer)) || int(pointer) != qint16(pointer)) {
-        qmlWarning(this) << "mousePointer: " << int(pointer)
-                         << " is no pointer: 0 to 15 or 99 (CustomPointer); ignored";
-        return;
-    }
-    d->change(
-        [&] { d->put(DispIds::MousePointer, "mousePointer", zol::Variant::fromInt16(qint16(pointer))); });
+    d->set(DispIds::MousePointer, "mousePointer", zol::Variant::fromInt32(pointer));
 }
-int Odometer::borderWidth() const { return d->intOf(DispIds::BorderWidth); }
-void Odometer::setBorderWidth(int width) { d->setInt(DispIds::BorderWidth, "borderWidth", width); }
+int Odometer::borderWidth() const { return d->core->intProperty(DispIds::BorderWidth); }
+void Odometer::setBorderWidth(int width)
+{
+    d->set(DispIds::BorderWidth, "borderWidth", zol::Variant::fromInt32(width));
+}
 QColor Odometer::borderColor() const { return d->colorOf(DispIds::BorderColor); }
 void Odometer::setBorderColor(const QColor &color)
 {
     d->setColor(DispIds::BorderColor, "borderColor", color);
 }
-Odometer::LineStyle Odometer::inLineStyle() const { return LineStyle(d->intOf(DispIds::InLineStyle)); }
-void Odometer::setInLineStyle(LineStyle style) { d->setInt(DispIds::InLineStyle, "inLineStyle", style); }
-Odometer::LineStyle Odometer::outLineStyle() const { return LineStyle(d->intOf(DispIds::OutLineStyle)); }
-void Odometer::setOutLineStyle(LineStyle style) { d->setInt(DispIds::OutLineStyle, "outLineStyle", style); }
-int Odometer::inLineWidth() const { return d->intOf(DispIds::InLineWidth); }
-void Odometer::setInLineWidth(int width) { d->setInt(DispIds::InLineWidth, "inLineWidth", width); }
-int Odometer::outLineWidth() const { return d->intOf(DispIds::OutLineWidth); }
-void Odometer::setOutLineWidth(int width) { d->setInt(DispIds::OutLineWidth, "outLineWidth", width); }
+Odometer::LineStyle Odometer::inLineStyle() const
+{
+    return LineStyle(d->core->intProperty(DispIds::InLineStyle));
+}
+void Odometer::setInLineStyle(LineStyle style)
+{
+    d->set(DispIds::InLineStyle, "inLineStyle", zol::Variant::fromInt32(style));
+}
+Odometer::LineStyle Odometer::outLineStyle() const
+{
+    return LineStyle(d->core->intProperty(DispIds::OutLineStyle));
+}
+void Odometer::setOutLineStyle(LineStyle style)
+{
+    d->set(DispIds::OutLineStyle, "outLineStyle", zol::Variant::fromInt32(style));
+}
+int Odometer::inLineWidth() const { return d->core->intProperty(DispIds::InLineWidth); }
+void Odometer::setInLineWidth(int width)
+{
+    d->set(DispIds::InLineWidth, "inLineWidth", zol::Variant::fromInt32(width));
+}
+int Odometer::outLineWidth() const { return d->core->intProperty(DispIds::OutLineWidth); }
+void Odometer::setOutLineWidth(int width)
+{
+    d->set(DispIds::OutLineWidth, "outLineWidth", zol::Variant::fromInt32(width));
+}
 QColor Odometer::borderLight() const { return d->colorOf(DispIds::BorderLight); }
 void Odometer::setBorderLight(const QColor &color)
 {
@@ -587,69 +396,95 @@ void Odometer::setBorderShadow(const QColor &color)
 {
     d->setColor(DispIds::BorderShadow, "borderShadow", color);
 }
-int Odometer::digitNum() const { return d->intOf(DispIds::DigitNum); }
-void Odometer::setDigitNum(int count) { d->setInt(DispIds::DigitNum, "digitNum", count); }
+int Odometer::digitNum() const { return d->core->intProperty(DispIds::DigitNum); }
+void Odometer::setDigitNum(int count)
+{
+    d->set(DispIds::DigitNum, "digitNum", zol::Variant::fromInt32(count));
+}
 QColor Odometer::digitColor() const { return d->colorOf(DispIds::DigitColor); }
 void Odometer::setDigitColor(const QColor &color) { d->setColor(DispIds::DigitColor, "digitColor", color); }
-Odometer::WheelPreset Odometer::wheelLibrary() const { return WheelPreset(d->intOf(DispIds::WheelLibrary)); }
+Odometer::WheelPreset Odometer::wheelLibrary() const
+{
+    return WheelPreset(d->core->intProperty(DispIds::WheelLibrary));
+}
 void Odometer::setWheelLibrary(WheelPreset preset)
 {
-    d->setInt(DispIds::WheelLibrary, "wheelLibrary", preset);
+    d->set(DispIds::WheelLibrary, "wheelLibrary", zol::Variant::fromInt32(preset));
 }
 QColor Odometer::wheelColor() const { return d->colorOf(DispIds::WheelColor); }
-void Odometer::setWheelColor(const QColor &color)
-{
-    if (color.isValid() && d->wheelsArePreset()) {
-        d->warnPresetWheels("wheelColor");
-        return;
-    }
-    d->setColor(DispIds::WheelColor, "wheelColor", color);
-}
+void Odometer::setWheelColor(const QColor &color) { d->setColor(DispIds::WheelColor, "wheelColor", color); }
 QUrl Odometer::wheelSource() const { return d->sourceOf(DispIds::WheelPicture, d->wheelSource); }
 void Odometer::setWheelSource(const QUrl &source)
 {
     d->setSource(DispIds::WheelPicture, "wheelSource", d->wheelSource, source);
 }
-int Odometer::digitHeight() const { return d->intOf(DispIds::DigitHeight); }
-void Odometer::setDigitHeight(int height) { d->setInt(DispIds::DigitHeight, "digitHeight", height); }
-int Odometer::decimals() const { return d->intOf(DispIds::Decimals); }
-void Odometer::setDecimals(int decimals) { d->setInt(DispIds::Decimals, "decimals", decimals); }
-double Odometer::value() const { return d->get(DispIds::Value).toDouble().valueOr(0); }
-void Odometer::setValue(double value)
+int Odometer::digitHeight() const { return d->core->intProperty(DispIds::DigitHeight); }
+void Odometer::setDigitHeight(int height)
 {
-    d->change([&] { d->put(DispIds::Value, "value", zol::Variant::fromDouble(value)); });
+    d->set(DispIds::DigitHeight, "digitHeight", zol::Variant::fromInt32(height));
 }
-int Odometer::digitSeparation() const { return d->intOf(DispIds::DigitSeparation); }
+int Odometer::decimals() const { return d->core->intProperty(DispIds::Decimals); }
+void Odometer::setDecimals(int decimals)
+{
+    d->set(DispIds::Decimals, "decimals", zol::Variant::fromInt32(decimals));
+}
+double Odometer::value() const { return d->core->value(); }
+void Odometer::setValue(double value) { d->set(DispIds::Value, "value", zol::Variant::fromDouble(value)); }
+int Odometer::digitSeparation() const { return d->core->intProperty(DispIds::DigitSeparation); }
 void Odometer::setDigitSeparation(int separation)
 {
-    d->setInt(DispIds::DigitSeparation, "digitSeparation", separation);
+    d->set(DispIds::DigitSeparation, "digitSeparation", zol::Variant::fromInt32(separation));
 }
 QFont Odometer::font() const
 {
-    const zol::FontPtr font = d->get(DispIds::Font).toFont().valueOr(nullptr);
+    const zol::FontPtr font = d->core->font();
     return font ? font->toQFont() : QFont();
 }
 void Odometer::setFont(const QFont &font)
 {
-    d->change([&] {
-        d->put(DispIds::Font, "font", zol::Variant::fromFont(zol::Font::create(zol::fontDescriptionOf(font))),
-            zol::InvokeKind::PropertyPutRef);
-    });
+    d->set(DispIds::Font, "font", zol::Variant::fromFont(zol::Font::create(zol::fontDescriptionOf(font))));
 }
-int Odometer::digitWidth() const { return d->intOf(DispIds::DigitWidth); }
-void Odometer::setDigitWidth(int width) { d->setInt(DispIds::DigitWidth, "digitWidth", width); }
-Odometer::DigitShape Odometer::digitShape() const { return DigitShape(d->intOf(DispIds::DigitShape)); }
-void Odometer::setDigitShape(DigitShape shape) { d->setInt(DispIds::DigitShape, "digitShape", shape); }
-int Odometer::decayStep() const { return d->intOf(DispIds::DecayStep); }
-void Odometer::setDecayStep(int step) { d->setInt(DispIds::DecayStep, "decayStep", step); }
-int Odometer::wheelStep() const { return d->intOf(DispIds::WheelStep); }
-void Odometer::setWheelStep(int step) { d->setInt(DispIds::WheelStep, "wheelStep", step); }
-bool Odometer::decayEnabled() const { return d->boolOf(DispIds::DecayEnabled); }
-void Odometer::setDecayEnabled(bool enabled) { d->setBool(DispIds::DecayEnabled, "decayEnabled", enabled); }
-int Odometer::decayRate() const { return d->intOf(DispIds::DecayRate); }
-void Odometer::setDecayRate(int milliseconds) { d->setInt(DispIds::DecayRate, "decayRate", milliseconds); }
-Odometer::DigitStyle Odometer::digitStyle() const { return DigitStyle(d->intOf(DispIds::DigitStyle)); }
-void Odometer::setDigitStyle(DigitStyle style) { d->setInt(DispIds::DigitStyle, "digitStyle", style); }
+int Odometer::digitWidth() const { return d->core->intProperty(DispIds::DigitWidth); }
+void Odometer::setDigitWidth(int width)
+{
+    d->set(DispIds::DigitWidth, "digitWidth", zol::Variant::fromInt32(width));
+}
+Odometer::DigitShape Odometer::digitShape() const
+{
+    return DigitShape(d->core->intProperty(DispIds::DigitShape));
+}
+void Odometer::setDigitShape(DigitShape shape)
+{
+    d->set(DispIds::DigitShape, "digitShape", zol::Variant::fromInt32(shape));
+}
+int Odometer::decayStep() const { return d->core->intProperty(DispIds::DecayStep); }
+void Odometer::setDecayStep(int step)
+{
+    d->set(DispIds::DecayStep, "decayStep", zol::Variant::fromInt32(step));
+}
+int Odometer::wheelStep() const { return d->core->intProperty(DispIds::WheelStep); }
+void Odometer::setWheelStep(int step)
+{
+    d->set(DispIds::WheelStep, "wheelStep", zol::Variant::fromInt32(step));
+}
+bool Odometer::decayEnabled() const { return d->core->boolProperty(DispIds::DecayEnabled); }
+void Odometer::setDecayEnabled(bool enabled)
+{
+    d->set(DispIds::DecayEnabled, "decayEnabled", zol::Variant::fromBool(enabled));
+}
+int Odometer::decayRate() const { return d->core->intProperty(DispIds::DecayRate); }
+void Odometer::setDecayRate(int milliseconds)
+{
+    d->set(DispIds::DecayRate, "decayRate", zol::Variant::fromInt32(milliseconds));
+}
+Odometer::DigitStyle Odometer::digitStyle() const
+{
+    return DigitStyle(d->core->intProperty(DispIds::DigitStyle));
+}
+void Odometer::setDigitStyle(DigitStyle style)
+{
+    d->set(DispIds::DigitStyle, "digitStyle", zol::Variant::fromInt32(style));
+}
 QColor Odometer::backColor() const { return d->colorOf(DispIds::BackColor); }
 void Odometer::setBackColor(const QColor &color) { d->setColor(DispIds::BackColor, "backColor", color); }
 QUrl Odometer::backSource() const { return d->sourceOf(DispIds::BackPicture, d->backSource); }
@@ -657,8 +492,11 @@ void Odometer::setBackSource(const QUrl &source)
 {
     d->setSource(DispIds::BackPicture, "backSource", d->backSource, source);
 }
-bool Odometer::resetEnabled() const { return d->boolOf(DispIds::ResetEnabled); }
-void Odometer::setResetEnabled(bool enabled) { d->setBool(DispIds::ResetEnabled, "resetEnabled", enabled); }
+bool Odometer::resetEnabled() const { return d->core->boolProperty(DispIds::ResetEnabled); }
+void Odometer::setResetEnabled(bool enabled)
+{
+    d->set(DispIds::ResetEnabled, "resetEnabled", zol::Variant::fromBool(enabled));
+}
 QUrl Odometer::resetSource() const { return d->sourceOf(DispIds::ResetPicture, d->resetSource); }
 void Odometer::setResetSource(const QUrl &source)
 {
@@ -666,15 +504,9 @@ void Odometer::setResetSource(const QUrl &source)
 }
 QColor Odometer::resetColor() const { return d->colorOf(DispIds::ResetColor); }
 void Odometer::setResetColor(const QColor &color) { d->setColor(DispIds::ResetColor, "resetColor", color); }
-QString Odometer::displayedText() const { return d->control->displayedText(); }
-bool Odometer::rolling() const { return d->control->isRolling(); }
+QString Odometer::displayedText() const { return d->core->displayedText(); }
+bool Odometer::rolling() const { return d->core->isRolling(); }
 
-void Odometer::reset()
-{
-    d->change([&] { d->call(DispIds::Reset, "reset"); });
-}
+void Odometer::reset() { d->core->reset(); }
 
-void Odometer::refresh()
-{
-    d->change([&] { d->call(DispIds::Refresh, "refresh"); });
-}
+void Odometer::refresh() { d->core->refresh(); }

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class ZerEzivuHostedControl;
 class OdometerSite;
 
 namespace zol {

@@ -56,53 +56,35 @@ void OdometerAccessible::makeAccessible(Odometer *item)
         attached->setProperty("role", int(QAccessible::StaticText));
 }
 
-void OdometerAccessible::announceShownNumber(Odometer *item, const QString &text)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleValueChangeEvent valueEvent(item, text.toDouble());
-    QAccessible::updateAccessibility(&valueEvent);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
-    if (!accessible)
-        return;
-    if (accessible->text(QAccessible::Name) == text) {
-        QAccessibleEvent nameEvent(item, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameEvent);
-    } else if (accessible->text(QAccessible::Description) == text) {
-        QAccessibleEvent descriptionEvent(item, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&descriptionEvent);
-    }
-}
-
-Odometer *OdometerAccessible::item() const { return static_cast<Odometer *>(object()); }
+Odometer *OdometerAccessible::odometer() const { return static_cast<Odometer *>(object()); }
 
 QString OdometerAccessible::attachedText(const char *property) const
 {
-    const QObject *attached = accessibleAttached(item(), false);
+    const QObject *attached = accessibleAttached(odometer(), false);
     return attached ? attached->property(property).toString() : QString();
 }
 
-QWindow *OdometerAccessible::window() const { return item()->window(); }
+QWindow *OdometerAccessible::window() const { return odometer()->window(); }
 
 QRect OdometerAccessible::rect() const
 {
-    const QQuickWindow *window = item()->window();
+    const QQuickWindow *window = odometer()->window();
     if (!window)
         return {};
-    const QRectF scene = item()->mapRectToScene(item()->boundingRect());
+    const QRectF scene = odometer()->mapRectToScene(odometer()->boundingRect());
     return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
 }
 
 QAccessibleInterface *OdometerAccessible::parent() const
 {
     // The nearest ancestor in the tree, else the window.
-    for (QQuickItem *ancestor = item()->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        if (item()->window() && ancestor == item()->window()->contentItem())
+    for (QQuickItem *ancestor = odometer()->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (odometer()->window() && ancestor == odometer()->window()->contentItem())
             break;
         if (accessibleAttached(ancestor, false))
             return QAccessible::queryAccessibleInterface(ancestor);
     }
-    return item()->window() ? QAccessible::queryAccessibleInterface(item()->window()) : nullptr;
+    return odometer()->window() ? QAccessible::queryAccessibleInterface(odometer()->window()) : nullptr;
 }
 
 // One node: the wheels are not parts a reader visits one by one.
@@ -131,12 +113,12 @@ QString OdometerAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return OdometerReading::name(attachedText("name"), item()->displayedText());
+        return OdometerReading::name(attachedText("name"), odometer()->displayedText());
     case QAccessible::Description:
         return OdometerReading::description(
-            attachedText("description"), attachedText("name"), item()->displayedText());
+            attachedText("description"), attachedText("name"), odometer()->displayedText());
     case QAccessible::Value:
-        return item()->displayedText();
+        return odometer()->displayedText();
     default:
         return {};
     }
@@ -148,10 +130,10 @@ QAccessible::State OdometerAccessible::state() const
 {
     QAccessible::State state;
     state.readOnly = true;
-    state.invisible = !item()->isVisible();
-    state.disabled = !item()->isEnabled();
-    state.focusable = item()->activeFocusOnTab();
-    state.focused = item()->hasActiveFocus();
+    state.invisible = !odometer()->isVisible();
+    state.disabled = !odometer()->isEnabled();
+    state.focusable = odometer()->activeFocusOnTab();
+    state.focused = odometer()->hasActiveFocus();
     return state;
 }
 
@@ -161,20 +143,3 @@ void *OdometerAccessible::interface_cast(QAccessible::InterfaceType type)
         return static_cast<QAccessibleValueInterface *>(this);
     return QAccessibleObject::interface_cast(type);
 }
-
-QVariant OdometerAccessible::currentValue() const { return item()->displayedText().toDouble(); }
-
-void OdometerAccessible::setCurrentValue(const QVariant &value)
-{
-    // The odometer displays; assistive technology does not set it.
-    Q_UNUSED(value)
-}
-
-QVariant OdometerAccessible::maximumValue() const
-{
-    return OdometerReading::maximumValue(item()->digitNum(), item()->decimals());
-}
-
-QVariant OdometerAccessible::minimumValue() const { return 0.0; }
-
-QVariant OdometerAccessible::minimumStepSize() const { return OdometerReading::stepSize(item()->decimals()); }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
-#include <QAccessibleObject>
-#include <QAccessibleValueInterface>
+#include "odometer.h"
+#include "odometeraccessiblevalue.h"
 
-class Odometer;
+#include <QAccessibleObject>
 
 // What assistive technology learns of an Odometer item, by the widget's
 // rules: one node with the role of a label (StaticText), whose name is the
@@ -15,7 +15,7 @@ class Odometer;
 // Qt Quick's own interface for items offers no value, so the item has this
 // one; the item joins Qt Quick's accessibility tree as an item with an
 // Accessible attached object does.
-class OdometerAccessible : public QAccessibleObject, public QAccessibleValueInterface
+class OdometerAccessible : public QAccessibleObject, public OdometerAccessibleValue<Odometer>
 {
 public:
     explicit OdometerAccessible(Odometer *item);
@@ -24,8 +24,6 @@ public:
     static void installFactory();
     // Puts the item into Qt Quick's accessibility tree.
     static void makeAccessible(Odometer *item);
-    // Tells assistive technology that the item shows another number.
-    static void announceShownNumber(Odometer *item, const QString &text);
 
     QWindow *window() const override;
     QRect rect() const override;
@@ -39,14 +37,10 @@ public:
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
-    QVariant currentValue() const override;
-    void setCurrentValue(const QVariant &value) override;
-    QVariant maximumValue() const override;
-    QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override;
+protected:
+    Odometer *odometer() const override;
 
 private:
-    Odometer *item() const;
     // What the document's Accessible attached object says; empty without one.
     QString attachedText(const char *property) const;
 };

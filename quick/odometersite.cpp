@@ -199,10 +199,6 @@ zol::Timer *OdometerSite::createTimer(const QString &name)
 {
     auto *timer = new zol::Timer(name, this);
     timer->setManualTicks(m_manualTimers);
-    timer->setTickRunner([this](const std::function<void()> &handler) {
-        handler();
-        Q_EMIT ticked();
-    });
     m_timers.append(timer);
     return timer;
 }

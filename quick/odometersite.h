@@ -66,8 +66,6 @@ Q_SIGNALS:
     void changeReported(const QString &name);
     // Direct connections only: handlers may change the arguments.
     void eventRaised(zol::DispId eventId, zol::ArgumentList &arguments);
-    // A timer tick ran the control.
-    void ticked();
     void enabledChanged(bool enabled);
     void cursorChanged();
 

@@ -38,26 +38,6 @@ void ZerEzivuAccessible::installFactory()
 
 ZerEzivuWidget *ZerEzivuAccessible::odometer() const { return static_cast<ZerEzivuWidget *>(widget()); }
 
-void ZerEzivuAccessible::announceShownNumber(ZerEzivuWidget *widget, const QString &text)
-{
-    // Without assistive technology listening there is no one to tell.
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleValueChangeEvent valueEvent(widget, text.toDouble());
-    QAccessible::updateAccessibility(&valueEvent);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    if (!accessible)
-        return;
-    // Only what changed, so that a reader does not repeat a given name.
-    if (accessible->text(QAccessible::Name) == text) {
-        QAccessibleEvent nameEvent(widget, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameEvent);
-    } else if (accessible->text(QAccessible::Description) == text) {
-        QAccessibleEvent descriptionEvent(widget, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&descriptionEvent);
-    }
-}
-
 QString ZerEzivuAccessible::givenName() const { return QAccessibleWidget::text(QAccessible::Name); }
 
 QString ZerEzivuAccessible::text(QAccessible::Text t) const
@@ -104,24 +84,4 @@ QAccessibleInterface *ZerEzivuAccessible::childAt(int x, int y) const
     Q_UNUSED(x)
     Q_UNUSED(y)
     return nullptr;
-}
-
-QVariant ZerEzivuAccessible::currentValue() const { return odometer()->displayedText().toDouble(); }
-
-void ZerEzivuAccessible::setCurrentValue(const QVariant &value)
-{
-    // The odometer displays; assistive technology does not set it.
-    Q_UNUSED(value)
-}
-
-QVariant ZerEzivuAccessible::maximumValue() const
-{
-    return OdometerReading::maximumValue(odometer()->digitNum(), odometer()->decimals());
-}
-
-QVariant ZerEzivuAccessible::minimumValue() const { return 0.0; }
-
-QVariant ZerEzivuAccessible::minimumStepSize() const
-{
-    return OdometerReading::stepSize(odometer()->decimals());
 }

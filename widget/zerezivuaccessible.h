@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
+#include "odometeraccessiblevalue.h"
+#include "zerezivuwidget.h"
 
-class ZerEzivuWidget;
+#include <QAccessibleWidget>
 
 // What assistive technology learns of an odometer. It is one node: the
 // widget, with no children (the site it draws on is an implementation
@@ -15,17 +15,13 @@ class ZerEzivuWidget;
 // show. That number always reaches the reader: as the name, or else as the
 // description (unless the program gave one) and always as the read-only
 // value.
-class ZerEzivuAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class ZerEzivuAccessible : public QAccessibleWidget, public OdometerAccessibleValue<ZerEzivuWidget>
 {
 public:
     explicit ZerEzivuAccessible(ZerEzivuWidget *widget);
 
     // Makes QAccessible use this interface for every ZerEzivuWidget.
     static void installFactory();
-    // Tells assistive technology that the odometer shows text now: its value
-    // changed, and so did whichever of name and description carries it.
-    static void announceShownNumber(ZerEzivuWidget *widget, const QString &text);
-
     QString text(QAccessible::Text t) const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
@@ -34,14 +30,10 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
 
-    QVariant currentValue() const override;
-    void setCurrentValue(const QVariant &value) override;
-    QVariant maximumValue() const override;
-    QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override;
+protected:
+    ZerEzivuWidget *odometer() const override;
 
 private:
-    ZerEzivuWidget *odometer() const;
     // The name the program or a buddy label gives; empty when nothing does.
     QString givenName() const;
 };

@@ -2,6 +2,7 @@
 #include "zerezivuwidgetcontrol.h"
 
 #include "controldialogs.h"
+#include "odometercore.h"
 #include "propertypage.h"
 #include "zerezivuids.h"
 #include "zerezivuwidget.h"
@@ -9,15 +10,15 @@
 
 zol::ControlObject *ZerEzivuWidgetControl::control(ZerEzivuWidget *widget)
 {
-    return widget ? widget->d->control.get() : nullptr;
+    return widget ? widget->d->core->object() : nullptr;
 }
 
 QUuid ZerEzivuWidgetControl::classId() { return zerezivu::ControlClassId; }
 
 std::unique_ptr<zol::PropertyPage> ZerEzivuWidgetControl::createPage(const QString &name)
 {
-    const zol::Result<const zerezivu::ControlDialogs *> dialogs = zerezivu::controlDialogs();
+    const zerezivu::ControlDialogs *dialogs = OdometerCore::dialogs();
     if (!dialogs)
         return nullptr;
-    return std::unique_ptr<zol::PropertyPage>(dialogs.value()->createPage(name, nullptr));
+    return std::unique_ptr<zol::PropertyPage>(dialogs->createPage(name, nullptr));
 }

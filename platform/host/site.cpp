@@ -37,6 +37,7 @@ Site::Site(QWidget *parent)
     , m_screenFlush([this](const QRect &changed) { update(changed); })
     , m_font(Font::create())
     , m_ambientFont(Font::create())
+    , m_input([this] { return liveControl(); })
     , m_handle(nextWindowHandle())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -344,74 +345,23 @@ void Site::focusOutEvent(QFocusEvent *event)
         update();
 }
 
-void Site::forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons, MouseNotification notification)
-{
-    ControlObject *control = liveControl();
-    if (!control)
-        return;
-    // The control gets its own copies: a handler may change them.
-    qint16 button = mouseButtons(buttons);
-    qint16 shift = shiftState(event->modifiers());
-    float x = float(event->position().x());
-    float y = float(event->position().y());
-    (control->*notification)(button, shift, x, y);
-}
-
-void Site::mousePressEvent(QMouseEvent *event)
-{
-    m_pressInside = true;
-    forwardMouse(event, event->button(), &ControlObject::mouseDown);
-}
+void Site::mousePressEvent(QMouseEvent *event) { m_input.mousePress(*event); }
 
 void Site::mouseReleaseEvent(QMouseEvent *event)
 {
-    forwardMouse(event, event->button(), &ControlObject::mouseUp);
-    const bool clicked = m_pressInside && rect().contains(event->position().toPoint());
-    m_pressInside = false;
-    // A MouseUp handler that ended the control ends the input here.
-    if (ControlObject *control = liveControl(); control && clicked)
-        control->click();
+    m_input.mouseRelease(*event, rect().contains(event->position().toPoint()));
 }
 
 void Site::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    if (ControlObject *control = liveControl())
-        control->doubleClick();
+    m_input.mouseDoubleClick();
 }
 
-void Site::mouseMoveEvent(QMouseEvent *event)
-{
-    forwardMouse(event, event->buttons(), &ControlObject::mouseMove);
-}
+void Site::mouseMoveEvent(QMouseEvent *event) { m_input.mouseMove(*event); }
 
-void Site::keyPressEvent(QKeyEvent *event)
-{
-    if (!liveControl())
-        return;
-    qint16 keyCode = virtualKeyCode(*event);
-    qint16 shift = shiftState(event->modifiers());
-    liveControl()->keyDown(keyCode, shift);
-    for (const QChar character : event->text()) {
-        if (!raisesKeyPress(character))
-            continue;
-        // A handler that ended the control ends the input here.
-        ControlObject *control = liveControl();
-        if (!control)
-            break;
-        qint16 keyAscii = keyAsciiCode(character);
-        control->keyPress(keyAscii);
-    }
-}
+void Site::keyPressEvent(QKeyEvent *event) { m_input.keyPress(*event); }
 
-void Site::keyReleaseEvent(QKeyEvent *event)
-{
-    ControlObject *control = liveControl();
-    if (!control || event->isAutoRepeat())
-        return;
-    qint16 keyCode = virtualKeyCode(*event);
-    qint16 shift = shiftState(event->modifiers());
-    control->keyUp(keyCode, shift);
-}
+void Site::keyReleaseEvent(QKeyEvent *event) { m_input.keyRelease(*event); }
 
 } // namespace zol

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include "controlinput.h"
 #include "controlobject.h"
 #include "controlsite.h"
 #include "drawingsurface.h"
@@ -130,11 +131,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    using MouseNotification = void (ControlObject::*)(qint16 &, qint16 &, float &, float &);
-
     // The control while it may still hear of input; nullptr once its end is asked for.
     ControlObject *liveControl() const { return m_ending ? nullptr : m_control; }
-    void forwardMouse(QMouseEvent *event, Qt::MouseButtons buttons, MouseNotification notification);
     void leaveCall();
     void applySize(QSize size);
     void updateCursor();
@@ -152,13 +150,13 @@ private:
     QList<Timer *> m_timers;
     std::function<void()> m_finishEnd;
     std::function<void()> m_redrawHandler;
+    ControlInput m_input;
     QSize m_size;
     qint32 m_handle;
     int m_callDepth = 0;
     qint16 m_mousePointer = 0;
     bool m_enabled = true;
     bool m_manualTimers = false;
-    bool m_pressInside = false;
     bool m_ending = false;
     bool m_stateShown = false;
 };

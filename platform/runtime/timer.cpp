@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "timer.h"
 
+#include <QPointer>
+
 namespace zol {
 
 Timer::Timer(const QString &name, QObject *parent)
@@ -57,10 +59,14 @@ void Timer::tick()
     Q_EMIT ticked();
     if (!m_handler)
         return;
+    // The handler may end the control and, with it, the timer.
+    const QPointer<Timer> alive(this);
     if (m_runner)
         m_runner(m_handler);
     else
         m_handler();
+    if (alive)
+        Q_EMIT tickHandled();
 }
 
 } // namespace zol

@@ -47,7 +47,9 @@ public:
     void setTickRunner(TickRunner runner) { m_runner = std::move(runner); }
 
 Q_SIGNALS:
+    // Before a tick reaches the handler, and after it ran.
     void ticked();
+    void tickHandled();
 
 private:
     void updateRunning();
