@@ -172,16 +172,10 @@ void Odometer::Private::showChanges()
 void Odometer::Private::updateCursor()
 {
 #if QT_CONFIG(cursor)
-    const qint16 code = site->mousePointer();
-    if (code == zol::MousePointerCode::Custom && zol::hasPicture(site->mouseIcon())) {
-        q->setCursor(QCursor(QPixmap::fromImage(site->mouseIcon()->image())));
-        return;
-    }
-    if (const auto shape = zol::cursorShape(code); shape && code != zol::MousePointerCode::Default) {
-        q->setCursor(*shape);
-        return;
-    }
-    q->unsetCursor();
+    if (const std::optional<QCursor> cursor = site->cursor())
+        q->setCursor(*cursor);
+    else
+        q->unsetCursor();
 #endif
 }
 

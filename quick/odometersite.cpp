@@ -39,14 +39,14 @@ double logicalDpi(bool horizontal)
 
 OdometerSite::OdometerSite(QQuickItem *item)
     : QObject(item)
-    , m_font(zol::Font::create(zol::fontDescriptionOf(QGuiApplication::font())))
-    , m_handle(nextItemHandle())
+    , m_state(zol::fontDescriptionOf(QGuiApplication::font()), nextItemHandle())
 {
     setObjectName(QStringLiteral("site"));
     m_surface.setTwipsPerPixel(zol::twipsPerPixel(logicalDpi(true)), zol::twipsPerPixel(logicalDpi(false)));
     m_surface.setShowHandler([this] { Q_EMIT shown(); });
-    m_surface.setFont(m_font->toQFont());
-    connect(m_font.get(), &zol::Font::changed, this, [this] { m_surface.setFont(m_font->toQFont()); });
+    m_surface.setFont(m_state.font()->toQFont());
+    connect(m_state.font().get(), &zol::Font::changed, this,
+        [this] { m_surface.setFont(m_state.font()->toQFont()); });
     m_surface.setClientSize(QSize(0, 0));
 }
 
@@ -73,12 +73,7 @@ bool OdometerSite::setDevicePixelRatio(qreal ratio)
     return true;
 }
 
-void OdometerSite::setManualTimers(bool manual)
-{
-    m_manualTimers = manual;
-    for (zol::Timer *timer : std::as_const(m_timers))
-        timer->setManualTicks(manual);
-}
+void OdometerSite::setManualTimers(bool manual) { m_state.setManualTimers(manual); }
 
 QRect OdometerSite::takeChangedArea()
 {
@@ -129,35 +124,26 @@ QRect OdometerSite::takeChangedArea()
         .toAlignedRect();
 }
 
-zol::Status OdometerSite::setControlFont(const zol::FontPtr &font)
-{
-    if (!font)
-        return zol::DispError::typeMismatch();
-    m_font->setDescription(font->description());
-    return {};
-}
+zol::Status OdometerSite::setControlFont(const zol::FontPtr &font) { return m_state.setFont(font); }
 
 zol::Status OdometerSite::setControlEnabled(bool enabled)
 {
-    if (m_enabled == enabled)
-        return {};
-    m_enabled = enabled;
-    Q_EMIT enabledChanged(enabled);
+    if (m_state.setEnabled(enabled))
+        Q_EMIT enabledChanged(enabled);
     return {};
 }
 
 zol::Status OdometerSite::setMousePointer(qint16 code)
 {
-    if (!zol::isKnownMousePointer(code))
-        return zol::DispError::invalidPropertyValue();
-    m_mousePointer = code;
+    if (zol::Status status = m_state.setMousePointer(code); !status)
+        return status;
     Q_EMIT cursorChanged();
     return {};
 }
 
 zol::Status OdometerSite::setMouseIcon(const zol::PicturePtr &icon)
 {
-    m_mouseIcon = icon;
+    m_state.setMouseIcon(icon);
     Q_EMIT cursorChanged();
     return {};
 }
@@ -195,10 +181,4 @@ bool OdometerSite::raiseEvent(zol::DispId eventId, zol::ArgumentList &arguments)
     return true;
 }
 
-zol::Timer *OdometerSite::createTimer(const QString &name)
-{
-    auto *timer = new zol::Timer(name, this);
-    timer->setManualTicks(m_manualTimers);
-    m_timers.append(timer);
-    return timer;
-}
+zol::Timer *OdometerSite::createTimer(const QString &name) { return m_state.createTimer(name, this); }

@@ -3,6 +3,7 @@
 
 #include "controlsite.h"
 #include "drawingsurface.h"
+#include "sitestate.h"
 
 #include <QImage>
 #include <QList>
@@ -37,20 +38,23 @@ public:
     // since, and gives the bounding rectangle of the pixels that differ;
     // empty when nothing changed.
     QRect takeChangedArea();
+    // The cursor the control's pointer and icon give; nothing for the item's
+    // surroundings' cursor.
+    std::optional<QCursor> cursor() const { return m_state.cursor(); }
 
     // zol::ControlSite
     zol::DrawingSurface &surface() override { return m_surface; }
     zol::OleColor backColor() const override { return m_surface.backColor(); }
     void setBackColor(zol::OleColor color) override { m_surface.setBackColor(color); }
-    zol::FontPtr controlFont() const override { return m_font; }
+    zol::FontPtr controlFont() const override { return m_state.font(); }
     zol::Status setControlFont(const zol::FontPtr &font) override;
-    bool controlEnabled() const override { return m_enabled; }
+    bool controlEnabled() const override { return m_state.isEnabled(); }
     zol::Status setControlEnabled(bool enabled) override;
-    qint16 mousePointer() const override { return m_mousePointer; }
+    qint16 mousePointer() const override { return m_state.mousePointer(); }
     zol::Status setMousePointer(qint16 code) override;
-    zol::PicturePtr mouseIcon() const override { return m_mouseIcon; }
+    zol::PicturePtr mouseIcon() const override { return m_state.mouseIcon(); }
     zol::Status setMouseIcon(const zol::PicturePtr &icon) override;
-    qint32 windowHandle() const override { return m_handle; }
+    qint32 windowHandle() const override { return m_state.windowHandle(); }
     void setWidthTwips(qint32 twips) override;
     void setHeightTwips(qint32 twips) override;
     zol::FontPtr ambientFont() const override;
@@ -71,13 +75,7 @@ Q_SIGNALS:
 
 private:
     zol::DrawingSurface m_surface;
-    zol::FontPtr m_font;
-    zol::PicturePtr m_mouseIcon;
-    QList<zol::Timer *> m_timers;
+    zol::SiteState m_state;
     QImage m_shownImage;
     QSize m_requested;
-    qint32 m_handle;
-    qint16 m_mousePointer = 0;
-    bool m_enabled = true;
-    bool m_manualTimers = false;
 };

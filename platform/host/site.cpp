@@ -34,11 +34,10 @@ qint32 nextWindowHandle()
 
 Site::Site(QWidget *parent)
     : QWidget(parent)
+    , m_state(FontDescription {}, nextWindowHandle())
     , m_screenFlush([this](const QRect &changed) { update(changed); })
-    , m_font(Font::create())
     , m_ambientFont(Font::create())
     , m_input([this] { return liveControl(); })
-    , m_handle(nextWindowHandle())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -46,8 +45,8 @@ Site::Site(QWidget *parent)
     m_surface.setTwipsPerPixel(twipsPerPixelX(), twipsPerPixelY());
     m_surface.setDevicePixelRatio(devicePixelRatioF());
     m_surface.setShowHandler([this] { m_screenFlush.changed(m_surface.takeChangedRect()); });
-    m_surface.setFont(m_font->toQFont());
-    connect(m_font.get(), &Font::changed, this, &Site::fontChanged);
+    m_surface.setFont(m_state.font()->toQFont());
+    connect(m_state.font().get(), &Font::changed, this, &Site::fontChanged);
     // A site starts at the size Qt gives a new widget; the control sets its own.
     applySize(QSize(0, 0));
 }
@@ -89,12 +88,7 @@ void Site::setAmbientFont(const FontPtr &font)
         m_ambientFont = font;
 }
 
-void Site::setManualTimers(bool manual)
-{
-    m_manualTimers = manual;
-    for (Timer *timer : std::as_const(m_timers))
-        timer->setManualTicks(manual);
-}
+void Site::setManualTimers(bool manual) { m_state.setManualTimers(manual); }
 
 double Site::twipsPerPixelX() const { return twipsPerPixel(logicalDpiX()); }
 
@@ -185,54 +179,38 @@ void Site::updateDevicePixelRatio()
 
 void Site::setBackColor(OleColor color) { m_surface.setBackColor(color); }
 
-Status Site::setControlFont(const FontPtr &font)
-{
-    if (!font)
-        return DispError::typeMismatch();
-    m_font->setDescription(font->description());
-    return {};
-}
+Status Site::setControlFont(const FontPtr &font) { return m_state.setFont(font); }
 
-void Site::fontChanged() { m_surface.setFont(m_font->toQFont()); }
+void Site::fontChanged() { m_surface.setFont(m_state.font()->toQFont()); }
 
 Status Site::setControlEnabled(bool enabled)
 {
-    m_enabled = enabled;
+    m_state.setEnabled(enabled);
     QWidget::setEnabled(enabled);
     return {};
 }
 
 Status Site::setMousePointer(qint16 code)
 {
-    if (!isKnownMousePointer(code))
-        return DispError::invalidPropertyValue();
-    m_mousePointer = code;
+    if (Status status = m_state.setMousePointer(code); !status)
+        return status;
     updateCursor();
     return {};
 }
 
 Status Site::setMouseIcon(const PicturePtr &icon)
 {
-    m_mouseIcon = icon;
+    m_state.setMouseIcon(icon);
     updateCursor();
     return {};
 }
 
 void Site::updateCursor()
 {
-    if (m_mousePointer == MousePointerCode::Custom) {
-        if (hasPicture(m_mouseIcon))
-            setCursor(QCursor(QPixmap::fromImage(m_mouseIcon->image())));
-        else
-            unsetCursor();
-        return;
-    }
-    if (m_mousePointer == MousePointerCode::Default) {
+    if (const std::optional<QCursor> cursor = m_state.cursor())
+        setCursor(*cursor);
+    else
         unsetCursor();
-        return;
-    }
-    if (const auto shape = cursorShape(m_mousePointer))
-        setCursor(*shape);
 }
 
 bool Site::propertyChanged(const QString &name)
@@ -256,15 +234,13 @@ bool Site::raiseEvent(DispId eventId, ArgumentList &arguments)
 
 Timer *Site::createTimer(const QString &name)
 {
-    auto *timer = new Timer(name, this);
-    timer->setManualTicks(m_manualTimers);
+    Timer *timer = m_state.createTimer(name, this);
     timer->setTickRunner([this](const std::function<void()> &handler) {
         if (m_ending)
             return;
         const CallScope scope(*this);
         handler();
     });
-    m_timers.append(timer);
     return timer;
 }
 

@@ -6,6 +6,7 @@
 #include "controlsite.h"
 #include "drawingsurface.h"
 #include "screenflush.h"
+#include "sitestate.h"
 #include "zolhost_export.h"
 
 #include <QList>
@@ -71,7 +72,7 @@ public:
     void setStateShown(bool shown);
     bool isStateShown() const { return m_stateShown; }
     void setManualTimers(bool manual);
-    QList<Timer *> timers() const { return m_timers; }
+    QList<Timer *> timers() const { return m_state.timers(); }
 
     // Sets the size in pixels as a container or designer would; the control
     // hears of it when it differs from the current size.
@@ -87,15 +88,15 @@ public:
     ScreenFlush &screenFlush() { return m_screenFlush; }
     OleColor backColor() const override { return m_surface.backColor(); }
     void setBackColor(OleColor color) override;
-    FontPtr controlFont() const override { return m_font; }
+    FontPtr controlFont() const override { return m_state.font(); }
     Status setControlFont(const FontPtr &font) override;
-    bool controlEnabled() const override { return m_enabled; }
+    bool controlEnabled() const override { return m_state.isEnabled(); }
     Status setControlEnabled(bool enabled) override;
-    qint16 mousePointer() const override { return m_mousePointer; }
+    qint16 mousePointer() const override { return m_state.mousePointer(); }
     Status setMousePointer(qint16 code) override;
-    PicturePtr mouseIcon() const override { return m_mouseIcon; }
+    PicturePtr mouseIcon() const override { return m_state.mouseIcon(); }
     Status setMouseIcon(const PicturePtr &icon) override;
-    qint32 windowHandle() const override { return m_handle; }
+    qint32 windowHandle() const override { return m_state.windowHandle(); }
     void setWidthTwips(qint32 twips) override;
     void setHeightTwips(qint32 twips) override;
     FontPtr ambientFont() const override { return m_ambientFont; }
@@ -141,22 +142,16 @@ private:
     void paintState(QPainter &painter);
 
     DrawingSurface m_surface;
+    SiteState m_state;
     // Each show of the surface reaches the screen at most once a frame.
     ScreenFlush m_screenFlush;
     ControlObject *m_control = nullptr;
-    FontPtr m_font;
     FontPtr m_ambientFont;
-    PicturePtr m_mouseIcon;
-    QList<Timer *> m_timers;
     std::function<void()> m_finishEnd;
     std::function<void()> m_redrawHandler;
     ControlInput m_input;
     QSize m_size;
-    qint32 m_handle;
     int m_callDepth = 0;
-    qint16 m_mousePointer = 0;
-    bool m_enabled = true;
-    bool m_manualTimers = false;
     bool m_ending = false;
     bool m_stateShown = false;
 };
