@@ -10,7 +10,7 @@
 #include "hostcontainer.h"
 #include "hostedcontrol.h"
 #include "peakmemory.h"
-#include "site.h"
+#include "widgetsite.h"
 #include "zerezivuids.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "numberformat.h"
 #include "peakmemory.h"
 #include "propertystore.h"
-#include "site.h"
+#include "widgetsite.h"
 #include "zerezivu.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ void BM_RestoreDecimals(benchmark::State &state)
     store.set(QStringLiteral("Value"), zol::Variant::fromDouble(123.456));
     resetPeakRss();
     for (auto _ : state) {
-        zol::Site site;
+        zol::WidgetSite site;
         zerezivu::ZerEzivu control;
         site.setControl(&control);
         control.setSite(&site);

@@ -5,8 +5,8 @@
 // fraction of a full repaint.
 
 #include "drawingsurface.h"
-#include "site.h"
 #include "timer.h"
+#include "widgetsite.h"
 #include "zerezivu.h"
 
 #include <QApplication>
@@ -41,7 +41,7 @@ struct Odometer
         control.setValue(to);
     }
 
-    zol::Site site;
+    zol::WidgetSite site;
     zerezivu::ZerEzivu control;
 };
 

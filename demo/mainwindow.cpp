@@ -12,10 +12,10 @@
 #include "orderwindow.h"
 #include "pricelistwindow.h"
 #include "products.h"
-#include "site.h"
 #include "spinner.h"
 #include "timer.h"
 #include "twips.h"
+#include "widgetsite.h"
 #include "windowplacement.h"
 #include "zerezivuids.h"
 

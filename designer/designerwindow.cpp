@@ -8,7 +8,7 @@
 #include "hostedcontrol.h"
 #include "propertydialog.h"
 #include "selectionoverlay.h"
-#include "site.h"
+#include "widgetsite.h"
 #include "zerezivuids.h"
 
 #include <QAction>
@@ -248,7 +248,7 @@ void DesignerWindow::updateSelectionFrames()
 
 bool DesignerWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *site = qobject_cast<zol::Site *>(watched);
+    auto *site = qobject_cast<zol::WidgetSite *>(watched);
     if (!site)
         return QMainWindow::eventFilter(watched, event);
     zol::HostedControl *control = controlNamed(site->objectName());

@@ -2,7 +2,7 @@
 #include "controlfixture.h"
 
 #include "drawingsurface.h"
-#include "site.h"
+#include "widgetsite.h"
 #include "zerezivuids.h"
 
 namespace zol::test {

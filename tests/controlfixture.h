@@ -27,7 +27,7 @@ public:
     HostContainer &container() { return *m_container; }
     HostedControl &hosted() { return *m_control; }
     Dispatch &dispatch() { return *m_control->dispatch(); }
-    Site &site() { return *m_control->site(); }
+    WidgetSite &site() { return *m_control->site(); }
     const QImage &image();
 
     Variant get(const QString &name);

@@ -13,8 +13,8 @@
 #include "hostedcontrol.h"
 #include "pagefactory.h"
 #include "propertypage.h"
-#include "site.h"
 #include "testsupport.h"
+#include "widgetsite.h"
 #include "zerezivuids.h"
 
 #include <QDir>
@@ -437,7 +437,7 @@ void TestComponentServer::endControlReleasesControlBeforeSite()
     container.firstPlacement(second.value());
     QCOMPARE(canUnloadNow(), HResult::False);
 
-    QPointer<Site> site = first.value()->site();
+    QPointer<WidgetSite> site = first.value()->site();
     QVERIFY(site);
     long canUnloadWhenSiteDeleted = -1;
     connect(site.data(), &QObject::destroyed, this, [&] { canUnloadWhenSiteDeleted = canUnloadNow(); });
@@ -449,7 +449,7 @@ void TestComponentServer::endControlReleasesControlBeforeSite()
     // The other control still lives, so the library is still in use.
     QCOMPARE(canUnloadWhenSiteDeleted, HResult::False);
 
-    QPointer<Site> secondSite = second.value()->site();
+    QPointer<WidgetSite> secondSite = second.value()->site();
     connect(secondSite.data(), &QObject::destroyed, this, [&] { canUnloadWhenSiteDeleted = canUnloadNow(); });
     container.endControl(second.value());
     QVERIFY(secondSite.isNull());

@@ -9,9 +9,9 @@
 #include "font.h"
 #include "picture.h"
 #include "propertystore.h"
-#include "site.h"
 #include "skippederror.h"
 #include "timer.h"
+#include "widgetsite.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

@@ -5,8 +5,8 @@
 #include "propertypage.h"
 #include "propertystore.h"
 #include "scripteddialogservice.h"
-#include "site.h"
 #include "testsupport.h"
+#include "widgetsite.h"
 #include "zerezivuids.h"
 
 #include <QComboBox>

@@ -4,13 +4,13 @@
 // a widget's control and the snapshot that finds what the dialog changed.
 
 #include "controlobject.h"
+#include "designeraccess.h"
 #include "propertydialog.h"
 #include "propertypage.h"
 #include "propertysnapshot.h"
 #include "scripteddialogservice.h"
 #include "testsupport.h"
 #include "zerezivuwidget.h"
-#include "zerezivuwidgetcontrol.h"
 #include "zerezivuwidgettesthook.h"
 
 #include <QPluginLoader>
@@ -102,7 +102,7 @@ void TestDesignerPlugin::propertyDialogRunsOnTheWidgetsControl()
 
     ZerEzivuWidget widget;
     widget.setObjectName(QStringLiteral("odometer"));
-    ControlObject *control = ZerEzivuWidgetControl::control(&widget);
+    ControlObject *control = DesignerAccess::control(&widget);
     QVERIFY(control);
     const QStringList names = control->propertyPages();
 
@@ -118,7 +118,7 @@ void TestDesignerPlugin::propertyDialogRunsOnTheWidgetsControl()
         return int(QDialog::Rejected);
     }));
     const int result
-        = PropertyDialog::run({ control }, ZerEzivuWidgetControl::classId(), widget.objectName(), nullptr);
+        = PropertyDialog::run({ control }, DesignerAccess::classId(), widget.objectName(), nullptr);
 
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(dialogs.modalForms(), QStringList { QStringLiteral("PropertyDialog") });

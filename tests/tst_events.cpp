@@ -7,8 +7,8 @@
 #include "pagefactory.h"
 #include "propertypage.h"
 #include "scripteddialogservice.h"
-#include "site.h"
 #include "timer.h"
+#include "widgetsite.h"
 #include "zerezivuids.h"
 
 #include <QDialog>
@@ -152,7 +152,7 @@ void checkHandlerEndsControl(
     PUT(fixture, QStringLiteral("ResetEnabled"), Variant::fromBool(true));
     PUT(fixture, QStringLiteral("Value"), Variant::fromDouble(42));
     HostContainer &container = fixture.container();
-    const QPointer<Site> site(&fixture.site());
+    const QPointer<WidgetSite> site(&fixture.site());
     QStringList pending;
     QObject::connect(
         &container, &HostContainer::eventRaised, &container,
@@ -542,7 +542,7 @@ void TestEvents::resetHandlerEndsControlThroughDispatch()
     ControlFixture fixture;
     REQUIRE_FIXTURE(fixture);
     HostContainer &container = fixture.container();
-    const QPointer<Site> site(&fixture.site());
+    const QPointer<WidgetSite> site(&fixture.site());
     Dispatch &dispatch = fixture.dispatch();
     bool siteAliveInHandler = false;
     QObject::connect(
@@ -586,7 +586,7 @@ void TestEvents::resetHandlerEndsControlInAWindow()
         Qt::DirectConnection);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QPointer<Site> site(created.value()->site());
+    const QPointer<WidgetSite> site(created.value()->site());
     QTest::mousePress(site, Qt::LeftButton, {}, inResetSquare.toPoint());
     QVERIFY(site.isNull());
     QTest::mouseRelease(&window, Qt::LeftButton, {}, inResetSquare.toPoint());
@@ -623,7 +623,7 @@ void TestEvents::changeNoticeEndsControl()
     ControlFixture fixture;
     REQUIRE_FIXTURE(fixture);
     HostContainer &container = fixture.container();
-    const QPointer<Site> site(&fixture.site());
+    const QPointer<WidgetSite> site(&fixture.site());
     Dispatch &dispatch = fixture.dispatch();
     QObject::connect(&container, &HostContainer::changeReported, &container,
         [&](HostedControl *reporter, const QString &) { container.endControl(reporter); });
@@ -640,7 +640,7 @@ void TestEvents::endOutsideCallbacksIsImmediate()
 {
     ControlFixture fixture;
     REQUIRE_FIXTURE(fixture);
-    const QPointer<Site> site(&fixture.site());
+    const QPointer<WidgetSite> site(&fixture.site());
     QStringList order;
     QObject::connect(
         site, &QObject::destroyed, site, [&order] { order.append(QStringLiteral("site deleted")); });

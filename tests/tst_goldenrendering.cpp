@@ -17,8 +17,8 @@
 #include "font.h"
 #include "picture.h"
 #include "propertystore.h"
-#include "site.h"
 #include "timer.h"
+#include "widgetsite.h"
 #include "zerezivu.h"
 
 #include <QFontDatabase>
@@ -106,7 +106,7 @@ struct Odometer
         return control.rollState().rolling;
     }
 
-    zol::Site site;
+    zol::WidgetSite site;
     ZerEzivu control;
     bool fontRefused = false;
 };

@@ -2,9 +2,9 @@
 #include "drawingsurface.h"
 #include "odometerpainter.h"
 #include "picture.h"
-#include "site.h"
 #include "surfaceregion.h"
 #include "systemcolor.h"
+#include "widgetsite.h"
 #include "zerezivu.h"
 
 #include <QtTest>
@@ -94,7 +94,7 @@ struct Odometer
     const QImage &image() const { return site.surface().image(); }
 
     // The surface is only reached through a non-const accessor.
-    mutable zol::Site site;
+    mutable zol::WidgetSite site;
     ZerEzivu control;
 };
 

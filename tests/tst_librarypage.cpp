@@ -7,7 +7,7 @@
 #include "recordtext.h"
 #include "scripteddialogservice.h"
 #include "shownlibraryfile.h"
-#include "site.h"
+#include "widgetsite.h"
 #include "zerezivuids.h"
 
 #include <QFile>

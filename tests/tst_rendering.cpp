@@ -2,8 +2,8 @@
 #include "controlfixture.h"
 #include "drawingsurface.h"
 #include "propertystore.h"
-#include "site.h"
 #include "systemcolor.h"
+#include "widgetsite.h"
 
 #include <QtTest>
 

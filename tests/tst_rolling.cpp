@@ -2,8 +2,8 @@
 #include "drawingsurface.h"
 #include "propertystore.h"
 #include "rollstate.h"
-#include "site.h"
 #include "timer.h"
+#include "widgetsite.h"
 #include "zerezivu.h"
 
 #include <QtTest>
@@ -37,7 +37,7 @@ struct Odometer
     // A static control with the same settings showing `value`.
     QImage staticImage(double value)
     {
-        zol::Site otherSite;
+        zol::WidgetSite otherSite;
         ZerEzivu other;
         otherSite.setControl(&other);
         other.setSite(&otherSite);
@@ -53,7 +53,7 @@ struct Odometer
         return result;
     }
 
-    zol::Site site;
+    zol::WidgetSite site;
     ZerEzivu control;
     int shows = 0;
 };
@@ -494,7 +494,7 @@ void TestRolling::valuesDroppedWhileRolling()
 {
     Odometer o;
     setUpFine(o, 7);
-    QSignalSpy changes(&o.site, &zol::Site::changeReported);
+    QSignalSpy changes(&o.site, &zol::WidgetSite::changeReported);
     o.control.setValue(9);
     o.control.setValue(50);
     QCOMPARE(o.control.value(), 9.0);
@@ -737,7 +737,7 @@ void TestRolling::valuesWithoutDigitsAreRefused()
     Odometer o;
     o.control.setValue(42.5);
     o.control.setDecayEnabled(decayEnabled);
-    QSignalSpy changes(&o.site, &zol::Site::changeReported);
+    QSignalSpy changes(&o.site, &zol::WidgetSite::changeReported);
     const int shows = o.shows;
     const QImage before = o.image();
     o.control.setValue(value);

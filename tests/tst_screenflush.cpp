@@ -3,7 +3,7 @@
 
 #include "framepacer.h"
 #include "screenflush.h"
-#include "site.h"
+#include "widgetsite.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -141,7 +141,7 @@ void TestScreenFlush::emptyChangeIsNoFlush()
 
 void TestScreenFlush::siteShowsTenRepaintsOnce()
 {
-    Site site;
+    WidgetSite site;
     site.resize(40, 20);
     qint64 time = 0;
     site.screenFlush().setClock([&time] { return time; });
@@ -181,7 +181,7 @@ void TestScreenFlush::siteShowsBackColourBeyondItsImage()
     DrawingSurface::setImagePixelLimit(DrawingSurface::MaxImageSide);
     const auto restoreLimit
         = qScopeGuard([] { DrawingSurface::setImagePixelLimit(DrawingSurface::MaxImagePixels); });
-    Site site;
+    WidgetSite site;
     site.resize(400, 100);
     DrawingSurface &surface = site.surface();
     surface.setClientSize(site.size());
@@ -216,7 +216,7 @@ void TestScreenFlush::siteCoversItsWholeArea()
     // for, at any ratio: what it leaves keeps whatever was there before.
     QFETCH(qreal, ratio);
     QFETCH(QRect, area);
-    Site site;
+    WidgetSite site;
     site.resize(40, 20);
     DrawingSurface &surface = site.surface();
     surface.setDevicePixelRatio(ratio);

@@ -6,9 +6,9 @@
 #include "orderpricing.h"
 #include "products.h"
 #include "scripteddialogservice.h"
-#include "site.h"
 #include "testsupport.h"
 #include "timer.h"
+#include "widgetsite.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -259,7 +259,7 @@ void TestSpinview::odometersRestoredToTheirSizes()
 {
     QFETCH(QString, name);
     QFETCH(QSize, twips);
-    Site *site = m_window->odometer(name)->site();
+    WidgetSite *site = m_window->odometer(name)->site();
     QCOMPARE(QSize(site->widthTwips(), site->heightTwips()), twips);
     QCOMPARE(site->parentWidget()->window(), m_window.get());
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "controlfixture.h"
-#include "site.h"
+#include "widgetsite.h"
 
 #include <QFile>
 #include <QtTest>

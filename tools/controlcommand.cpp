@@ -9,7 +9,7 @@
 #include "propertydialog.h"
 #include "propertypage.h"
 #include "propertystore.h"
-#include "site.h"
+#include "widgetsite.h"
 #include "zerezivuids.h"
 
 #include <QCoreApplication>

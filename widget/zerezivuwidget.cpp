@@ -53,10 +53,10 @@ QPixmap toPixmap(const zol::PicturePtr &picture)
 
 ZerEzivuWidgetPrivate::ZerEzivuWidgetPrivate(ZerEzivuWidget *q)
     : q(q)
-    , site(new zol::Site(q))
+    , site(new zol::WidgetSite(q))
 {
     site->setObjectName(QStringLiteral("site"));
-    QObject::connect(site, &zol::Site::extentChanged, q, [this] { siteResized(); });
+    QObject::connect(site, &zol::WidgetSite::extentChanged, q, [this] { siteResized(); });
     site->setRedrawHandler([this] {
         if (core)
             core->redraw();
@@ -68,8 +68,9 @@ void ZerEzivuWidgetPrivate::createCore()
     core = std::make_unique<OdometerCore>(site);
     OdometerCore *const c = core.get();
     site->setControl(c->object());
-    QObject::connect(site, &zol::Site::changeReported, c, &OdometerCore::controlReported);
-    QObject::connect(site, &zol::Site::eventRaised, c, &OdometerCore::controlRaised, Qt::DirectConnection);
+    QObject::connect(site, &zol::WidgetSite::changeReported, c, &OdometerCore::controlReported);
+    QObject::connect(
+        site, &zol::WidgetSite::eventRaised, c, &OdometerCore::controlRaised, Qt::DirectConnection);
     QObject::connect(
         c, &OdometerCore::changeReported, q, [this](const QString &name) { changeReported(name); });
     QObject::connect(
@@ -118,7 +119,7 @@ ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
 
 void ZerEzivuWidgetPrivate::set(zol::DispId id, const zol::Variant &value)
 {
-    const zol::Site::CallScope scope(*site);
+    const zol::WidgetSite::CallScope scope(*site);
     // Refused settings change nothing, as the control's own setters ignore
     // values out of range.
     const zol::Status status = core->setProperty(id, value);
@@ -127,7 +128,7 @@ void ZerEzivuWidgetPrivate::set(zol::DispId id, const zol::Variant &value)
 
 void ZerEzivuWidgetPrivate::change(const std::function<void()> &change)
 {
-    const zol::Site::CallScope scope(*site);
+    const zol::WidgetSite::CallScope scope(*site);
     core->change(change);
 }
 
@@ -229,7 +230,7 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     d->site->surface().setPalette(palette());
     // Each run of the control's layout step snaps the widget back to the
     // control's size, also when the size did not change.
-    connect(d->site, &zol::Site::extentRequested, this, [this] { d->siteResized(); });
+    connect(d->site, &zol::WidgetSite::extentRequested, this, [this] { d->siteResized(); });
     // The container's ambient font, which first placement gives the control,
     // is the font the widget inherits.
     d->site->setAmbientFont(zol::Font::create(zol::fontDescriptionOf(font())));
@@ -421,7 +422,7 @@ double ZerEzivuWidget::value() const { return d->core->value(); }
 void ZerEzivuWidget::setValue(double value) { d->set(DispIds::Value, zol::Variant::fromDouble(value)); }
 void ZerEzivuWidget::setCurrentValue(double value)
 {
-    const zol::Site::CallScope scope(*d->site);
+    const zol::WidgetSite::CallScope scope(*d->site);
     d->core->setCurrentValue(value);
 }
 int ZerEzivuWidget::digitSeparation() const { return d->core->intProperty(DispIds::DigitSeparation); }
@@ -520,20 +521,20 @@ QSize ZerEzivuWidget::minimumSizeHint() const { return sizeHint(); }
 
 void ZerEzivuWidget::reset()
 {
-    const zol::Site::CallScope scope(*d->site);
+    const zol::WidgetSite::CallScope scope(*d->site);
     d->core->reset();
 }
 
 void ZerEzivuWidget::refresh()
 {
-    const zol::Site::CallScope scope(*d->site);
+    const zol::WidgetSite::CallScope scope(*d->site);
     d->core->refresh();
 }
 
 void ZerEzivuWidget::showAbout()
 {
     // A slot may delete the widget while the dialog is open.
-    const zol::Site::CallScope scope(*d->site);
+    const zol::WidgetSite::CallScope scope(*d->site);
     zol::skipError(d->core->showAbout(), "showing the About box");
 }
 

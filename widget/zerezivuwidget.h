@@ -382,6 +382,6 @@ protected:
 private:
     friend class ZerEzivuWidgetPrivate;
     friend class ZerEzivuWidgetTestHook;
-    friend class ZerEzivuWidgetControl;
+    friend class DesignerAccess;
     std::unique_ptr<ZerEzivuWidgetPrivate> const d;
 };

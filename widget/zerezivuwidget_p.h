@@ -2,7 +2,7 @@
 #pragma once
 
 #include "odometercore.h"
-#include "site.h"
+#include "widgetsite.h"
 
 #include <QFont>
 
@@ -59,7 +59,7 @@ public:
     void paletteChanged();
 
     ZerEzivuWidget *const q;
-    zol::Site *const site;
+    zol::WidgetSite *const site;
     // Handed to the site when the widget is deleted while the control runs.
     std::unique_ptr<OdometerCore> core;
     // Set while the widget takes the control's font, so that the font

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zerezivutaskmenu.h"
 
+#include "designeraccess.h"
 #include "dialogservice.h"
 #include "propertydialog.h"
 #include "propertypage.h"
 #include "propertysnapshot.h"
 #include "restorepropertiescommand.h"
 #include "zerezivuwidget.h"
-#include "zerezivuwidgetcontrol.h"
 
 #include <QAction>
 #include <QDesignerFormEditorInterface>
@@ -83,9 +83,8 @@ void ZerEzivuTaskMenu::editPropertyPages()
     {
         // The pages are made from the control code the widget links, so the
         // dialog needs nothing registered.
-        zol::PropertyDialog dialog({ ZerEzivuWidgetControl::control(m_widget) },
-            ZerEzivuWidgetControl::classId(), m_widget->objectName(), m_widget->window(),
-            &ZerEzivuWidgetControl::createPage);
+        zol::PropertyDialog dialog({ DesignerAccess::control(m_widget) }, DesignerAccess::classId(),
+            m_widget->objectName(), m_widget->window(), &DesignerAccess::createPage);
         connect(&dialog, &zol::PropertyDialog::applied, this, [this, &applied] {
             if (m_widget)
                 applied = snapshot();

@@ -4,8 +4,8 @@
 #include "componentloader.h"
 #include "controlobject.h"
 #include "hostedcontrol.h"
-#include "site.h"
 #include "twips.h"
+#include "widgetsite.h"
 
 #include <algorithm>
 #include <limits>
@@ -52,17 +52,17 @@ Result<HostedControl *> HostContainer::createControl(const QUuid &classId, const
     Result<std::unique_ptr<ControlObject>> created = ComponentLoader::createControl(classId);
     if (!created)
         return created.error();
-    auto *site = new Site(m_parentWidget);
+    auto *site = new WidgetSite(m_parentWidget);
     site->setObjectName(name.isEmpty() ? defaultControlName : name);
     site->setAmbientFont(m_ambientFont);
     site->setManualTimers(m_manualTimers);
     auto hosted
         = std::make_unique<HostedControl>(site->objectName(), classId, std::move(created).value(), site);
     HostedControl *raw = hosted.get();
-    connect(site, &Site::changeReported, this,
+    connect(site, &WidgetSite::changeReported, this,
         [this, raw](const QString &property) { Q_EMIT changeReported(raw, property); });
     connect(
-        site, &Site::eventRaised, this,
+        site, &WidgetSite::eventRaised, this,
         [this, raw](DispId eventId, ArgumentList &arguments) {
             const QString eventName = raw->control() ? raw->control()->eventName(eventId) : QString();
             Q_EMIT eventRaised(raw, eventId, eventName, arguments);
@@ -80,7 +80,7 @@ void HostContainer::firstPlacement(HostedControl *hosted)
         return;
     // A handler may end the control meanwhile: control() is null then, and
     // the end completes when the scope closes.
-    const Site::CallScope scope(*hosted->site());
+    const WidgetSite::CallScope scope(*hosted->site());
     hosted->control()->initNew();
     // The size notification that follows a placement lays the control out.
     if (ControlObject *control = hosted->control())
@@ -91,7 +91,7 @@ void HostContainer::restore(HostedControl *hosted, const PropertyBag &bag)
 {
     if (!hosted || !hosted->control())
         return;
-    const Site::CallScope scope(*hosted->site());
+    const WidgetSite::CallScope scope(*hosted->site());
     const Result<Variant> width = bag.read(ExtentXKey, Variant());
     const Result<Variant> height = bag.read(ExtentYKey, Variant());
     if (width && !width.value().isEmpty() && height && !height.value().isEmpty()) {
@@ -110,7 +110,7 @@ PropertyStore HostContainer::save(HostedControl *hosted) const
     PropertyStore store;
     if (!hosted || !hosted->control())
         return store;
-    const Site::CallScope scope(*hosted->site());
+    const WidgetSite::CallScope scope(*hosted->site());
     store.set(ExtentXKey, Variant::fromInt32(savedExtent(hosted->site()->widthTwips())));
     store.set(ExtentYKey, Variant::fromInt32(savedExtent(hosted->site()->heightTwips())));
     if (ControlObject *control = hosted->control())
@@ -123,7 +123,7 @@ Result<HostedControl *> HostContainer::loadControl(const FormControl &control)
     Result<HostedControl *> created = createControl(control.classId, control.name);
     if (!created)
         return created;
-    Site *site = created.value()->site();
+    WidgetSite *site = created.value()->site();
     site->setExtentTwips(control.placeTwips.width(), control.placeTwips.height());
     site->move(int(twipsToPixels(control.placeTwips.x(), site->twipsPerPixelX())),
         int(twipsToPixels(control.placeTwips.y(), site->twipsPerPixelY())));
@@ -136,7 +136,7 @@ FormControl HostContainer::saveControl(HostedControl *hosted) const
     FormControl entry;
     if (!hosted)
         return entry;
-    const Site *site = hosted->site();
+    const WidgetSite *site = hosted->site();
     entry.name = hosted->name();
     entry.classId = hosted->classId();
     entry.placeTwips = QRect(qint32(pixelsToTwips(site->x(), site->twipsPerPixelX())),
@@ -156,7 +156,7 @@ void HostContainer::endControl(HostedControl *hosted)
     std::shared_ptr<HostedControl> ending(std::move(*it));
     m_controls.erase(it);
     ending->m_ending = true;
-    Site *site = ending->site();
+    WidgetSite *site = ending->site();
     if (!site) {
         ending->end();
         return;

@@ -2,8 +2,8 @@
 #include "hostedcontrol.h"
 
 #include "controlobject.h"
-#include "site.h"
 #include "timer.h"
+#include "widgetsite.h"
 
 namespace zol {
 
@@ -25,7 +25,7 @@ public:
             return DispError { ErrorCode::General, QStringLiteral("The control has ended") };
         // The scope may end the control as it closes, which deletes this
         // object: the result is made before that, nothing is touched after.
-        const Site::CallScope scope(*m_hosted.m_site);
+        const WidgetSite::CallScope scope(*m_hosted.m_site);
         return m_hosted.m_control->invoke(id, kind, arguments);
     }
 
@@ -34,7 +34,7 @@ private:
 };
 
 HostedControl::HostedControl(
-    const QString &name, const QUuid &classId, std::unique_ptr<ControlObject> control, Site *site)
+    const QString &name, const QUuid &classId, std::unique_ptr<ControlObject> control, WidgetSite *site)
     : m_name(name)
     , m_classId(classId)
     , m_control(std::move(control))
@@ -50,7 +50,7 @@ int HostedControl::deliverTimerTicks()
 {
     if (!m_site || !isAlive())
         return 0;
-    const Site::CallScope scope(*m_site);
+    const WidgetSite::CallScope scope(*m_site);
     int delivered = 0;
     for (Timer *timer : m_site->timers()) {
         if (timer->deliverTick())

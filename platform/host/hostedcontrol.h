@@ -13,7 +13,7 @@ namespace zol {
 
 class ControlObject;
 class HostContainer;
-class Site;
+class WidgetSite;
 
 // One control placed in a host container: its name, class, site and the
 // control object itself. The container owns it until its end is asked for;
@@ -23,7 +23,7 @@ class ZOLHOST_EXPORT HostedControl
 {
 public:
     HostedControl(
-        const QString &name, const QUuid &classId, std::unique_ptr<ControlObject> control, Site *site);
+        const QString &name, const QUuid &classId, std::unique_ptr<ControlObject> control, WidgetSite *site);
     ~HostedControl();
 
     QString name() const { return m_name; }
@@ -34,7 +34,7 @@ public:
     // alive until each call returns, also when a handler ends the control
     // meanwhile. Null once the control's end is asked for.
     Dispatch *dispatch() const;
-    Site *site() const { return m_site; }
+    WidgetSite *site() const { return m_site; }
     bool isAlive() const { return m_control != nullptr && !m_ending; }
 
     // Delivers one tick to each of the site's timers that is ticking;
@@ -51,7 +51,7 @@ private:
     QString m_name;
     QUuid m_classId;
     std::unique_ptr<ControlObject> m_control;
-    Site *m_site;
+    WidgetSite *m_site;
     std::unique_ptr<GuardedDispatch> const m_dispatch;
     bool m_ending = false;
 };

@@ -16,10 +16,11 @@
 
 namespace zol {
 
-// The window a container makes for each control. It owns the persistent
-// image and paints nothing but that image, keeps the site properties
-// (background colour, font, enabled flag, mouse pointer and icon) and turns
-// Qt's input events into the control's notifications.
+// The widget site: the window a widget container makes for each control (a
+// ControlSite that is a QWidget). It owns the persistent image and paints
+// nothing but that image, keeps the site properties (background colour,
+// font, enabled flag, mouse pointer and icon) and turns Qt's input events
+// into the control's notifications.
 //
 // A host may end the control from inside any of its callbacks. The site
 // therefore counts the calls that run into its control and out of it to the
@@ -27,7 +28,7 @@ namespace zol {
 // control and the site stay alive; from then on the site raises nothing,
 // reports nothing and forwards no more input, and the end is completed when
 // the outermost call returns.
-class ZOLHOST_EXPORT Site : public QWidget, public ControlSite
+class ZOLHOST_EXPORT WidgetSite : public QWidget, public ControlSite
 {
     Q_OBJECT
 public:
@@ -37,18 +38,18 @@ public:
     class ZOLHOST_EXPORT CallScope
     {
     public:
-        explicit CallScope(Site &site);
+        explicit CallScope(WidgetSite &site);
         ~CallScope();
         CallScope(const CallScope &) = delete;
         CallScope &operator=(const CallScope &) = delete;
 
     private:
-        Site &m_site;
+        WidgetSite &m_site;
     };
 
-    explicit Site(QWidget *parent = nullptr);
-    ~Site() override;
-    Q_DISABLE_COPY_MOVE(Site)
+    explicit WidgetSite(QWidget *parent = nullptr);
+    ~WidgetSite() override;
+    Q_DISABLE_COPY_MOVE(WidgetSite)
 
     void setControl(ControlObject *control) { m_control = control; }
     ControlObject *control() const { return m_control; }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#include "zerezivuwidgetcontrol.h"
+#include "designeraccess.h"
 
 #include "controldialogs.h"
 #include "odometercore.h"
@@ -8,14 +8,14 @@
 #include "zerezivuwidget.h"
 #include "zerezivuwidget_p.h"
 
-zol::ControlObject *ZerEzivuWidgetControl::control(ZerEzivuWidget *widget)
+zol::ControlObject *DesignerAccess::control(ZerEzivuWidget *widget)
 {
     return widget ? widget->d->core->object() : nullptr;
 }
 
-QUuid ZerEzivuWidgetControl::classId() { return zerezivu::ControlClassId; }
+QUuid DesignerAccess::classId() { return zerezivu::ControlClassId; }
 
-std::unique_ptr<zol::PropertyPage> ZerEzivuWidgetControl::createPage(const QString &name)
+std::unique_ptr<zol::PropertyPage> DesignerAccess::createPage(const QString &name)
 {
     const zerezivu::ControlDialogs *dialogs = OdometerCore::dialogs();
     if (!dialogs)

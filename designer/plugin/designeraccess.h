@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
-#include "zerezivu_widget_export.h"
-
 #include <QString>
 #include <QUuid>
 
@@ -15,10 +13,11 @@ class ControlObject;
 class PropertyPage;
 } // namespace zol
 
-// The control behind a widget, for in-tree tools that run the control's own
-// property dialog on it (the Qt Designer plugin). Not installed, so that the
-// public header keeps to Qt types.
-class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidgetControl
+// What the Qt Designer plugin reaches behind a ZerEzivuWidget: the control,
+// on which it runs the control's own property dialog, and its pages. A friend
+// of the widget, built into the plugin and its tests only, so that the
+// widget's installed header keeps to Qt types.
+class DesignerAccess
 {
 public:
     static zol::ControlObject *control(ZerEzivuWidget *widget);

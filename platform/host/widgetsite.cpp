@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#include "site.h"
+#include "widgetsite.h"
 
 #include "controlobject.h"
 #include "inputcodes.h"
@@ -32,7 +32,7 @@ qint32 nextWindowHandle()
 
 } // namespace
 
-Site::Site(QWidget *parent)
+WidgetSite::WidgetSite(QWidget *parent)
     : QWidget(parent)
     , m_state(FontDescription {}, nextWindowHandle())
     , m_screenFlush([this](const QRect &changed) { update(changed); })
@@ -46,22 +46,22 @@ Site::Site(QWidget *parent)
     m_surface.setDevicePixelRatio(devicePixelRatioF());
     m_surface.setShowHandler([this] { m_screenFlush.changed(m_surface.takeChangedRect()); });
     m_surface.setFont(m_state.font()->toQFont());
-    connect(m_state.font().get(), &Font::changed, this, &Site::fontChanged);
+    connect(m_state.font().get(), &Font::changed, this, &WidgetSite::fontChanged);
     // A site starts at the size Qt gives a new widget; the control sets its own.
     applySize(QSize(0, 0));
 }
 
-Site::~Site() = default;
+WidgetSite::~WidgetSite() = default;
 
-Site::CallScope::CallScope(Site &site)
+WidgetSite::CallScope::CallScope(WidgetSite &site)
     : m_site(site)
 {
     ++m_site.m_callDepth;
 }
 
-Site::CallScope::~CallScope() { m_site.leaveCall(); }
+WidgetSite::CallScope::~CallScope() { m_site.leaveCall(); }
 
-void Site::leaveCall()
+void WidgetSite::leaveCall()
 {
     if (--m_callDepth > 0 || !m_finishEnd)
         return;
@@ -70,7 +70,7 @@ void Site::leaveCall()
     finish();
 }
 
-void Site::endWhenIdle(std::function<void()> finish)
+void WidgetSite::endWhenIdle(std::function<void()> finish)
 {
     if (!finish)
         return;
@@ -82,45 +82,45 @@ void Site::endWhenIdle(std::function<void()> finish)
     m_finishEnd = std::move(finish);
 }
 
-void Site::setAmbientFont(const FontPtr &font)
+void WidgetSite::setAmbientFont(const FontPtr &font)
 {
     if (font)
         m_ambientFont = font;
 }
 
-void Site::setManualTimers(bool manual) { m_state.setManualTimers(manual); }
+void WidgetSite::setManualTimers(bool manual) { m_state.setManualTimers(manual); }
 
-double Site::twipsPerPixelX() const { return twipsPerPixel(logicalDpiX()); }
+double WidgetSite::twipsPerPixelX() const { return twipsPerPixel(logicalDpiX()); }
 
-double Site::twipsPerPixelY() const { return twipsPerPixel(logicalDpiY()); }
+double WidgetSite::twipsPerPixelY() const { return twipsPerPixel(logicalDpiY()); }
 
-qint32 Site::widthTwips() const { return qint32(pixelsToTwips(m_size.width(), twipsPerPixelX())); }
+qint32 WidgetSite::widthTwips() const { return qint32(pixelsToTwips(m_size.width(), twipsPerPixelX())); }
 
-qint32 Site::heightTwips() const { return qint32(pixelsToTwips(m_size.height(), twipsPerPixelY())); }
+qint32 WidgetSite::heightTwips() const { return qint32(pixelsToTwips(m_size.height(), twipsPerPixelY())); }
 
-void Site::setExtentTwips(qint32 width, qint32 height)
+void WidgetSite::setExtentTwips(qint32 width, qint32 height)
 {
     setWidthTwips(width);
     setHeightTwips(height);
 }
 
-void Site::setWidthTwips(qint32 twips)
+void WidgetSite::setWidthTwips(qint32 twips)
 {
     const int pixels = int(twipsToPixels(std::max(twips, 0), twipsPerPixelX()));
     applySize(QSize(pixels, m_size.height()));
     Q_EMIT extentRequested();
 }
 
-void Site::setHeightTwips(qint32 twips)
+void WidgetSite::setHeightTwips(qint32 twips)
 {
     const int pixels = int(twipsToPixels(std::max(twips, 0), twipsPerPixelY()));
     applySize(QSize(m_size.width(), pixels));
     Q_EMIT extentRequested();
 }
 
-void Site::setExtentPixels(QSize size) { applySize(size); }
+void WidgetSite::setExtentPixels(QSize size) { applySize(size); }
 
-void Site::applySize(QSize size)
+void WidgetSite::applySize(QSize size)
 {
     size = size.expandedTo(QSize(0, 0));
     if (size == m_size && m_surface.clientPixelSize() == size)
@@ -137,7 +137,7 @@ void Site::applySize(QSize size)
     }
 }
 
-void Site::resizeEvent(QResizeEvent *event)
+void WidgetSite::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // A layout or a window manager resized the widget itself.
@@ -145,7 +145,7 @@ void Site::resizeEvent(QResizeEvent *event)
         applySize(event->size());
 }
 
-bool Site::event(QEvent *event)
+bool WidgetSite::event(QEvent *event)
 {
     // Input, resizes and screen changes all reach the control from here.
     const CallScope scope(*this);
@@ -164,7 +164,7 @@ bool Site::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void Site::updateDevicePixelRatio()
+void WidgetSite::updateDevicePixelRatio()
 {
     const qreal before = m_surface.devicePixelRatio();
     m_surface.setDevicePixelRatio(devicePixelRatioF());
@@ -177,20 +177,20 @@ void Site::updateDevicePixelRatio()
     update();
 }
 
-void Site::setBackColor(OleColor color) { m_surface.setBackColor(color); }
+void WidgetSite::setBackColor(OleColor color) { m_surface.setBackColor(color); }
 
-Status Site::setControlFont(const FontPtr &font) { return m_state.setFont(font); }
+Status WidgetSite::setControlFont(const FontPtr &font) { return m_state.setFont(font); }
 
-void Site::fontChanged() { m_surface.setFont(m_state.font()->toQFont()); }
+void WidgetSite::fontChanged() { m_surface.setFont(m_state.font()->toQFont()); }
 
-Status Site::setControlEnabled(bool enabled)
+Status WidgetSite::setControlEnabled(bool enabled)
 {
     m_state.setEnabled(enabled);
     QWidget::setEnabled(enabled);
     return {};
 }
 
-Status Site::setMousePointer(qint16 code)
+Status WidgetSite::setMousePointer(qint16 code)
 {
     if (Status status = m_state.setMousePointer(code); !status)
         return status;
@@ -198,14 +198,14 @@ Status Site::setMousePointer(qint16 code)
     return {};
 }
 
-Status Site::setMouseIcon(const PicturePtr &icon)
+Status WidgetSite::setMouseIcon(const PicturePtr &icon)
 {
     m_state.setMouseIcon(icon);
     updateCursor();
     return {};
 }
 
-void Site::updateCursor()
+void WidgetSite::updateCursor()
 {
     if (const std::optional<QCursor> cursor = m_state.cursor())
         setCursor(*cursor);
@@ -213,7 +213,7 @@ void Site::updateCursor()
         unsetCursor();
 }
 
-bool Site::propertyChanged(const QString &name)
+bool WidgetSite::propertyChanged(const QString &name)
 {
     if (m_ending)
         return false;
@@ -223,7 +223,7 @@ bool Site::propertyChanged(const QString &name)
     return !m_ending;
 }
 
-bool Site::raiseEvent(DispId eventId, ArgumentList &arguments)
+bool WidgetSite::raiseEvent(DispId eventId, ArgumentList &arguments)
 {
     if (m_ending)
         return false;
@@ -232,7 +232,7 @@ bool Site::raiseEvent(DispId eventId, ArgumentList &arguments)
     return !m_ending;
 }
 
-Timer *Site::createTimer(const QString &name)
+Timer *WidgetSite::createTimer(const QString &name)
 {
     Timer *timer = m_state.createTimer(name, this);
     timer->setTickRunner([this](const std::function<void()> &handler) {
@@ -244,7 +244,7 @@ Timer *Site::createTimer(const QString &name)
     return timer;
 }
 
-void Site::setStateShown(bool shown)
+void WidgetSite::setStateShown(bool shown)
 {
     if (m_stateShown == shown)
         return;
@@ -252,7 +252,7 @@ void Site::setStateShown(bool shown)
     update();
 }
 
-void Site::paintEvent(QPaintEvent *event)
+void WidgetSite::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     QImage image = m_surface.image();
@@ -296,7 +296,7 @@ void Site::paintEvent(QPaintEvent *event)
         paintState(painter);
 }
 
-void Site::paintState(QPainter &painter)
+void WidgetSite::paintState(QPainter &painter)
 {
     QStyleOptionFocusRect option;
     option.initFrom(this);
@@ -307,37 +307,37 @@ void Site::paintState(QPainter &painter)
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
-void Site::focusInEvent(QFocusEvent *event)
+void WidgetSite::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     if (m_stateShown)
         update();
 }
 
-void Site::focusOutEvent(QFocusEvent *event)
+void WidgetSite::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     if (m_stateShown)
         update();
 }
 
-void Site::mousePressEvent(QMouseEvent *event) { m_input.mousePress(*event); }
+void WidgetSite::mousePressEvent(QMouseEvent *event) { m_input.mousePress(*event); }
 
-void Site::mouseReleaseEvent(QMouseEvent *event)
+void WidgetSite::mouseReleaseEvent(QMouseEvent *event)
 {
     m_input.mouseRelease(*event, rect().contains(event->position().toPoint()));
 }
 
-void Site::mouseDoubleClickEvent(QMouseEvent *event)
+void WidgetSite::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
     m_input.mouseDoubleClick();
 }
 
-void Site::mouseMoveEvent(QMouseEvent *event) { m_input.mouseMove(*event); }
+void WidgetSite::mouseMoveEvent(QMouseEvent *event) { m_input.mouseMove(*event); }
 
-void Site::keyPressEvent(QKeyEvent *event) { m_input.keyPress(*event); }
+void WidgetSite::keyPressEvent(QKeyEvent *event) { m_input.keyPress(*event); }
 
-void Site::keyReleaseEvent(QKeyEvent *event) { m_input.keyRelease(*event); }
+void WidgetSite::keyReleaseEvent(QKeyEvent *event) { m_input.keyRelease(*event); }
 
 } // namespace zol
