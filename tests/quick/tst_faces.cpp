@@ -4,11 +4,14 @@
 // of both, of the type its kind gives, with a change signal; a property only
 // one face has is one of the few listed here as that face's own. And both
 // survive a handler that deletes them in the middle of their input.
+#include "dialogservice.h"
 #include "odometerproperties.h"
+#include "scripteddialogservice.h"
 #include "zerezivuwidget.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QDialog>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMetaProperty>
@@ -111,6 +114,7 @@ private Q_SLOTS:
     void noUnlistedProperty();
     void deletedByAHandler_data();
     void deletedByAHandler();
+    void widgetShowsTheAboutBox();
 
 private:
     // A new face of the kind asked for: the item made by QML.
@@ -265,6 +269,18 @@ void TestFaces::deletedByAHandler()
     QVERIFY(!face);
     QCOMPARE(deleter.calls, 1);
     // What the face left to end when idle ends now, without a fault.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestFaces::widgetShowsTheAboutBox()
+{
+    // The widget's control finds its dialogs in the library beside the core.
+    ZerEzivuWidget widget;
+    zol::ScriptedDialogService dialogs;
+    const zol::ScopedDialogService scoped(dialogs);
+    dialogs.answer(zol::ScriptedDialogService::ModalScript([](QDialog &) { return int(QDialog::Rejected); }));
+    widget.showAbout();
+    QCOMPARE(dialogs.modalForms(), QStringList { QStringLiteral("frmAbout") });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
