@@ -35,15 +35,38 @@ bool RollState::start(double newValue, double oldValue, qint32 decimals, qint32 
         down = true;
     target = newUnits;
     current = oldUnits;
-    // A step of 0 parts (only from a stored set) fails and keeps the last step.
-    if (decayStep != 0) {
-        const double quotient = std::fabs(target - current) / decayStep;
-        step = DigitText::format(quotient, 0).toDouble();
-        if (step == 0)
-            step = 1;
-    }
+    spreadOver(decayStep);
     rolling = true;
     return true;
+}
+
+bool RollState::retarget(double newValue, qint32 decimals, qint32 decayStep)
+{
+    const double newUnits = DigitText::format(newValue, decimals).toDouble();
+    if (!std::isfinite(newUnits) || !std::isfinite(newUnits - current))
+        return false;
+    const bool wasDown = down;
+    if (newUnits > current)
+        down = false;
+    else if (newUnits < current)
+        down = true;
+    if (down != wasDown)
+        wheelOffset = 0;
+    target = newUnits;
+    spreadOver(decayStep);
+    rolling = true;
+    return true;
+}
+
+void RollState::spreadOver(qint32 decayStep)
+{
+    // A step of 0 parts (only from a stored set) fails and keeps the last step.
+    if (decayStep == 0)
+        return;
+    const double quotient = std::fabs(target - current) / decayStep;
+    step = DigitText::format(quotient, 0).toDouble();
+    if (step == 0)
+        step = 1;
 }
 
 RollFrame RollState::tick(qint32 digitHeight, qint32 wheelStep)

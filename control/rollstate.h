@@ -53,6 +53,13 @@ struct RollState
     // and spread over `decayStep` parts. False, changing nothing, when their
     // whole units are beyond what a roll can count.
     bool start(double newValue, double oldValue, qint32 decimals, qint32 decayStep);
+    // Turns a running roll toward a new value from where the wheels stand, by
+    // the rules a roll starting there would follow: its direction and its
+    // step come from the rest of the way. A turn of the wheels under way in
+    // the old direction goes back to the whole unit when the roll reverses.
+    // False, changing nothing, when the new value's whole units are beyond
+    // what a roll can count.
+    bool retarget(double newValue, qint32 decimals, qint32 decayStep);
     // One tick: a roll by single units turns the wheels, a longer step jumps.
     RollFrame tick(qint32 digitHeight, qint32 wheelStep);
     // One coarse tick: the next step of whole units. A tick that cannot bring
@@ -69,6 +76,9 @@ struct RollState
     void endOnTarget();
 
 private:
+    // Spreads the rest of the way over `decayStep` parts; 0 parts (only from
+    // a stored set) keeps the last step.
+    void spreadOver(qint32 decayStep);
     double nextUnit() const;
     RollFrame endedOnTarget();
 };

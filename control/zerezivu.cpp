@@ -265,6 +265,22 @@ void ZerEzivu::setValue(double value)
     reportChange(QStringLiteral("Value"));
 }
 
+void ZerEzivu::setLatestValue(double value)
+{
+    if (!decayEnabled() || !m_roll.rolling) {
+        setValue(value);
+        return;
+    }
+    if (std::isnan(value) || value == std::numeric_limits<double>::infinity())
+        return;
+    if (value < 0)
+        value = 0;
+    m_value = value;
+    if (!retargetRoll(value))
+        finishRollAtOnce();
+    reportChange(QStringLiteral("Value"));
+}
+
 // ---------------------------------------------------------------------------
 // Site and timer properties
 

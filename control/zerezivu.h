@@ -102,7 +102,12 @@ public:
     void setDecimals(qint32 decimals);
     // The value last accepted, also while the wheels still roll towards it.
     double value() const { return m_value; }
+    // Drops a value that comes while the wheels roll.
     void setValue(double value);
+    // Takes every value: one that comes while the wheels roll turns the roll
+    // toward it from where the wheels stand. For the Qt faces, which never
+    // lose a value; the dispatch interface keeps setValue's rule.
+    void setLatestValue(double value);
     qint32 digitSeparation() const { return m_digitSeparation; }
     void setDigitSeparation(qint32 separation);
     qint32 digitWidth() const { return m_digitWidth; }
@@ -188,6 +193,9 @@ private:
     // Starts a roll from the old value to the new one; false, starting
     // nothing, when their whole units are beyond what a roll can count.
     bool startRoll(double newValue, double oldValue);
+    // Turns the running roll toward a new value; false, changing nothing,
+    // when the value's whole units are beyond what a roll can count.
+    bool retargetRoll(double newValue);
     void stopRoll();
     // Ends a started roll at once on its target, painted.
     void finishRollAtOnce();

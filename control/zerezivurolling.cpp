@@ -95,6 +95,15 @@ bool ZerEzivu::startRoll(double newValue, double oldValue)
     return true;
 }
 
+bool ZerEzivu::retargetRoll(double newValue)
+{
+    if (!m_roll.retarget(newValue, m_decimals, m_decayStep))
+        return false;
+    if (m_timer && !m_timer->isTicking())
+        finishRollAtOnce();
+    return true;
+}
+
 void ZerEzivu::showValueAtOnce()
 {
     if (m_site)

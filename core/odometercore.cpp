@@ -375,14 +375,9 @@ zol::Status OdometerCore::setProperty(qint32 dispId, const zol::Variant &value)
     return status;
 }
 
-void OdometerCore::setCurrentValue(double value)
+void OdometerCore::setValue(double value)
 {
-    // A model's value must never be dropped: the wheels come to rest on the
-    // value they rolled to, and the new one is taken as Value takes it.
-    d->run([&] {
-        d->control.finishRoll();
-        d->control.setValue(value);
-    });
+    d->run([&] { d->control.setLatestValue(value); });
 }
 
 void OdometerCore::reset()

@@ -103,8 +103,10 @@ public:
     // Checks the setting, then puts it through the control's dispatch
     // interface and settles. The error says why nothing changed.
     zol::Status setProperty(qint32 dispId, const zol::Variant &value);
-    // Ends a running roll on its target, then takes the value as Value does.
-    void setCurrentValue(double value);
+    // Takes the value, also while the wheels roll: the latest value wins, the
+    // roll turning toward it from where the wheels stand. (The control's
+    // Value through dispatch drops a value that comes during a roll.)
+    void setValue(double value);
     void reset();
     void refresh();
     zol::Status showAbout();

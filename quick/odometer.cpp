@@ -423,7 +423,7 @@ void Odometer::setDecimals(int decimals)
     d->set(DispIds::Decimals, "decimals", zol::Variant::fromInt32(decimals));
 }
 double Odometer::value() const { return d->core->value(); }
-void Odometer::setValue(double value) { d->set(DispIds::Value, "value", zol::Variant::fromDouble(value)); }
+void Odometer::setValue(double value) { d->core->setValue(value); }
 int Odometer::digitSeparation() const { return d->core->intProperty(DispIds::DigitSeparation); }
 void Odometer::setDigitSeparation(int separation)
 {

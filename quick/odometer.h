@@ -165,7 +165,8 @@ public:
     int decimals() const;
     void setDecimals(int decimals);
     double value() const;
-    // Dropped while a roll runs, as the control drops it.
+    // The latest value wins: one that comes while the wheels roll is taken,
+    // and the roll turns toward it.
     void setValue(double value);
     int digitSeparation() const;
     void setDigitSeparation(int separation);

@@ -115,6 +115,8 @@ private Q_SLOTS:
     void rollLength();
     void rollLengthArithmetic_data();
     void rollLengthArithmetic();
+    void retargetArithmetic_data();
+    void retargetArithmetic();
     void coarseRollJumps_data();
     void coarseRollJumps();
     void coarseRollArithmetic_data();
@@ -423,6 +425,60 @@ void TestRolling::rollLengthArithmetic()
     QCOMPARE(delivered, ticks);
     QVERIFY(frame.finished);
     QCOMPARE(roll.current, to);
+}
+
+void TestRolling::retargetArithmetic_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addColumn<double>("newTarget");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<bool>("offsetKept");
+    // Five ticks turn a wheel by one unit; the rest of the way is spread over
+    // ten parts.
+    QTest::newRow("further the same way") << 0.0 << 3.0 << 2 << 5.0 << 1.0 << false << true;
+    QTest::newRow("reversing mid-turn") << 0.0 << 3.0 << 7 << 0.0 << 1.0 << true << false;
+    QTest::newRow("back to where it stands") << 0.0 << 3.0 << 0 << 0.0 << 1.0 << false << true;
+    QTest::newRow("fine turns coarse") << 0.0 << 3.0 << 2 << 400.0 << 40.0 << false << true;
+    QTest::newRow("coarse turns fine") << 0.0 << 400.0 << 1 << 45.0 << 1.0 << false << true;
+    QTest::newRow("coarse reverses") << 0.0 << 400.0 << 1 << 0.0 << 4.0 << true << true;
+}
+
+void TestRolling::retargetArithmetic()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, ticksBefore);
+    QFETCH(double, newTarget);
+    QFETCH(double, step);
+    QFETCH(bool, down);
+    QFETCH(bool, offsetKept);
+    RollState roll;
+    QVERIFY(roll.start(to, from, 0, placedDecayStep));
+    for (int i = 0; i < ticksBefore; ++i)
+        tickPainted(roll, placedDigitHeight, placedWheelStep);
+    const double standing = roll.current;
+    const qint32 offset = roll.wheelOffset;
+    // The roll goes on from where the wheels stand, as a roll started there.
+    QVERIFY(roll.retarget(newTarget, 0, placedDecayStep));
+    QVERIFY(roll.rolling);
+    QCOMPARE(roll.current, standing);
+    QCOMPARE(roll.target, newTarget);
+    QCOMPARE(roll.step, step);
+    QCOMPARE(roll.down, down);
+    QCOMPARE(roll.wheelOffset, offsetKept ? offset : 0);
+    int delivered = 0;
+    while (roll.rolling && delivered < 1000) {
+        tickPainted(roll, placedDigitHeight, placedWheelStep);
+        ++delivered;
+    }
+    QCOMPARE(roll.current, newTarget);
+    // Units beyond what a roll counts are refused and change nothing.
+    QVERIFY(roll.start(to, from, 0, placedDecayStep));
+    QVERIFY(!roll.retarget(1e308, 2, placedDecayStep));
+    QCOMPARE(roll.target, to);
 }
 
 void TestRolling::coarseRollJumps_data()

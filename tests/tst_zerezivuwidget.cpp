@@ -168,7 +168,7 @@ private Q_SLOTS:
     void changeSignals();
     void displayedTextIsAReadOnlyProperty();
     void mapperWritesEachValueIntoItsRow();
-    void userPropertyEndsARollValueDropsDuringIt();
+    void latestValueWinsDuringARoll();
     void keyEventsByValue();
     void resetSquarePressRaisesResetThenMouseDown();
     void enabledIsTheControls();
@@ -428,14 +428,14 @@ void TestZerEzivuWidget::valueChangedEmitted()
     QCOMPARE(spy.at(0).at(0).toDouble(), 3.5);
     widget.setProperty("value", 4.0);
     QCOMPARE(spy.size(), 2);
-    // A value dropped while the wheels roll changes nothing.
+    // The latest value wins, also while the wheels roll.
     ZerEzivuWidgetTestHook::setManualTicks(&widget, true);
     widget.setDecayEnabled(true);
     widget.setValue(9);
     QCOMPARE(spy.size(), 3);
     widget.setValue(12);
-    QCOMPARE(spy.size(), 3);
-    QCOMPARE(widget.value(), 9.0);
+    QCOMPARE(spy.size(), 4);
+    QCOMPARE(widget.value(), 12.0);
 }
 
 void TestZerEzivuWidget::everyPropertyNotifies()
@@ -601,7 +601,7 @@ void TestZerEzivuWidget::mapperWritesEachValueIntoItsRow()
     QCOMPARE(widget.displayedText(), QStringLiteral("10"));
 }
 
-void TestZerEzivuWidget::userPropertyEndsARollValueDropsDuringIt()
+void TestZerEzivuWidget::latestValueWinsDuringARoll()
 {
     ZerEzivuWidget widget;
     widget.setDecimals(0);
@@ -610,16 +610,19 @@ void TestZerEzivuWidget::userPropertyEndsARollValueDropsDuringIt()
     widget.setValue(40);
     QVERIFY(ZerEzivuWidgetTestHook::isRolling(&widget));
     QSignalSpy shown(&widget, &ZerEzivuWidget::displayedTextChanged);
-    // Value keeps the control's rule: a value that comes during a roll is dropped.
+    // A value during a roll is taken, and the roll turns toward it.
     widget.setValue(50);
-    QCOMPARE(widget.value(), 40.0);
-    // The user property brings the roll to rest on its target, then takes the value.
+    QCOMPARE(widget.value(), 50.0);
+    QVERIFY(ZerEzivuWidgetTestHook::isRolling(&widget));
+    // The user property is value under another name.
     widget.setCurrentValue(60);
     QCOMPARE(widget.value(), 60.0);
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("40"));
+    QCOMPARE(widget.property("currentValue").toDouble(), 60.0);
     QVERIFY(rollToEnd(widget));
     QCOMPARE(widget.displayedText(), QStringLiteral("60"));
+    // Only the number the wheels came to rest on is news.
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("60"));
 }
 
 void TestZerEzivuWidget::keyEventsByValue()

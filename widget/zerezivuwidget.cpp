@@ -419,12 +419,12 @@ void ZerEzivuWidget::setDecimals(int decimals)
 }
 
 double ZerEzivuWidget::value() const { return d->core->value(); }
-void ZerEzivuWidget::setValue(double value) { d->set(DispIds::Value, zol::Variant::fromDouble(value)); }
-void ZerEzivuWidget::setCurrentValue(double value)
+void ZerEzivuWidget::setValue(double value)
 {
     const zol::WidgetSite::CallScope scope(*d->site);
-    d->core->setCurrentValue(value);
+    d->core->setValue(value);
 }
+void ZerEzivuWidget::setCurrentValue(double value) { setValue(value); }
 int ZerEzivuWidget::digitSeparation() const { return d->core->intProperty(DispIds::DigitSeparation); }
 void ZerEzivuWidget::setDigitSeparation(int separation)
 {

@@ -114,9 +114,7 @@ class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
     // a property to design.
     Q_PROPERTY(int hWnd READ hWnd CONSTANT DESIGNABLE false STORED false)
     // The value for models and item views (QDataWidgetMapper, delegates):
-    // unlike value, which drops a value that comes while the wheels roll,
-    // writing it ends a running roll and always takes the new value, so
-    // that a model's value is never lost nor written back into another row.
+    // value under the name forms and mappers know.
     Q_PROPERTY(double currentValue READ value WRITE setCurrentValue NOTIFY valueChanged
             USER true DESIGNABLE false STORED false)
     // The number the wheels show, with its decimal point.
@@ -231,7 +229,7 @@ public:
     void setDigitHeight(int height);
     int decimals() const;
     void setDecimals(int decimals);
-    // The value last accepted, also while the wheels still roll towards it.
+    // The value last written, also while the wheels still roll towards it.
     double value() const;
     int digitSeparation() const;
     void setDigitSeparation(int separation);
@@ -302,8 +300,10 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
+    // The latest value wins: one that comes while the wheels roll is taken,
+    // and the roll turns toward it from where the wheels stand.
     void setValue(double value);
-    // Ends a running roll on its target, then takes the value as Value does.
+    // The same as setValue, for forms and mappers that name currentValue.
     void setCurrentValue(double value);
     void reset();
     void refresh();

@@ -19,6 +19,22 @@ Item {
         SignalSpy {}
     }
 
+    // A binding to a value that changes while the wheels roll.
+    Component {
+        id: boundComponent
+        Item {
+            property real target: 10
+            property alias odometer: bound
+            Odometer {
+                id: bound
+                decayEnabled: true
+                digitNum: 4
+                decimals: 1
+                value: parent.target
+            }
+        }
+    }
+
     TestCase {
         name: "Odometer"
         when: windowShown
@@ -178,18 +194,20 @@ Item {
             compare(odometer.value, 9)
             verify(odometer.rolling)
             compare(rollingSpy.count, 1)
-            // Dropped while the wheels roll.
+            // The latest value wins: the roll turns toward it.
             odometer.value = 3
-            compare(odometer.value, 9)
+            compare(odometer.value, 3)
+            verify(odometer.rolling)
+            compare(rollingSpy.count, 1)
             let ticks = 0
             while (TestHook.tick(odometer))
                 ++ticks
-            compare(ticks, 11)
+            verify(ticks > 0)
             verify(!odometer.rolling)
             compare(finishedSpy.count, 1)
             compare(rollingSpy.count, 2)
-            compare(odometer.displayedText, "9")
-            compare(textSpy.count, 2) // 8 on the way, then 9
+            compare(odometer.displayedText, "3")
+            compare(textSpy.count, 4) // 6, 5 and 4 on the way, then 3
 
             const resetSpy = spyOn(odometer, "resetPressed")
             const valueSpy = spyOn(odometer, "valueChanged")
@@ -202,6 +220,18 @@ Item {
             verify(!odometer.rolling)
             compare(finishedSpy.count, 2)
             compare(valueSpy.count, 2)
+        }
+
+        function test_binding_never_goes_stale() {
+            const holder = createTemporaryObject(boundComponent, root)
+            const odometer = holder.odometer
+            TestHook.setManualTicks(odometer)
+            verify(odometer.rolling)
+            TestHook.tick(odometer)
+            holder.target = 55
+            compare(odometer.value, 55)
+            while (TestHook.tick(odometer)) { }
+            compare([odometer.value, odometer.displayedText, odometer.rolling], [55, "55.0", false])
         }
 
         function test_input_events() {
