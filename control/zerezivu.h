@@ -56,6 +56,8 @@ public:
     void writeProperties(zol::PropertyBag &bag) override;
     void sizeChanged() override;
     void endOfLife() override;
+    // Closes the About dialog, which may hold the call that runs open.
+    void endRequested() override;
     void click() override;
     void doubleClick() override;
     void keyDown(qint16 &keyCode, qint16 &shift) override;

@@ -267,4 +267,10 @@ void ZerEzivu::endOfLife()
         dialogs->unloadAbout();
 }
 
+void ZerEzivu::endRequested()
+{
+    if (const ControlDialogs *dialogs = loadedControlDialogs())
+        dialogs->unloadAbout();
+}
+
 } // namespace zerezivu

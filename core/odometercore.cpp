@@ -284,6 +284,7 @@ void OdometerCore::endWhenIdle()
         return;
     }
     d->ending = true;
+    d->control.endRequested();
 }
 
 bool OdometerCore::isInCall() const { return d->callDepth > 0; }

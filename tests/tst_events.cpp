@@ -246,6 +246,7 @@ private Q_SLOTS:
     void resetAndRefreshRepaintWithAutoRedrawOff();
     void showAboutRunsFreshDialogEachTime();
     void showAboutWhileOpenReopens();
+    void endingUnderItsOwnAboutBoxClosesIt();
     void okAndEnterCloseTheDialog();
     void endOfLifeClosesTheDialog();
     void linkOpensHomePage();
@@ -712,6 +713,32 @@ void TestEvents::showAboutWhileOpenReopens()
     QCOMPARE(dialogs.modalForms().size(), 2);
     QVERIFY(first && second && first != second);
     QCOMPARE(second->result(), int(QDialog::Rejected)); // unloaded after it returned
+}
+
+void TestEvents::endingUnderItsOwnAboutBoxClosesIt()
+{
+    ControlFixture fixture;
+    REQUIRE_FIXTURE(fixture);
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped(dialogs);
+    const QPointer<WidgetSite> site(&fixture.site());
+    int closedUnderTheEnd = 0;
+    bool siteHeldMeanwhile = false;
+    dialogs.answer(ScriptedDialogService::ModalScript([&](QDialog &dialog) {
+        QSignalSpy closed(&dialog, &QDialog::finished);
+        // A handler that runs under the dialog ends the control: the box
+        // closes at once, so that the modal call returns.
+        fixture.container().endControl(&fixture.hosted());
+        closedUnderTheEnd = int(closed.size());
+        siteHeldMeanwhile = !site.isNull();
+        return dialog.result();
+    }));
+    QVERIFY(fixture.call(QStringLiteral("ShowAbout")));
+    QCOMPARE(closedUnderTheEnd, 1);
+    QVERIFY(siteHeldMeanwhile);
+    // The end completed when the call returned.
+    QVERIFY(site.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestEvents::okAndEnterCloseTheDialog()

@@ -80,6 +80,10 @@ void WidgetSite::endWhenIdle(std::function<void()> finish)
         return;
     }
     m_finishEnd = std::move(finish);
+    // A call held open by the control's own modal dialog would keep the end
+    // waiting for a user.
+    if (m_control)
+        m_control->endRequested();
 }
 
 void WidgetSite::setAmbientFont(const FontPtr &font)

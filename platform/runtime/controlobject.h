@@ -35,6 +35,10 @@ public:
     virtual void sizeChanged() = 0;
     // The container ends the control; the control releases what it holds.
     virtual void endOfLife() = 0;
+    // The container asked for the end while a call into the control still
+    // runs: the control closes what would hold that call open (a modal
+    // dialog of its own), so that the call returns and the end completes.
+    virtual void endRequested() { }
 
     // Input notifications. Arguments are passed by reference.
     virtual void click() = 0;
