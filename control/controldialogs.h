@@ -8,8 +8,9 @@
 class QWidget;
 
 namespace zol {
+class ControlObject;
 class PropertyPage;
-}
+} // namespace zol
 
 namespace zerezivu {
 
@@ -28,6 +29,9 @@ struct ControlDialogs
     // The named page, owned by the caller, or nullptr when the control has
     // no page of that name.
     zol::PropertyPage *(*createPage)(const QString &name, QWidget *parent);
+    // Shows the control's property dialog modally through the dialog
+    // service, titled with the control's name; returns when it is closed.
+    void (*showPropertyPages)(zol::ControlObject *control, const QString &controlName);
 };
 
 // Gives the control the dialogs of a library that links them (the

@@ -398,6 +398,15 @@ zol::Status OdometerCore::showAbout()
     return status;
 }
 
+zol::Status OdometerCore::showPropertyPages(const QString &controlName)
+{
+    const zol::Result<const ControlDialogs *> dialogs = controlDialogs();
+    if (!dialogs)
+        return dialogs.error();
+    d->run([&] { dialogs.value()->showPropertyPages(&d->control, controlName); });
+    return {};
+}
+
 void OdometerCore::redraw() { d->control.redraw(); }
 
 void OdometerCore::change(const std::function<void()> &change) { d->run(change); }

@@ -109,7 +109,10 @@ public:
     void setValue(double value);
     void reset();
     void refresh();
+    // The About box and the property dialog, modal; an error where no
+    // dialog can be shown (a program without a QApplication).
     zol::Status showAbout();
+    zol::Status showPropertyPages(const QString &controlName);
     // Repaints the control as it stands, without a change of size.
     void redraw();
     // Runs a change of the face's own (its font, its enabled state) on the

@@ -7,6 +7,7 @@
 #include "controldialogs.h"
 #include "generalpage.h"
 #include "librarypage.h"
+#include "propertydialog.h"
 #include "zerezivuids.h"
 #include "zerezivupages.h"
 
@@ -38,6 +39,12 @@ zol::PropertyPage *createOwnedPage(const QString &name, QWidget *parent)
     return createPropertyPage(name, parent).release();
 }
 
+void showPropertyPages(zol::ControlObject *control, const QString &controlName)
+{
+    zol::PropertyDialog::run({ control }, ControlClassId, controlName, nullptr,
+        [](const QString &name) { return createPropertyPage(name, nullptr); });
+}
+
 } // namespace
 
 std::unique_ptr<zol::PropertyPage> createPropertyPage(const QString &name, QWidget *parent)
@@ -60,6 +67,7 @@ const ControlDialogs &linkedControlDialogs()
         &AboutDialog::unload,
         &AboutDialog::isLoaded,
         &createOwnedPage,
+        &showPropertyPages,
     };
     return dialogs;
 }

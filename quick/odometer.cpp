@@ -504,3 +504,11 @@ bool Odometer::rolling() const { return d->core->isRolling(); }
 void Odometer::reset() { d->core->reset(); }
 
 void Odometer::refresh() { d->core->refresh(); }
+
+void Odometer::showAbout() { d->warn("showAbout()", d->core->showAbout()); }
+
+void Odometer::showPropertyPages()
+{
+    const QString name = objectName().isEmpty() ? QStringLiteral("Odometer") : objectName();
+    d->warn("showPropertyPages()", d->core->showPropertyPages(name));
+}

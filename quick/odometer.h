@@ -207,6 +207,11 @@ public Q_SLOTS:
     void reset();
     // Repaints the control whatever autoRedraw holds.
     void refresh();
+    // The About box and the control's property dialog (titled with the
+    // item's objectName), modal. In a program without a QApplication no
+    // dialog can be shown: a QML warning says so.
+    void showAbout();
+    void showPropertyPages();
 
 Q_SIGNALS:
     // The control's events, with their arguments by value: the names of

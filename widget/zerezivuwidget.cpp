@@ -88,6 +88,9 @@ void ZerEzivuWidgetPrivate::createCore()
     QObject::connect(c, &OdometerCore::mouseDown, q, &W::mouseDown);
     QObject::connect(c, &OdometerCore::mouseMove, q, &W::mouseMove);
     QObject::connect(c, &OdometerCore::mouseUp, q, &W::mouseUp);
+    QObject::connect(
+        c, &OdometerCore::rollingChanged, q, [this] { Q_EMIT this->q->rollingChanged(core->isRolling()); });
+    QObject::connect(c, &OdometerCore::rollFinished, q, &W::rollFinished);
 }
 
 ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
@@ -515,6 +518,8 @@ int ZerEzivuWidget::hWnd() const { return d->core->windowHandle(); }
 
 QString ZerEzivuWidget::displayedText() const { return d->core->displayedText(); }
 
+bool ZerEzivuWidget::rolling() const { return d->core->isRolling(); }
+
 QSize ZerEzivuWidget::sizeHint() const { return d->site->extentPixels(); }
 
 QSize ZerEzivuWidget::minimumSizeHint() const { return sizeHint(); }
@@ -536,6 +541,13 @@ void ZerEzivuWidget::showAbout()
     // A slot may delete the widget while the dialog is open.
     const zol::WidgetSite::CallScope scope(*d->site);
     zol::skipError(d->core->showAbout(), "showing the About box");
+}
+
+void ZerEzivuWidget::showPropertyPages()
+{
+    // A slot may delete the widget while the dialog is open.
+    const zol::WidgetSite::CallScope scope(*d->site);
+    zol::skipError(d->core->showPropertyPages(objectName()), "showing the property pages");
 }
 
 // The site turns keys into the control's events. A slot may delete the

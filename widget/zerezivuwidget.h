@@ -119,6 +119,8 @@ class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
             USER true DESIGNABLE false STORED false)
     // The number the wheels show, with its decimal point.
     Q_PROPERTY(QString displayedText READ displayedText NOTIFY displayedTextChanged STORED false)
+    // Whether the wheels roll.
+    Q_PROPERTY(bool rolling READ rolling NOTIFY rollingChanged STORED false)
 
 public:
     // The control's numbered settings by name. Setters take an int as well,
@@ -295,6 +297,7 @@ public:
     // The number the wheels show, with its decimal point: what assistive
     // technology reads.
     QString displayedText() const;
+    bool rolling() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -308,6 +311,8 @@ public Q_SLOTS:
     void reset();
     void refresh();
     void showAbout();
+    // The control's property dialog, titled with the widget's objectName.
+    void showPropertyPages();
 
 Q_SIGNALS:
     // The control's events. Handlers connected directly may change the
@@ -334,6 +339,9 @@ Q_SIGNALS:
     void valueChanged(double value);
     // The wheels came to rest showing a new number.
     void displayedTextChanged(const QString &text);
+    void rollingChanged(bool rolling);
+    // A roll came to rest: it reached its target or was stopped.
+    void rollFinished();
     // The other properties' change signals, emitted after every change of
     // the property, also one that a change of another property causes (a
     // wheel preset sets WheelColor and WheelPicture, a wheel colour drops

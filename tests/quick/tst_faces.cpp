@@ -7,6 +7,7 @@
 #include "dialogservice.h"
 #include "odometerproperties.h"
 #include "scripteddialogservice.h"
+#include "timer.h"
 #include "zerezivuwidget.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -32,12 +34,12 @@ namespace {
 
 // What only one face has, and why: the widget reads and writes each colour as
 // the control's colour value too, hands out its window identifier, and gives
-// item views a user property; the item tells QML whether the wheels roll.
+// item views a user property.
 const QSet<QByteArray> WidgetOnly { "borderColorValue", "borderLightValue", "borderShadowValue",
     "digitColorValue", "wheelColorValue", "backColorValue", "resetColorValue", "hWnd", "currentValue" };
-const QSet<QByteArray> ItemOnly { "rolling" };
+const QSet<QByteArray> ItemOnly {};
 // Both faces have these beyond the control's properties.
-const QSet<QByteArray> BothBeyondTheList { "displayedText" };
+const QSet<QByteArray> BothBeyondTheList { "displayedText", "rolling" };
 
 QMetaType typeOf(Kind kind, bool item)
 {
@@ -59,18 +61,22 @@ QMetaType typeOf(Kind kind, bool item)
     return {};
 }
 
+QMetaMethod signalNamed(const QMetaObject &meta, const QByteArray &name)
+{
+    for (int i = 0; i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() == QMetaMethod::Signal && meta.method(i).name() == name)
+            return meta.method(i);
+    }
+    return {};
+}
+
 // The signal that tells of a change: the NOTIFY signal, else one named after
 // the property (QWidget's font has no NOTIFY; the widget declares fontChanged).
 QMetaMethod changeSignal(const QMetaObject &meta, const QMetaProperty &property)
 {
     if (property.hasNotifySignal())
         return property.notifySignal();
-    const QByteArray name = QByteArray(property.name()) + "Changed";
-    for (int i = 0; i < meta.methodCount(); ++i) {
-        if (meta.method(i).methodType() == QMetaMethod::Signal && meta.method(i).name() == name)
-            return meta.method(i);
-    }
-    return {};
+    return signalNamed(meta, QByteArray(property.name()) + "Changed");
 }
 
 QStringList enumerationKeys(const QMetaEnum &enumeration)
@@ -114,7 +120,10 @@ private Q_SLOTS:
     void noUnlistedProperty();
     void deletedByAHandler_data();
     void deletedByAHandler();
-    void widgetShowsTheAboutBox();
+    void rollingOnBothFaces_data();
+    void rollingOnBothFaces();
+    void dialogsFromBothFaces_data();
+    void dialogsFromBothFaces();
 
 private:
     // A new face of the kind asked for: the item made by QML.
@@ -272,15 +281,60 @@ void TestFaces::deletedByAHandler()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestFaces::widgetShowsTheAboutBox()
+void TestFaces::rollingOnBothFaces_data()
 {
-    // The widget's control finds its dialogs in the library beside the core.
-    ZerEzivuWidget widget;
+    QTest::addColumn<bool>("item");
+    QTest::newRow("widget") << false;
+    QTest::newRow("item") << true;
+}
+
+void TestFaces::rollingOnBothFaces()
+{
+    QFETCH(bool, item);
+    std::unique_ptr<QObject> face(makeFace(item));
+    QVERIFY(face);
+    auto *timer = face->findChild<zol::Timer *>();
+    QVERIFY(timer);
+    timer->setManualTicks(true);
+    // The widget's change signal carries the value, the item's nothing.
+    QSignalSpy rollingChanged(face.get(), signalNamed(*face->metaObject(), "rollingChanged"));
+    QSignalSpy finished(face.get(), signalNamed(*face->metaObject(), "rollFinished"));
+    QVERIFY(face->setProperty("decayEnabled", true));
+    QVERIFY(face->setProperty("value", 3.0));
+    QVERIFY(face->property("rolling").toBool());
+    QCOMPARE(rollingChanged.size(), 1);
+    while (timer->deliverTick()) { }
+    QVERIFY(!face->property("rolling").toBool());
+    QCOMPARE(rollingChanged.size(), 2);
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestFaces::dialogsFromBothFaces_data()
+{
+    QTest::addColumn<bool>("item");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("form");
+    for (const bool item : { false, true }) {
+        const QByteArray face = item ? "item" : "widget";
+        QTest::newRow(face + ", About box") << item << QByteArray("showAbout") << QStringLiteral("frmAbout");
+        QTest::newRow(face + ", property pages")
+            << item << QByteArray("showPropertyPages") << QStringLiteral("PropertyDialog");
+    }
+}
+
+void TestFaces::dialogsFromBothFaces()
+{
+    QFETCH(bool, item);
+    QFETCH(QByteArray, method);
+    QFETCH(QString, form);
+    // The control finds its dialogs in the library beside the core.
+    std::unique_ptr<QObject> face(makeFace(item));
+    QVERIFY(face);
     zol::ScriptedDialogService dialogs;
     const zol::ScopedDialogService scoped(dialogs);
     dialogs.answer(zol::ScriptedDialogService::ModalScript([](QDialog &) { return int(QDialog::Rejected); }));
-    widget.showAbout();
-    QCOMPARE(dialogs.modalForms(), QStringList { QStringLiteral("frmAbout") });
+    QVERIFY(QMetaObject::invokeMethod(face.get(), method.constData()));
+    QCOMPARE(dialogs.modalForms(), QStringList { form });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

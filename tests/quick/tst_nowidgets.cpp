@@ -70,6 +70,19 @@ void TestNoWidgets::dialogsAreRefusedWithoutWidgets()
         = zol::DialogService::instance().question(QStringLiteral("Replace it?"), QStringLiteral("Library"));
     QCOMPARE(answer, zol::MessageResult::No);
     QVERIFY2(!widgetsMapped(), "a refused dialog loaded Qt Widgets");
+    // The item's own dialogs fail with a QML warning and load nothing.
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZEREZIVU_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData("import Zerezivu\nOdometer {}\n", QUrl());
+    std::unique_ptr<QObject> odometer(component.create());
+    QVERIFY2(odometer, qPrintable(component.errorString()));
+    for (const char *method : { "showAbout", "showPropertyPages" }) {
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("%1\\(\\): .*QApplication").arg(QLatin1String(method))));
+        QVERIFY(QMetaObject::invokeMethod(odometer.get(), method));
+    }
+    QVERIFY2(!widgetsMapped(), "a refused dialog loaded Qt Widgets");
 }
 
 int main(int argc, char **argv)
