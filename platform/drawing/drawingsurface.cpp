@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "drawingsurface.h"
 
+#include "cachekey.h"
 #include "systemcolor.h"
 
 #include <QFontMetricsF>
@@ -21,39 +22,10 @@ namespace {
 // QPainter scales a paint device up to its ratio, never down.
 constexpr qreal MinimumDevicePixelRatio = 1.0;
 
-// Room around a glyph's measured box in its sprite, in logical pixels: a
-// glyph rasterised without antialiasing may reach a pixel past its box.
-constexpr int GlyphPadding = 3;
-// A sprite larger than this share of the glyph cache is not worth keeping:
-// such a glyph is drawn as text.
-constexpr qsizetype MaxGlyphSpriteKiB = DrawingSurface::GlyphCacheCapacityKiB / 16;
-
 constexpr qsizetype MaxStretchedPictureKiB = DrawingSurface::PictureCacheCapacityKiB / 8;
 constexpr qsizetype MaxTileKiB = DrawingSurface::TileCacheCapacityKiB / 16;
 
-constexpr qsizetype bytesPerKiB = 1024;
-
-template<typename T>
-void appendRaw(QByteArray &key, const T &value)
-{
-    key.append(reinterpret_cast<const char *>(&value), sizeof(value));
-}
-
 bool isWholeRatio(qreal ratio) { return ratio == std::floor(ratio); }
-
-// Whether every pixel is either fully transparent or fully opaque.
-bool isBilevel(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int alpha = qAlpha(line[x]);
-            if (alpha != 0 && alpha != 255)
-                return false;
-        }
-    }
-    return true;
-}
 
 std::atomic<qint64> imagePixels { DrawingSurface::MaxImagePixels };
 
@@ -598,7 +570,7 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
         const qint64 deviceHeight = qint64(height) * ratio;
         const bool inside = deviceLeft >= 0 && deviceTop >= 0 && deviceLeft + deviceWidth <= m_image.width()
             && deviceTop + deviceHeight <= m_image.height();
-        const double kib = double(deviceWidth) * double(deviceHeight) * 4 / bytesPerKiB;
+        const double kib = double(deviceWidth) * double(deviceHeight) * 4 / BytesPerKiB;
         if (!inside || kib > double(MaxStretchedPictureKiB)) {
             painter.drawImage(target, source);
             return;
@@ -623,7 +595,7 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
         kept->image.setDevicePixelRatio(m_devicePixelRatio);
         kept->clipped = m_hasClip;
         kept->clip = m_clip;
-        const qsizetype cost = 1 + kept->image.sizeInBytes() / bytesPerKiB;
+        const qsizetype cost = 1 + kept->image.sizeInBytes() / BytesPerKiB;
         m_pictures.insert(key, kept.release(), cost);
     });
     return {};
@@ -643,56 +615,6 @@ double DrawingSurface::textHeight(const QString &text) const
 {
     Q_UNUSED(text)
     return lineHeight();
-}
-
-const DrawingSurface::GlyphSprite *DrawingSurface::glyphSprite(QChar character, const QColor &colour)
-{
-    QByteArray key = m_fontKey.toUtf8();
-    appendRaw(key, character.unicode());
-    appendRaw(key, colour.rgba());
-    appendRaw(key, m_devicePixelRatio);
-    if (const GlyphSprite *sprite = m_glyphs.object(key))
-        return sprite;
-
-    auto sprite = std::make_unique<GlyphSprite>();
-    const QFontMetricsF &metrics = fontMetrics();
-    const QRectF box = metrics.boundingRect(character);
-    const double ascent = metrics.ascent();
-    // The character is drawn as textOut draws it, its cell's top-left at
-    // `origin`, so its baseline falls on the same fraction of a pixel. The
-    // sprite holds the glyph's ink and its whole cell, where an underline
-    // or a strikeout line runs.
-    const double left = std::ceil(std::max(0.0, -box.left()));
-    const double above = std::ceil(std::max(0.0, -(ascent + box.top())));
-    const double right = std::max({ 0.0, box.right(), metrics.horizontalAdvance(character) });
-    const double below = std::max({ 0.0, ascent + box.bottom(), metrics.height() });
-    const double width = left + std::ceil(right) + 2 * GlyphPadding;
-    const double height = above + std::ceil(below) + 2 * GlyphPadding;
-    const double kib = width * height * m_devicePixelRatio * m_devicePixelRatio * 4 / bytesPerKiB;
-    if (std::isfinite(kib) && kib <= double(MaxGlyphSpriteKiB)) {
-        sprite->origin = QPoint(GlyphPadding + int(left), GlyphPadding + int(above));
-        QImage image(QSize(int(width * m_devicePixelRatio), int(height * m_devicePixelRatio)),
-            QImage::Format_ARGB32_Premultiplied);
-        if (!image.isNull()) {
-            image.setDevicePixelRatio(m_devicePixelRatio);
-            image.fill(Qt::transparent);
-            {
-                QPainter painter(&image);
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                painter.setRenderHint(QPainter::TextAntialiasing, false);
-                painter.setFont(m_font);
-                painter.setPen(colour);
-                painter.drawText(
-                    QPointF(sprite->origin.x(), sprite->origin.y() + ascent), QString(character));
-            }
-            // Partly covered pixels would blend with what lies below: such
-            // a glyph is drawn as text.
-            if (isBilevel(image))
-                sprite->image = std::move(image);
-        }
-    }
-    const qsizetype cost = 1 + sprite->image.sizeInBytes() / bytesPerKiB;
-    return m_glyphs.insert(key, sprite.release(), cost) ? m_glyphs.object(key) : nullptr;
 }
 
 void DrawingSurface::textOut(int x, int y, QChar character)
@@ -716,7 +638,8 @@ void DrawingSurface::textOut(int x, int y, QChar character)
         const QColor colour = resolve(m_foreColor);
         // Sprites need whole device pixels for every logical one.
         if (isWholeRatio(m_devicePixelRatio)) {
-            if (const GlyphSprite *sprite = glyphSprite(character, colour);
+            if (const GlyphSprites::Sprite *sprite
+                = m_glyphs.sprite(character, colour, m_font, m_fontKey, fontMetrics(), m_devicePixelRatio);
                 sprite && !sprite->image.isNull()) {
                 const QSize logical = sprite->image.deviceIndependentSize().toSize();
                 const qint64 left = qint64(x) - sprite->origin.x();
@@ -756,7 +679,7 @@ void DrawingSurface::keepTile(quint64 key, const QRect &rect)
         = QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio)
               .toAlignedRect()
         & m_image.rect();
-    const qsizetype cost = 1 + qsizetype(device.width()) * device.height() * 4 / bytesPerKiB;
+    const qsizetype cost = 1 + qsizetype(device.width()) * device.height() * 4 / BytesPerKiB;
     if (device.isEmpty() || cost > MaxTileKiB)
         return;
     // A read: an open painter has drawn everything into the image already.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include "glyphsprites.h"
 #include "oletypes.h"
 #include "picture.h"
 #include "result.h"
@@ -203,15 +204,6 @@ private:
     void paint(Paint &&painting);
     // Adds what an operation may touch, cut to the client area and the clip.
     void markChanged(const QRect &rect);
-    // A character in one colour, font and ratio, drawn once into an image
-    // of its own and then copied wherever it is drawn. Text is drawn
-    // without antialiasing, so its pixels are either the colour or
-    // untouched and the copy leaves exactly the pixels drawing would.
-    struct GlyphSprite
-    {
-        QImage image; // null when the glyph must be drawn as text
-        QPoint origin; // where the cell's top-left corner lies in the sprite
-    };
     // A polygon's pixels as rectangles of one colour each, relative to the
     // top-left of its bounding box.
     struct PolygonRaster
@@ -241,7 +233,6 @@ private:
         QRect deviceRect;
         QRect logicalRect;
     };
-    const GlyphSprite *glyphSprite(QChar character, const QColor &colour);
     // The polygon's bounding box with a pixel of margin, cut to the image.
     std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
     // The polygon drawn at logical resolution into an image of its bounds.
@@ -299,7 +290,7 @@ private:
     mutable std::array<double, 128> m_advances {};
     QString m_fontKey;
 
-    QCache<QByteArray, GlyphSprite> m_glyphs { GlyphCacheCapacityKiB };
+    GlyphSprites m_glyphs { GlyphCacheCapacityKiB };
     QCache<QByteArray, PolygonRaster> m_polygons { PolygonCacheCapacity };
     QCache<QByteArray, StretchedPicture> m_pictures { PictureCacheCapacityKiB };
     QCache<quint64, Tile> m_tiles { TileCacheCapacityKiB };
