@@ -384,76 +384,6 @@ QImage DrawingSurface::polygonShape(std::span<const QPoint> vertices, const QRec
     return shape;
 }
 
-std::unique_ptr<DrawingSurface::PolygonRaster> DrawingSurface::rasterisePolygon(
-    std::span<const QPoint> vertices, const QRect &bounds) const
-{
-    const QImage shape = polygonShape(vertices, bounds);
-    if (shape.isNull())
-        return nullptr;
-    auto raster = std::make_unique<PolygonRaster>();
-    raster->topLeft = bounds.topLeft();
-    // Runs of one colour along each row; a run that continues one of the
-    // row above with the same ends and colour grows that one downwards.
-    QList<qsizetype> above;
-    QList<qsizetype> current;
-    for (int y = 0; y < shape.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
-        current.clear();
-        int x = 0;
-        while (x < shape.width()) {
-            const QRgb colour = line[x];
-            const int alpha = qAlpha(colour);
-            if (alpha == 0) {
-                ++x;
-                continue;
-            }
-            if (alpha != 255)
-                return nullptr; // not a plain shape: drawn directly
-            const int start = x;
-            while (x < shape.width() && line[x] == colour)
-                ++x;
-            const QRect row(start, y, x - start, 1);
-            qsizetype joined = -1;
-            for (const qsizetype index : std::as_const(above)) {
-                PolygonRaster::Run &run = raster->runs[index];
-                if (run.colour == colour && run.rectangle.left() == row.left()
-                    && run.rectangle.right() == row.right()) {
-                    run.rectangle.setBottom(y);
-                    joined = index;
-                    break;
-                }
-            }
-            if (joined < 0) {
-                raster->runs.append({ row, colour, QColor::fromRgb(colour) });
-                joined = raster->runs.size() - 1;
-            }
-            current.append(joined);
-        }
-        std::swap(above, current);
-    }
-    return raster;
-}
-
-void DrawingSurface::fillRuns(const PolygonRaster &raster)
-{
-    // The runs are opaque: filling one writes its colour into every device
-    // pixel it covers, as QPainter's fill does, without a call per run.
-    const auto ratio = int(m_devicePixelRatio);
-    const QRect image = m_image.rect();
-    uchar *const bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    for (const PolygonRaster::Run &run : raster.runs) {
-        const QRect logical = run.rectangle.translated(raster.topLeft);
-        const QRect device = QRect(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
-                                 logical.height() * ratio)
-            & image;
-        for (int y = device.top(); y <= device.bottom(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(bits + qsizetype(y) * stride);
-            std::fill(line + device.left(), line + device.right() + 1, run.colour);
-        }
-    }
-}
-
 void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
 {
     if (vertices.empty())
@@ -469,22 +399,11 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
         const QColor edge = resolve(m_foreColor);
         const QColor fill = resolve(m_fillColor);
         if (qint64(bounds->width()) * bounds->height() <= MaxCachedPolygonPixels) {
-            QByteArray key;
-            key.reserve(qsizetype(sizeof(int) * (2 * vertices.size() + 4) + 2 * sizeof(QRgb)));
-            for (const QPoint &vertex : vertices) {
-                appendRaw(key, vertex.x());
-                appendRaw(key, vertex.y());
-            }
-            appendRaw(key, bounds->left());
-            appendRaw(key, bounds->top());
-            appendRaw(key, bounds->width());
-            appendRaw(key, bounds->height());
-            appendRaw(key, edge.rgba());
-            appendRaw(key, fill.rgba());
-            const PolygonRaster *raster = m_polygons.object(key);
-            std::unique_ptr<PolygonRaster> made;
+            const QByteArray key = PolygonRasters::key(vertices, *bounds, edge.rgba(), fill.rgba());
+            const PolygonRasters::Raster *raster = m_polygons.find(key);
+            std::unique_ptr<PolygonRasters::Raster> made;
             if (!raster) {
-                made = rasterisePolygon(vertices, *bounds);
+                made = PolygonRasters::rasterise(polygonShape(vertices, *bounds), bounds->topLeft());
                 raster = made.get();
             }
             if (raster) {
@@ -492,16 +411,12 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
                 // the image from under it.
                 if (!m_hasClip && isWholeRatio(m_devicePixelRatio) && m_image.isDetached()
                     && m_image.format() == QImage::Format_RGB32) {
-                    fillRuns(*raster);
+                    PolygonRasters::fill(*raster, m_image, int(m_devicePixelRatio));
                 } else {
-                    for (const PolygonRaster::Run &run : raster->runs)
-                        painter.fillRect(run.rectangle.translated(raster->topLeft), run.fill);
+                    PolygonRasters::paint(*raster, painter);
                 }
-                if (made) {
-                    const qsizetype cost = made->runs.size() + 1;
-                    if (cost <= m_polygons.maxCost())
-                        m_polygons.insert(key, made.release(), cost);
-                }
+                if (made)
+                    m_polygons.keep(key, std::move(made));
                 return;
             }
         }

@@ -4,6 +4,7 @@
 #include "glyphsprites.h"
 #include "oletypes.h"
 #include "picture.h"
+#include "polygonrasters.h"
 #include "result.h"
 #include "surfaceregion.h"
 #include "zolplatform_export.h"
@@ -204,20 +205,6 @@ private:
     void paint(Paint &&painting);
     // Adds what an operation may touch, cut to the client area and the clip.
     void markChanged(const QRect &rect);
-    // A polygon's pixels as rectangles of one colour each, relative to the
-    // top-left of its bounding box.
-    struct PolygonRaster
-    {
-        struct Run
-        {
-            QRect rectangle;
-            QRgb colour;
-            // The same colour, made once rather than at every fill.
-            QColor fill;
-        };
-        QPoint topLeft;
-        QList<Run> runs;
-    };
     // An opaque picture as it was stretched to one place under one clip.
     struct StretchedPicture
     {
@@ -237,10 +224,6 @@ private:
     std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
     // The polygon drawn at logical resolution into an image of its bounds.
     QImage polygonShape(std::span<const QPoint> vertices, const QRect &bounds) const;
-    // Writes the runs into the image at a whole ratio, no clip selected.
-    void fillRuns(const PolygonRaster &raster);
-    std::unique_ptr<PolygonRaster> rasterisePolygon(
-        std::span<const QPoint> vertices, const QRect &bounds) const;
     QPainter &batchPainter();
     void closePainter();
     const QFontMetricsF &fontMetrics() const;
@@ -291,7 +274,7 @@ private:
     QString m_fontKey;
 
     GlyphSprites m_glyphs { GlyphCacheCapacityKiB };
-    QCache<QByteArray, PolygonRaster> m_polygons { PolygonCacheCapacity };
+    PolygonRasters m_polygons { PolygonCacheCapacity };
     QCache<QByteArray, StretchedPicture> m_pictures { PictureCacheCapacityKiB };
     QCache<quint64, Tile> m_tiles { TileCacheCapacityKiB };
     std::function<void()> m_showHandler;
