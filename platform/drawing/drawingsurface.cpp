@@ -22,7 +22,6 @@ namespace {
 // QPainter scales a paint device up to its ratio, never down.
 constexpr qreal MinimumDevicePixelRatio = 1.0;
 
-constexpr qsizetype MaxStretchedPictureKiB = DrawingSurface::PictureCacheCapacityKiB / 8;
 constexpr qsizetype MaxTileKiB = DrawingSurface::TileCacheCapacityKiB / 16;
 
 bool isWholeRatio(qreal ratio) { return ratio == std::floor(ratio); }
@@ -469,11 +468,8 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
     markChanged((target & QRectF(QPointF(0, 0), QSizeF(imageClientSize()))).toAlignedRect());
     paint([&](QPainter &painter) {
         const QImage &source = picture.image();
-        // Stretching is the costly part, and the cells and the background
-        // are painted at the same places again and again. An opaque
-        // picture's stretched pixels depend on nothing but the picture,
-        // its place and the clip, so those drawn once are kept, read back
-        // from the image, and copied under the same clip at the next use.
+        // An opaque picture stretched at a whole ratio is kept as it was
+        // drawn there, for the next time it is painted at the same place.
         if (source.hasAlphaChannel() || !isWholeRatio(m_devicePixelRatio)) {
             painter.drawImage(target, source);
             return;
@@ -485,33 +481,22 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
         const qint64 deviceHeight = qint64(height) * ratio;
         const bool inside = deviceLeft >= 0 && deviceTop >= 0 && deviceLeft + deviceWidth <= m_image.width()
             && deviceTop + deviceHeight <= m_image.height();
-        const double kib = double(deviceWidth) * double(deviceHeight) * 4 / BytesPerKiB;
-        if (!inside || kib > double(MaxStretchedPictureKiB)) {
+        if (!inside || !m_pictures.worthKeeping(deviceWidth, deviceHeight)) {
             painter.drawImage(target, source);
             return;
         }
-        QByteArray key;
-        appendRaw(key, source.cacheKey());
-        appendRaw(key, x);
-        appendRaw(key, y);
-        appendRaw(key, width);
-        appendRaw(key, height);
-        appendRaw(key, m_devicePixelRatio);
-        if (const StretchedPicture *kept = m_pictures.object(key);
-            kept && kept->clipped == m_hasClip && (!m_hasClip || kept->clip == m_clip)) {
-            painter.drawImage(QPoint(x, y), kept->image);
+        const QRegion *clip = m_hasClip ? &m_clip : nullptr;
+        const QByteArray key
+            = StretchedPictures::key(source.cacheKey(), QRect(x, y, width, height), m_devicePixelRatio);
+        if (const QImage *kept = m_pictures.find(key, clip)) {
+            painter.drawImage(QPoint(x, y), *kept);
             return;
         }
         painter.drawImage(target, source);
-        auto kept = std::make_unique<StretchedPicture>();
-        kept->image = m_image.copy(int(deviceLeft), int(deviceTop), int(deviceWidth), int(deviceHeight));
-        if (kept->image.isNull())
-            return;
-        kept->image.setDevicePixelRatio(m_devicePixelRatio);
-        kept->clipped = m_hasClip;
-        kept->clip = m_clip;
-        const qsizetype cost = 1 + kept->image.sizeInBytes() / BytesPerKiB;
-        m_pictures.insert(key, kept.release(), cost);
+        // Read back from the image: an open painter has drawn it there.
+        QImage pixels = m_image.copy(int(deviceLeft), int(deviceTop), int(deviceWidth), int(deviceHeight));
+        pixels.setDevicePixelRatio(m_devicePixelRatio);
+        m_pictures.keep(key, clip, std::move(pixels));
     });
     return {};
 }

@@ -6,6 +6,7 @@
 #include "picture.h"
 #include "polygonrasters.h"
 #include "result.h"
+#include "stretchedpictures.h"
 #include "surfaceregion.h"
 #include "zolplatform_export.h"
 
@@ -205,13 +206,6 @@ private:
     void paint(Paint &&painting);
     // Adds what an operation may touch, cut to the client area and the clip.
     void markChanged(const QRect &rect);
-    // An opaque picture as it was stretched to one place under one clip.
-    struct StretchedPicture
-    {
-        QImage image;
-        bool clipped = false;
-        QRegion clip;
-    };
     // A piece of the image, in device pixels, and the logical rectangle it
     // was taken for.
     struct Tile
@@ -275,7 +269,7 @@ private:
 
     GlyphSprites m_glyphs { GlyphCacheCapacityKiB };
     PolygonRasters m_polygons { PolygonCacheCapacity };
-    QCache<QByteArray, StretchedPicture> m_pictures { PictureCacheCapacityKiB };
+    StretchedPictures m_pictures { PictureCacheCapacityKiB };
     QCache<quint64, Tile> m_tiles { TileCacheCapacityKiB };
     std::function<void()> m_showHandler;
     QRect m_changed;
