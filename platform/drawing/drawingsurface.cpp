@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "drawingsurface.h"
 
-#include "cachekey.h"
 #include "systemcolor.h"
 
 #include <QFontMetricsF>
@@ -11,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -21,8 +19,6 @@ namespace {
 
 // QPainter scales a paint device up to its ratio, never down.
 constexpr qreal MinimumDevicePixelRatio = 1.0;
-
-constexpr qsizetype MaxTileKiB = DrawingSurface::TileCacheCapacityKiB / 16;
 
 bool isWholeRatio(qreal ratio) { return ratio == std::floor(ratio); }
 
@@ -573,39 +569,21 @@ void DrawingSurface::keepTile(quint64 key, const QRect &rect)
     const QRect logical = rect & QRect(QPoint(0, 0), imageClientSize());
     if (m_image.isNull() || logical.isEmpty())
         return;
-    // Every device pixel the logical rectangle reaches, even in part.
-    const qreal ratio = m_devicePixelRatio;
-    const QRect device
-        = QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio)
-              .toAlignedRect()
-        & m_image.rect();
-    const qsizetype cost = 1 + qsizetype(device.width()) * device.height() * 4 / BytesPerKiB;
-    if (device.isEmpty() || cost > MaxTileKiB)
-        return;
     // A read: an open painter has drawn everything into the image already.
-    auto tile = std::make_unique<Tile>(Tile { m_image.copy(device), device, logical });
-    if (!tile->pixels.isNull())
-        m_tiles.insert(key, tile.release(), cost);
+    m_tiles.keep(key, m_image, m_devicePixelRatio, logical);
 }
 
 bool DrawingSurface::restoreTile(quint64 key)
 {
-    const Tile *tile = m_tiles.object(key);
-    if (!tile || m_image.isNull() || !m_image.rect().contains(tile->deviceRect)
-        || tile->pixels.format() != m_image.format())
+    const SurfaceTiles::Tile *tile = m_tiles.find(key, m_image);
+    if (!tile)
         return false;
     // Written straight into the image; an open painter stays where the
     // image cannot be detached from under it.
     if (!m_image.isDetached())
         closePainter();
     contentChanged();
-    const QRect &device = tile->deviceRect;
-    const qsizetype rowBytes = qsizetype(device.width()) * qsizetype(sizeof(QRgb));
-    const qsizetype stride = m_image.bytesPerLine();
-    uchar *target = m_image.bits() + qsizetype(device.top()) * stride
-        + qsizetype(device.left()) * qsizetype(sizeof(QRgb));
-    for (int y = 0; y < device.height(); ++y, target += stride)
-        std::memcpy(target, tile->pixels.constScanLine(y), std::size_t(rowBytes));
+    SurfaceTiles::write(*tile, m_image);
     // The piece is changed whole, whatever clip is selected.
     m_changed |= tile->logicalRect & QRect(QPoint(0, 0), imageClientSize());
     return true;

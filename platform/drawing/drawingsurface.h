@@ -8,9 +8,9 @@
 #include "result.h"
 #include "stretchedpictures.h"
 #include "surfaceregion.h"
+#include "surfacetiles.h"
 #include "zolplatform_export.h"
 
-#include <QCache>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -206,14 +206,6 @@ private:
     void paint(Paint &&painting);
     // Adds what an operation may touch, cut to the client area and the clip.
     void markChanged(const QRect &rect);
-    // A piece of the image, in device pixels, and the logical rectangle it
-    // was taken for.
-    struct Tile
-    {
-        QImage pixels;
-        QRect deviceRect;
-        QRect logicalRect;
-    };
     // The polygon's bounding box with a pixel of margin, cut to the image.
     std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
     // The polygon drawn at logical resolution into an image of its bounds.
@@ -270,7 +262,7 @@ private:
     GlyphSprites m_glyphs { GlyphCacheCapacityKiB };
     PolygonRasters m_polygons { PolygonCacheCapacity };
     StretchedPictures m_pictures { PictureCacheCapacityKiB };
-    QCache<quint64, Tile> m_tiles { TileCacheCapacityKiB };
+    SurfaceTiles m_tiles { TileCacheCapacityKiB };
     std::function<void()> m_showHandler;
     QRect m_changed;
 };
