@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -21,39 +20,7 @@ namespace {
 // QPainter scales a paint device up to its ratio, never down.
 constexpr qreal MinimumDevicePixelRatio = 1.0;
 
-// Room around a glyph's measured box in its sprite, in logical pixels: a
-// glyph rasterised without antialiasing may reach a pixel past its box.
-constexpr int GlyphPadding = 3;
-// A sprite larger than this share of the glyph cache is not worth keeping:
-// such a glyph is drawn as text.
-constexpr qsizetype MaxGlyphSpriteKiB = DrawingSurface::GlyphCacheCapacityKiB / 16;
-
-constexpr qsizetype MaxStretchedPictureKiB = DrawingSurface::PictureCacheCapacityKiB / 8;
-constexpr qsizetype MaxTileKiB = DrawingSurface::TileCacheCapacityKiB / 16;
-
-constexpr qsizetype bytesPerKiB = 1024;
-
-template<typename T>
-void appendRaw(QByteArray &key, const T &value)
-{
-    key.append(reinterpret_cast<const char *>(&value), sizeof(value));
-}
-
 bool isWholeRatio(qreal ratio) { return ratio == std::floor(ratio); }
-
-// Whether every pixel is either fully transparent or fully opaque.
-bool isBilevel(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int alpha = qAlpha(line[x]);
-            if (alpha != 0 && alpha != 255)
-                return false;
-        }
-    }
-    return true;
-}
 
 std::atomic<qint64> imagePixels { DrawingSurface::MaxImagePixels };
 
@@ -412,76 +379,6 @@ QImage DrawingSurface::polygonShape(std::span<const QPoint> vertices, const QRec
     return shape;
 }
 
-std::unique_ptr<DrawingSurface::PolygonRaster> DrawingSurface::rasterisePolygon(
-    std::span<const QPoint> vertices, const QRect &bounds) const
-{
-    const QImage shape = polygonShape(vertices, bounds);
-    if (shape.isNull())
-        return nullptr;
-    auto raster = std::make_unique<PolygonRaster>();
-    raster->topLeft = bounds.topLeft();
-    // Runs of one colour along each row; a run that continues one of the
-    // row above with the same ends and colour grows that one downwards.
-    QList<qsizetype> above;
-    QList<qsizetype> current;
-    for (int y = 0; y < shape.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
-        current.clear();
-        int x = 0;
-        while (x < shape.width()) {
-            const QRgb colour = line[x];
-            const int alpha = qAlpha(colour);
-            if (alpha == 0) {
-                ++x;
-                continue;
-            }
-            if (alpha != 255)
-                return nullptr; // not a plain shape: drawn directly
-            const int start = x;
-            while (x < shape.width() && line[x] == colour)
-                ++x;
-            const QRect row(start, y, x - start, 1);
-            qsizetype joined = -1;
-            for (const qsizetype index : std::as_const(above)) {
-                PolygonRaster::Run &run = raster->runs[index];
-                if (run.colour == colour && run.rectangle.left() == row.left()
-                    && run.rectangle.right() == row.right()) {
-                    run.rectangle.setBottom(y);
-                    joined = index;
-                    break;
-                }
-            }
-            if (joined < 0) {
-                raster->runs.append({ row, colour, QColor::fromRgb(colour) });
-                joined = raster->runs.size() - 1;
-            }
-            current.append(joined);
-        }
-        std::swap(above, current);
-    }
-    return raster;
-}
-
-void DrawingSurface::fillRuns(const PolygonRaster &raster)
-{
-    // The runs are opaque: filling one writes its colour into every device
-    // pixel it covers, as QPainter's fill does, without a call per run.
-    const auto ratio = int(m_devicePixelRatio);
-    const QRect image = m_image.rect();
-    uchar *const bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    for (const PolygonRaster::Run &run : raster.runs) {
-        const QRect logical = run.rectangle.translated(raster.topLeft);
-        const QRect device = QRect(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
-                                 logical.height() * ratio)
-            & image;
-        for (int y = device.top(); y <= device.bottom(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(bits + qsizetype(y) * stride);
-            std::fill(line + device.left(), line + device.right() + 1, run.colour);
-        }
-    }
-}
-
 void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
 {
     if (vertices.empty())
@@ -497,22 +394,11 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
         const QColor edge = resolve(m_foreColor);
         const QColor fill = resolve(m_fillColor);
         if (qint64(bounds->width()) * bounds->height() <= MaxCachedPolygonPixels) {
-            QByteArray key;
-            key.reserve(qsizetype(sizeof(int) * (2 * vertices.size() + 4) + 2 * sizeof(QRgb)));
-            for (const QPoint &vertex : vertices) {
-                appendRaw(key, vertex.x());
-                appendRaw(key, vertex.y());
-            }
-            appendRaw(key, bounds->left());
-            appendRaw(key, bounds->top());
-            appendRaw(key, bounds->width());
-            appendRaw(key, bounds->height());
-            appendRaw(key, edge.rgba());
-            appendRaw(key, fill.rgba());
-            const PolygonRaster *raster = m_polygons.object(key);
-            std::unique_ptr<PolygonRaster> made;
+            const QByteArray key = PolygonRasters::key(vertices, *bounds, edge.rgba(), fill.rgba());
+            const PolygonRasters::Raster *raster = m_polygons.find(key);
+            std::unique_ptr<PolygonRasters::Raster> made;
             if (!raster) {
-                made = rasterisePolygon(vertices, *bounds);
+                made = PolygonRasters::rasterise(polygonShape(vertices, *bounds), bounds->topLeft());
                 raster = made.get();
             }
             if (raster) {
@@ -520,16 +406,12 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
                 // the image from under it.
                 if (!m_hasClip && isWholeRatio(m_devicePixelRatio) && m_image.isDetached()
                     && m_image.format() == QImage::Format_RGB32) {
-                    fillRuns(*raster);
+                    PolygonRasters::fill(*raster, m_image, int(m_devicePixelRatio));
                 } else {
-                    for (const PolygonRaster::Run &run : raster->runs)
-                        painter.fillRect(run.rectangle.translated(raster->topLeft), run.fill);
+                    PolygonRasters::paint(*raster, painter);
                 }
-                if (made) {
-                    const qsizetype cost = made->runs.size() + 1;
-                    if (cost <= m_polygons.maxCost())
-                        m_polygons.insert(key, made.release(), cost);
-                }
+                if (made)
+                    m_polygons.keep(key, std::move(made));
                 return;
             }
         }
@@ -582,11 +464,8 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
     markChanged((target & QRectF(QPointF(0, 0), QSizeF(imageClientSize()))).toAlignedRect());
     paint([&](QPainter &painter) {
         const QImage &source = picture.image();
-        // Stretching is the costly part, and the cells and the background
-        // are painted at the same places again and again. An opaque
-        // picture's stretched pixels depend on nothing but the picture,
-        // its place and the clip, so those drawn once are kept, read back
-        // from the image, and copied under the same clip at the next use.
+        // An opaque picture stretched at a whole ratio is kept as it was
+        // drawn there, for the next time it is painted at the same place.
         if (source.hasAlphaChannel() || !isWholeRatio(m_devicePixelRatio)) {
             painter.drawImage(target, source);
             return;
@@ -598,33 +477,22 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
         const qint64 deviceHeight = qint64(height) * ratio;
         const bool inside = deviceLeft >= 0 && deviceTop >= 0 && deviceLeft + deviceWidth <= m_image.width()
             && deviceTop + deviceHeight <= m_image.height();
-        const double kib = double(deviceWidth) * double(deviceHeight) * 4 / bytesPerKiB;
-        if (!inside || kib > double(MaxStretchedPictureKiB)) {
+        if (!inside || !m_pictures.worthKeeping(deviceWidth, deviceHeight)) {
             painter.drawImage(target, source);
             return;
         }
-        QByteArray key;
-        appendRaw(key, source.cacheKey());
-        appendRaw(key, x);
-        appendRaw(key, y);
-        appendRaw(key, width);
-        appendRaw(key, height);
-        appendRaw(key, m_devicePixelRatio);
-        if (const StretchedPicture *kept = m_pictures.object(key);
-            kept && kept->clipped == m_hasClip && (!m_hasClip || kept->clip == m_clip)) {
-            painter.drawImage(QPoint(x, y), kept->image);
+        const QRegion *clip = m_hasClip ? &m_clip : nullptr;
+        const QByteArray key
+            = StretchedPictures::key(source.cacheKey(), QRect(x, y, width, height), m_devicePixelRatio);
+        if (const QImage *kept = m_pictures.find(key, clip)) {
+            painter.drawImage(QPoint(x, y), *kept);
             return;
         }
         painter.drawImage(target, source);
-        auto kept = std::make_unique<StretchedPicture>();
-        kept->image = m_image.copy(int(deviceLeft), int(deviceTop), int(deviceWidth), int(deviceHeight));
-        if (kept->image.isNull())
-            return;
-        kept->image.setDevicePixelRatio(m_devicePixelRatio);
-        kept->clipped = m_hasClip;
-        kept->clip = m_clip;
-        const qsizetype cost = 1 + kept->image.sizeInBytes() / bytesPerKiB;
-        m_pictures.insert(key, kept.release(), cost);
+        // Read back from the image: an open painter has drawn it there.
+        QImage pixels = m_image.copy(int(deviceLeft), int(deviceTop), int(deviceWidth), int(deviceHeight));
+        pixels.setDevicePixelRatio(m_devicePixelRatio);
+        m_pictures.keep(key, clip, std::move(pixels));
     });
     return {};
 }
@@ -643,56 +511,6 @@ double DrawingSurface::textHeight(const QString &text) const
 {
     Q_UNUSED(text)
     return lineHeight();
-}
-
-const DrawingSurface::GlyphSprite *DrawingSurface::glyphSprite(QChar character, const QColor &colour)
-{
-    QByteArray key = m_fontKey.toUtf8();
-    appendRaw(key, character.unicode());
-    appendRaw(key, colour.rgba());
-    appendRaw(key, m_devicePixelRatio);
-    if (const GlyphSprite *sprite = m_glyphs.object(key))
-        return sprite;
-
-    auto sprite = std::make_unique<GlyphSprite>();
-    const QFontMetricsF &metrics = fontMetrics();
-    const QRectF box = metrics.boundingRect(character);
-    const double ascent = metrics.ascent();
-    // The character is drawn as textOut draws it, its cell's top-left at
-    // `origin`, so its baseline falls on the same fraction of a pixel. The
-    // sprite holds the glyph's ink and its whole cell, where an underline
-    // or a strikeout line runs.
-    const double left = std::ceil(std::max(0.0, -box.left()));
-    const double above = std::ceil(std::max(0.0, -(ascent + box.top())));
-    const double right = std::max({ 0.0, box.right(), metrics.horizontalAdvance(character) });
-    const double below = std::max({ 0.0, ascent + box.bottom(), metrics.height() });
-    const double width = left + std::ceil(right) + 2 * GlyphPadding;
-    const double height = above + std::ceil(below) + 2 * GlyphPadding;
-    const double kib = width * height * m_devicePixelRatio * m_devicePixelRatio * 4 / bytesPerKiB;
-    if (std::isfinite(kib) && kib <= double(MaxGlyphSpriteKiB)) {
-        sprite->origin = QPoint(GlyphPadding + int(left), GlyphPadding + int(above));
-        QImage image(QSize(int(width * m_devicePixelRatio), int(height * m_devicePixelRatio)),
-            QImage::Format_ARGB32_Premultiplied);
-        if (!image.isNull()) {
-            image.setDevicePixelRatio(m_devicePixelRatio);
-            image.fill(Qt::transparent);
-            {
-                QPainter painter(&image);
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                painter.setRenderHint(QPainter::TextAntialiasing, false);
-                painter.setFont(m_font);
-                painter.setPen(colour);
-                painter.drawText(
-                    QPointF(sprite->origin.x(), sprite->origin.y() + ascent), QString(character));
-            }
-            // Partly covered pixels would blend with what lies below: such
-            // a glyph is drawn as text.
-            if (isBilevel(image))
-                sprite->image = std::move(image);
-        }
-    }
-    const qsizetype cost = 1 + sprite->image.sizeInBytes() / bytesPerKiB;
-    return m_glyphs.insert(key, sprite.release(), cost) ? m_glyphs.object(key) : nullptr;
 }
 
 void DrawingSurface::textOut(int x, int y, QChar character)
@@ -716,7 +534,8 @@ void DrawingSurface::textOut(int x, int y, QChar character)
         const QColor colour = resolve(m_foreColor);
         // Sprites need whole device pixels for every logical one.
         if (isWholeRatio(m_devicePixelRatio)) {
-            if (const GlyphSprite *sprite = glyphSprite(character, colour);
+            if (const GlyphSprites::Sprite *sprite
+                = m_glyphs.sprite(character, colour, m_font, m_fontKey, fontMetrics(), m_devicePixelRatio);
                 sprite && !sprite->image.isNull()) {
                 const QSize logical = sprite->image.deviceIndependentSize().toSize();
                 const qint64 left = qint64(x) - sprite->origin.x();
@@ -750,39 +569,21 @@ void DrawingSurface::keepTile(quint64 key, const QRect &rect)
     const QRect logical = rect & QRect(QPoint(0, 0), imageClientSize());
     if (m_image.isNull() || logical.isEmpty())
         return;
-    // Every device pixel the logical rectangle reaches, even in part.
-    const qreal ratio = m_devicePixelRatio;
-    const QRect device
-        = QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio)
-              .toAlignedRect()
-        & m_image.rect();
-    const qsizetype cost = 1 + qsizetype(device.width()) * device.height() * 4 / bytesPerKiB;
-    if (device.isEmpty() || cost > MaxTileKiB)
-        return;
     // A read: an open painter has drawn everything into the image already.
-    auto tile = std::make_unique<Tile>(Tile { m_image.copy(device), device, logical });
-    if (!tile->pixels.isNull())
-        m_tiles.insert(key, tile.release(), cost);
+    m_tiles.keep(key, m_image, m_devicePixelRatio, logical);
 }
 
 bool DrawingSurface::restoreTile(quint64 key)
 {
-    const Tile *tile = m_tiles.object(key);
-    if (!tile || m_image.isNull() || !m_image.rect().contains(tile->deviceRect)
-        || tile->pixels.format() != m_image.format())
+    const SurfaceTiles::Tile *tile = m_tiles.find(key, m_image);
+    if (!tile)
         return false;
     // Written straight into the image; an open painter stays where the
     // image cannot be detached from under it.
     if (!m_image.isDetached())
         closePainter();
     contentChanged();
-    const QRect &device = tile->deviceRect;
-    const qsizetype rowBytes = qsizetype(device.width()) * qsizetype(sizeof(QRgb));
-    const qsizetype stride = m_image.bytesPerLine();
-    uchar *target = m_image.bits() + qsizetype(device.top()) * stride
-        + qsizetype(device.left()) * qsizetype(sizeof(QRgb));
-    for (int y = 0; y < device.height(); ++y, target += stride)
-        std::memcpy(target, tile->pixels.constScanLine(y), std::size_t(rowBytes));
+    SurfaceTiles::write(*tile, m_image);
     // The piece is changed whole, whatever clip is selected.
     m_changed |= tile->logicalRect & QRect(QPoint(0, 0), imageClientSize());
     return true;

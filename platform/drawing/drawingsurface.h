@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include "glyphsprites.h"
 #include "oletypes.h"
 #include "picture.h"
+#include "polygonrasters.h"
 #include "result.h"
+#include "stretchedpictures.h"
 #include "surfaceregion.h"
+#include "surfacetiles.h"
 #include "zolplatform_export.h"
 
-#include <QCache>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -203,53 +206,10 @@ private:
     void paint(Paint &&painting);
     // Adds what an operation may touch, cut to the client area and the clip.
     void markChanged(const QRect &rect);
-    // A character in one colour, font and ratio, drawn once into an image
-    // of its own and then copied wherever it is drawn. Text is drawn
-    // without antialiasing, so its pixels are either the colour or
-    // untouched and the copy leaves exactly the pixels drawing would.
-    struct GlyphSprite
-    {
-        QImage image; // null when the glyph must be drawn as text
-        QPoint origin; // where the cell's top-left corner lies in the sprite
-    };
-    // A polygon's pixels as rectangles of one colour each, relative to the
-    // top-left of its bounding box.
-    struct PolygonRaster
-    {
-        struct Run
-        {
-            QRect rectangle;
-            QRgb colour;
-            // The same colour, made once rather than at every fill.
-            QColor fill;
-        };
-        QPoint topLeft;
-        QList<Run> runs;
-    };
-    // An opaque picture as it was stretched to one place under one clip.
-    struct StretchedPicture
-    {
-        QImage image;
-        bool clipped = false;
-        QRegion clip;
-    };
-    // A piece of the image, in device pixels, and the logical rectangle it
-    // was taken for.
-    struct Tile
-    {
-        QImage pixels;
-        QRect deviceRect;
-        QRect logicalRect;
-    };
-    const GlyphSprite *glyphSprite(QChar character, const QColor &colour);
     // The polygon's bounding box with a pixel of margin, cut to the image.
     std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
     // The polygon drawn at logical resolution into an image of its bounds.
     QImage polygonShape(std::span<const QPoint> vertices, const QRect &bounds) const;
-    // Writes the runs into the image at a whole ratio, no clip selected.
-    void fillRuns(const PolygonRaster &raster);
-    std::unique_ptr<PolygonRaster> rasterisePolygon(
-        std::span<const QPoint> vertices, const QRect &bounds) const;
     QPainter &batchPainter();
     void closePainter();
     const QFontMetricsF &fontMetrics() const;
@@ -299,10 +259,10 @@ private:
     mutable std::array<double, 128> m_advances {};
     QString m_fontKey;
 
-    QCache<QByteArray, GlyphSprite> m_glyphs { GlyphCacheCapacityKiB };
-    QCache<QByteArray, PolygonRaster> m_polygons { PolygonCacheCapacity };
-    QCache<QByteArray, StretchedPicture> m_pictures { PictureCacheCapacityKiB };
-    QCache<quint64, Tile> m_tiles { TileCacheCapacityKiB };
+    GlyphSprites m_glyphs { GlyphCacheCapacityKiB };
+    PolygonRasters m_polygons { PolygonCacheCapacity };
+    StretchedPictures m_pictures { PictureCacheCapacityKiB };
+    SurfaceTiles m_tiles { TileCacheCapacityKiB };
     std::function<void()> m_showHandler;
     QRect m_changed;
 };
