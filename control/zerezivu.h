@@ -169,9 +169,6 @@ public:
     // Called when a roll comes to rest, after its last tick or at once when
     // the timer cannot tick; lets a widget tell assistive technology.
     void setRollEndHandler(std::function<void()> handler) { m_rollEnded = std::move(handler); }
-    // Brings a running roll to rest on its target at once, painted, so that
-    // the next value is taken rather than dropped; nothing without a roll.
-    void finishRoll();
 
 private:
     // The rows of the plain properties name their fields.

@@ -123,12 +123,6 @@ void ZerEzivu::finishRollAtOnce()
         m_rollEnded();
 }
 
-void ZerEzivu::finishRoll()
-{
-    if (m_roll.rolling)
-        finishRollAtOnce();
-}
-
 void ZerEzivu::stopRoll()
 {
     if (m_timer)

@@ -77,7 +77,8 @@ public:
     void rollEnded();
 
     OdometerCore *const q;
-    // Goes after the control, which draws on it until its end.
+    // Declared before the control so that it goes after it: the control
+    // draws on its site until its end.
     std::unique_ptr<QObject> ownedSite;
     ZerEzivu control;
     zol::ControlInput input;
@@ -215,8 +216,8 @@ void OdometerCorePrivate::settleNumber()
 void OdometerCorePrivate::rollEnded()
 {
     // Told at once, also in the middle of a call: the number the wheels came
-    // to rest on may be gone by the time the call returns (a roll ended to
-    // take a new value).
+    // to rest on may be gone by the time the call returns (a roll that ended
+    // at once and a new one started by the same call).
     if (!settling)
         settleNumber();
 }
