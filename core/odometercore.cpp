@@ -319,8 +319,7 @@ quint32 OdometerCore::colorProperty(qint32 dispId) const { return property(dispI
 
 zol::PicturePtr OdometerCore::pictureProperty(qint32 dispId) const
 {
-    zol::PicturePtr picture = property(dispId).toPicture().valueOr(nullptr);
-    return picture ? picture : zol::Picture::createEmpty();
+    return property(dispId).toPicture().valueOr(nullptr);
 }
 
 double OdometerCore::value() const { return d->control.value(); }

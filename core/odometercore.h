@@ -90,7 +90,7 @@ public:
     bool boolProperty(qint32 dispId) const;
     // The control's colour value (0x00BBGGRR or a system colour).
     quint32 colorProperty(qint32 dispId) const;
-    // Never null: an empty picture for none.
+    // Null or an empty picture for none.
     zol::PicturePtr pictureProperty(qint32 dispId) const;
     double value() const;
     zol::FontPtr font() const;

@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QQmlContext>
 #include <QQmlFile>
 #include <QQuickWindow>
@@ -118,7 +117,7 @@ void Odometer::Private::setColor(zol::DispId id, const char *name, const QColor 
 QUrl Odometer::Private::sourceOf(zol::DispId id, const PictureSource &source) const
 {
     // The URL stands only while its picture is the one shown.
-    const zol::PicturePtr current = core->property(id).toPicture().valueOr(nullptr);
+    const zol::PicturePtr current = core->pictureProperty(id);
     return source.picture && current == source.picture ? source.url : QUrl();
 }
 

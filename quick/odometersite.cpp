@@ -73,8 +73,6 @@ bool OdometerSite::setDevicePixelRatio(qreal ratio)
     return true;
 }
 
-void OdometerSite::setManualTimers(bool manual) { m_state.setManualTimers(manual); }
-
 QRect OdometerSite::takeChangedArea()
 {
     // The surface knows where its drawing went since the last showing; only

@@ -33,7 +33,6 @@ public:
     // Device pixels per logical pixel of the window the item is shown in;
     // false when it was that ratio already. The control paints anew.
     bool setDevicePixelRatio(qreal ratio);
-    void setManualTimers(bool manual);
     // Compares the image with the one last shown, where the surface drew
     // since, and gives the bounding rectangle of the pixels that differ;
     // empty when nothing changed.

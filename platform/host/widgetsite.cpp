@@ -2,7 +2,6 @@
 #include "widgetsite.h"
 
 #include "controlobject.h"
-#include "inputcodes.h"
 #include "systemcolor.h"
 #include "timer.h"
 #include "twips.h"
