@@ -466,6 +466,22 @@ Status OdometerPainter::showTurningWheels(double next, double current, qint32 of
     return {};
 }
 
+Status OdometerPainter::showWheelsAt(double units, qint32 offset)
+{
+    const zol::DrawingSurface::Batch batch(m_surface);
+    // The row first: cells that turned in the last frame and stand still in
+    // this one come back whole (from their kept tiles).
+    const QString current = digitsFor(units, 0);
+    if (const Status painted = drawDigits(current); !painted)
+        return painted;
+    if (offset > 0) {
+        if (const Status painted = drawWheels(digitsFor(units + 1, 0), current, offset, true); !painted)
+            return painted;
+    }
+    m_surface.show();
+    return {};
+}
+
 Status OdometerPainter::drawValueDigits(double value)
 {
     const zol::DrawingSurface::Batch batch(m_surface);

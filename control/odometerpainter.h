@@ -60,6 +60,9 @@ public:
     // A fine roll step: paints the wheels turning from `current` to `next`
     // whole units and shows them.
     zol::Status showTurningWheels(double next, double current, qint32 offset, bool up);
+    // A frame of smooth motion: the row of `units` whole units, its wheels
+    // that turn on to the next unit moved up by `offset` pixels, shown.
+    zol::Status showWheelsAt(double units, qint32 offset);
     // Paints the reset square and the cells with `value` and shows the
     // image; the background and the frame are left as they are.
     zol::Status drawValueDigits(double value);

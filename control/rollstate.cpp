@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zerezivu {
 
@@ -67,6 +68,23 @@ void RollState::spreadOver(qint32 decayStep)
     step = DigitText::format(quotient, 0).toDouble();
     if (step == 0)
         step = 1;
+}
+
+qint64 RollState::ticksToTarget(qint32 digitHeight, qint32 wheelStep) const
+{
+    const double units = std::ceil(std::fabs(target - current));
+    if (!(units > 0))
+        return 0;
+    if (step != 1) {
+        const double steps = std::ceil(units / std::fabs(step));
+        return steps < double(std::numeric_limits<qint32>::max()) ? qint64(steps) : 0;
+    }
+    if (wheelStep <= 0)
+        return 0;
+    // Each tick turns the wheels by the rounded share, at least a pixel.
+    const qint64 share = std::max<qint64>(1, std::llround(double(digitHeight) / double(wheelStep)));
+    const qint64 ticksPerUnit = std::max<qint64>(1, (qint64(digitHeight) + share - 1) / share);
+    return units < double(std::numeric_limits<qint32>::max()) ? qint64(units) * ticksPerUnit : 0;
 }
 
 RollFrame RollState::tick(qint32 digitHeight, qint32 wheelStep)

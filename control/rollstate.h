@@ -60,6 +60,10 @@ struct RollState
     // False, changing nothing, when the new value's whole units are beyond
     // what a roll can count.
     bool retarget(double newValue, qint32 decimals, qint32 decayStep);
+    // The ticks a roll as it stands takes to show its target: one per step
+    // of whole units, or per share of the digit height the wheels turn by.
+    // 0 when it stands on its target or cannot turn its wheels.
+    qint64 ticksToTarget(qint32 digitHeight, qint32 wheelStep) const;
     // One tick: a roll by single units turns the wheels, a longer step jumps.
     RollFrame tick(qint32 digitHeight, qint32 wheelStep);
     // One coarse tick: the next step of whole units. A tick that cannot bring

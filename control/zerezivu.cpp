@@ -356,7 +356,9 @@ void ZerEzivu::setDecayRate(qint32 milliseconds)
     if (!limitsOf(DispIds::DecayRate).accepts(milliseconds) || !m_timer)
         return;
     m_timer->setInterval(milliseconds);
-    if (m_roll.rolling && !m_timer->isTicking())
+    // A smooth motion keeps the timer off and ends at once only on a rate
+    // of no duration.
+    if (m_roll.rolling && (m_smoothMotion ? milliseconds <= 0 : !m_timer->isTicking()))
         finishRollAtOnce();
 }
 

@@ -11,6 +11,7 @@
 #include "picture.h"
 #include "result.h"
 #include "rollstate.h"
+#include "smoothroll.h"
 
 #include <functional>
 #include <span>
@@ -170,6 +171,23 @@ public:
     // the timer cannot tick; lets a widget tell assistive technology.
     void setRollEndHandler(std::function<void()> handler) { m_rollEnded = std::move(handler); }
 
+    // Smooth motion, for the Qt faces alone (dispatch cannot reach it): a
+    // roll moves with the time `clock` tells, in nanoseconds, and is drawn at
+    // sub-unit positions at the frames its face delivers to motionFrame; it
+    // asks for each next frame with `requestFrame`. It lasts what the ticks
+    // of the same roll would last and leaves the timer off.
+    void setMotionDriver(std::function<qint64()> clock, std::function<void()> requestFrame);
+    // Switching during a roll carries on from where the wheels stand.
+    void setSmoothMotion(bool smooth);
+    bool smoothMotion() const { return m_smoothMotion; }
+    // Draws the smooth motion as it stands now; ends it once its time is up.
+    void motionFrame();
+    // When the running smooth motion comes to rest, on the driver's clock.
+    qint64 motionEnd() const { return m_motion.end(); }
+    // Where the wheels were last drawn, in whole units of the last digit
+    // (fractions are wheels part of the way round).
+    double wheelPosition() const;
+
 private:
     // The rows of the plain properties name their fields.
     friend std::span<const MemberRow> memberRows();
@@ -198,6 +216,12 @@ private:
     void stopRoll();
     // Ends a started roll at once on its target, painted.
     void finishRollAtOnce();
+    // Smooth motion from `from` to the roll's target, or on from where it
+    // stands when one runs; at once to the target when it can take no time.
+    void moveSmoothly(double from, bool turning);
+    qint64 motionNow() const { return m_clock ? m_clock() : 0; }
+    // How long the roll as it stands would take on the timer.
+    qint64 steppedDuration() const;
     // Paints the value's digits without a roll, whatever AutoRedraw holds.
     void showValueAtOnce();
     void timerTick();
@@ -237,6 +261,12 @@ private:
     zol::OleColor m_resetColor = 0;
 
     RollState m_roll;
+    SmoothRoll m_motion;
+    std::function<qint64()> m_clock;
+    std::function<void()> m_requestFrame;
+    bool m_smoothMotion = false;
+    // The position the last frame of smooth motion drew.
+    double m_drawnPosition = 0;
     // What the painter last left in the site's image. A note about the
     // image, not an image: the control keeps none of its own.
     mutable PaintRecord m_paintRecord;

@@ -2,13 +2,17 @@
 #include "zerezivu.h"
 
 #include "controlsite.h"
+#include "digittext.h"
 #include "drawingsurface.h"
 #include "odometerpainter.h"
 #include "skippederror.h"
 #include "timer.h"
 #include "twips.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zerezivu {
 
@@ -20,6 +24,11 @@ qint32 toTwips(qint64 pixels, double twipsPerPixel, bool *ok)
     *ok = pixels >= 0 && twips <= double(std::numeric_limits<qint32>::max());
     return *ok ? qint32(twips) : 0;
 }
+
+constexpr qint64 NanosecondsPerMillisecond = 1'000'000;
+// A motion longer than a day is a setting no one waits for: capped, so that
+// its nanoseconds stay countable.
+constexpr qint64 LongestMotion = 24LL * 3600 * 1000 * NanosecondsPerMillisecond;
 
 } // namespace
 
@@ -88,6 +97,10 @@ bool ZerEzivu::startRoll(double newValue, double oldValue)
 {
     if (!m_roll.start(newValue, oldValue, m_decimals, m_decayStep))
         return false;
+    if (m_smoothMotion) {
+        moveSmoothly(m_roll.current, false);
+        return true;
+    }
     if (m_timer)
         m_timer->setEnabled(true);
     if (m_timer && !m_timer->isTicking())
@@ -97,6 +110,17 @@ bool ZerEzivu::startRoll(double newValue, double oldValue)
 
 bool ZerEzivu::retargetRoll(double newValue)
 {
+    if (m_smoothMotion) {
+        // The step and the duration count from where the wheels stand now.
+        const double at = m_motion.position(motionNow());
+        const double shown = std::exchange(m_roll.current, at);
+        if (!m_roll.retarget(newValue, m_decimals, m_decayStep)) {
+            m_roll.current = shown;
+            return false;
+        }
+        moveSmoothly(at, true);
+        return true;
+    }
     if (!m_roll.retarget(newValue, m_decimals, m_decayStep))
         return false;
     if (m_timer && !m_timer->isTicking())
@@ -121,6 +145,107 @@ void ZerEzivu::finishRollAtOnce()
     zol::skipError(painter().drawValueDigits(m_value), "painting the end of a roll");
     if (m_rollEnded)
         m_rollEnded();
+}
+
+void ZerEzivu::setMotionDriver(std::function<qint64()> clock, std::function<void()> requestFrame)
+{
+    m_clock = std::move(clock);
+    m_requestFrame = std::move(requestFrame);
+}
+
+qint64 ZerEzivu::steppedDuration() const
+{
+    if (!m_timer || m_timer->interval() <= 0)
+        return 0;
+    const double nanoseconds = double(m_roll.ticksToTarget(m_digitHeight, m_wheelStep))
+        * double(m_timer->interval()) * double(NanosecondsPerMillisecond);
+    return qint64(std::min(nanoseconds, double(LongestMotion)));
+}
+
+void ZerEzivu::moveSmoothly(double from, bool turning)
+{
+    const qint64 duration = steppedDuration();
+    if (duration <= 0) {
+        finishRollAtOnce();
+        return;
+    }
+    const qint64 now = motionNow();
+    if (turning) {
+        m_motion.retarget(m_roll.target, now, duration);
+    } else {
+        m_motion.start(from, m_roll.target, now, duration);
+        m_drawnPosition = from;
+    }
+    if (m_requestFrame)
+        m_requestFrame();
+}
+
+void ZerEzivu::setSmoothMotion(bool smooth)
+{
+    if (smooth == m_smoothMotion)
+        return;
+    m_smoothMotion = smooth;
+    if (!m_roll.rolling)
+        return;
+    if (smooth) {
+        // On from where the turning wheels stand, at rest: the ticks had
+        // no speed to keep.
+        if (m_timer)
+            m_timer->setEnabled(false);
+        const double turned = m_digitHeight > 0 ? double(m_roll.wheelOffset) / double(m_digitHeight) : 0;
+        m_roll.current += m_roll.down ? -turned : turned;
+        moveSmoothly(m_roll.current, false);
+        return;
+    }
+    // The ticks take over from the unit the wheels turn away from, with
+    // the part of the turn already made.
+    const double at = std::max(0.0, m_motion.position(motionNow()));
+    m_roll.down = m_roll.target < at;
+    const double from = m_roll.down ? std::ceil(at) : std::floor(at);
+    m_roll.current = from;
+    m_roll.wheelOffset = qint32(
+        std::clamp<qint64>(std::llround(std::fabs(at - from) * double(m_digitHeight)), 0, m_digitHeight));
+    if (!m_roll.retarget(m_value, m_decimals, m_decayStep) || !m_timer) {
+        finishRollAtOnce();
+        return;
+    }
+    m_timer->setEnabled(true);
+    if (!m_timer->isTicking())
+        finishRollAtOnce();
+}
+
+double ZerEzivu::wheelPosition() const
+{
+    if (!m_roll.rolling)
+        return DigitText::format(m_value, m_decimals).toDouble();
+    if (m_smoothMotion)
+        return m_drawnPosition;
+    const double turned = m_digitHeight > 0 ? double(m_roll.wheelOffset) / double(m_digitHeight) : 0;
+    return m_roll.current + (m_roll.down ? -turned : turned);
+}
+
+void ZerEzivu::motionFrame()
+{
+    if (!m_smoothMotion || !m_roll.rolling || !m_site)
+        return;
+    const qint64 now = motionNow();
+    if (m_motion.isOver(now)) {
+        finishRollAtOnce();
+        return;
+    }
+    const double at = std::max(0.0, m_motion.position(now));
+    double whole = std::floor(at);
+    qint64 offset = std::llround((at - whole) * double(m_digitHeight));
+    if (offset >= m_digitHeight) {
+        whole += 1;
+        offset = 0;
+    }
+    m_drawnPosition = whole + (m_digitHeight > 0 ? double(offset) / double(m_digitHeight) : 0);
+    // The number mostly in sight is the one the roll shows.
+    m_roll.current = 2 * offset > m_digitHeight ? whole + 1 : whole;
+    zol::skipError(painter().showWheelsAt(whole, qint32(offset)), "painting a frame of smooth motion");
+    if (m_requestFrame)
+        m_requestFrame();
 }
 
 void ZerEzivu::stopRoll()

@@ -411,6 +411,34 @@ void OdometerCore::redraw() { d->control.redraw(); }
 
 void OdometerCore::change(const std::function<void()> &change) { d->run(change); }
 
+void OdometerCore::setSmoothMotion(bool smooth)
+{
+    d->run([&] { d->control.setSmoothMotion(smooth); });
+}
+
+bool OdometerCore::isSmoothMotion() const { return d->control.smoothMotion(); }
+
+void OdometerCore::setFrameSource(std::function<qint64()> clock, std::function<void()> requestFrame)
+{
+    d->control.setMotionDriver(std::move(clock), std::move(requestFrame));
+}
+
+void OdometerCore::advanceMotion()
+{
+    // A frame changes only the shown number, as a tick does: no property
+    // needs reading again.
+    ++d->callDepth;
+    d->control.motionFrame();
+    if (!d->settling)
+        d->settleNumber();
+    if (--d->callDepth == 0 && d->ending)
+        delete this;
+}
+
+qint64 OdometerCore::motionEnd() const { return d->control.motionEnd(); }
+
+double OdometerCore::wheelPosition() const { return d->control.wheelPosition(); }
+
 bool OdometerCore::isRolling() const { return d->control.rollState().rolling; }
 
 QString OdometerCore::displayedText() const { return displayedNumber(d->control); }

@@ -119,6 +119,25 @@ public:
     // control, then settles.
     void change(const std::function<void()> &change);
 
+    // Smooth motion: the wheels move with time, drawn at sub-unit positions
+    // at every frame of the face's display, instead of on the roll timer's
+    // ticks. A switch during a roll carries on from where the wheels stand.
+    void setSmoothMotion(bool smooth);
+    bool isSmoothMotion() const;
+    // Where smooth motion takes its time and frames from: the face's clock,
+    // in nanoseconds, and its way of asking for the next frame, which the
+    // face answers by calling advanceMotion. Asked for only while a motion
+    // runs.
+    void setFrameSource(std::function<qint64()> clock, std::function<void()> requestFrame);
+    // Draws the motion as it stands now; the last frame ends it.
+    void advanceMotion();
+    // When the running motion comes to rest, on the face's clock.
+    qint64 motionEnd() const;
+    // Where the wheels were last drawn, in whole units of the last digit
+    // (12.34 with two decimals is 1234; fractions are wheels part of the
+    // way round).
+    double wheelPosition() const;
+
     // Whether a roll runs, and the number the wheels show now with its
     // decimal point ("12.3").
     bool isRolling() const;

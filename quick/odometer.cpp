@@ -4,6 +4,7 @@
 #include "controlobject.h"
 #include "disperror.h"
 #include "font.h"
+#include "frameclock.h"
 #include "inputcodes.h"
 #include "odometeraccessible.h"
 #include "odometercore.h"
@@ -19,10 +20,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlFile>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlinfo.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 using namespace zerezivu;
 
@@ -73,9 +80,19 @@ public:
     void showChanges();
     void updateCursor();
     void takeRequestedSize();
+    // Has the window deliver the next frame of a motion: after its next
+    // animation step while it and the item are shown; else one wake-up when
+    // the motion is due to end, so that a hidden roll still comes to rest.
+    void askForFrame();
+    void frameArrived();
+    void stopAskingWindow();
 
     Odometer *const q;
     OdometerSite *site;
+    zol::FrameClock *frames;
+    QMetaObject::Connection nextFrame;
+    QMetaObject::Connection windowHidden;
+    QTimer restTimer;
     // Owned by the item; handed to itself when the item goes during a call.
     OdometerCore *core = nullptr;
     PictureSource wheelSource;
@@ -87,7 +104,48 @@ public:
 Odometer::Private::Private(Odometer *q)
     : q(q)
     , site(new OdometerSite(q))
-{ }
+    // With the site, so that it outlives the item as long as the control.
+    , frames(new zol::FrameClock(site))
+{
+    restTimer.setSingleShot(true);
+    QObject::connect(&restTimer, &QTimer::timeout, q, [this] { frames->deliverFrame(); });
+}
+
+void Odometer::Private::askForFrame()
+{
+    QQuickWindow *const window = q->window();
+    if (window && window->isVisible() && q->isVisible()) {
+        restTimer.stop();
+        if (!nextFrame) {
+            nextFrame
+                = QObject::connect(window, &QQuickWindow::afterAnimating, q, [this] { frameArrived(); });
+            // A window hidden meanwhile renders nothing more.
+            windowHidden = QObject::connect(window, &QWindow::visibleChanged, q, [this](bool visible) {
+                if (!visible && frames->isFrameRequested())
+                    askForFrame();
+            });
+        }
+        window->update();
+        return;
+    }
+    stopAskingWindow();
+    const qint64 left = core->motionEnd() - frames->now();
+    constexpr qint64 NanosecondsPerMillisecond = 1'000'000;
+    restTimer.start(int(std::clamp<qint64>((left + NanosecondsPerMillisecond - 1) / NanosecondsPerMillisecond,
+        0, std::numeric_limits<int>::max())));
+}
+
+void Odometer::Private::stopAskingWindow()
+{
+    QObject::disconnect(std::exchange(nextFrame, {}));
+    QObject::disconnect(std::exchange(windowHidden, {}));
+}
+
+void Odometer::Private::frameArrived()
+{
+    stopAskingWindow();
+    frames->deliverFrame();
+}
 
 void Odometer::Private::warn(const char *name, const zol::Status &status) const
 {
@@ -225,6 +283,10 @@ Odometer::Odometer(QQuickItem *parent)
     if (d->site->setActualSize(size().toSize()))
         core->object()->sizeChanged();
     core->setFace(this, true);
+    d->frames->setFrameHandler([core] { core->advanceMotion(); });
+    d->frames->setRequester([this] { d->askForFrame(); });
+    core->setFrameSource(
+        [frames = d->frames] { return frames->now(); }, [frames = d->frames] { frames->requestFrame(); });
 }
 
 void Odometer::classBegin()
@@ -238,6 +300,8 @@ Odometer::~Odometer()
 {
     OdometerCore *core = d->core;
     core->detachFace();
+    d->frames->setRequester({});
+    d->stopAskingWindow();
     if (core->isInCall()) {
         // Deleted from a handler while the control runs: the control and its
         // site outlive the item until the outermost call returns.
@@ -266,6 +330,12 @@ void Odometer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeomet
 void Odometer::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickPaintedItem::itemChange(change, value);
+    // A motion whose item or window came or went asks for its frames anew.
+    if ((change == ItemSceneChange || change == ItemVisibleHasChanged) && d->frames->isFrameRequested()
+        && !d->frames->isManual()) {
+        d->stopAskingWindow();
+        d->askForFrame();
+    }
     // The control paints at the density of the window's screen, as the
     // widget does, rather than being stretched.
     if (change != ItemSceneChange && change != ItemDevicePixelRatioHasChanged)
@@ -499,6 +569,24 @@ QColor Odometer::resetColor() const { return d->colorOf(DispIds::ResetColor); }
 void Odometer::setResetColor(const QColor &color) { d->setColor(DispIds::ResetColor, "resetColor", color); }
 QString Odometer::displayedText() const { return d->core->displayedText(); }
 bool Odometer::rolling() const { return d->core->isRolling(); }
+
+Odometer::Motion Odometer::motion() const { return d->core->isSmoothMotion() ? SmoothMotion : SteppedMotion; }
+
+void Odometer::setMotion(Motion motion)
+{
+    if (motion != SteppedMotion && motion != SmoothMotion) {
+        qmlWarning(this) << "motion: " << int(motion)
+                         << " is neither SteppedMotion nor SmoothMotion; ignored";
+        return;
+    }
+    if (motion == this->motion())
+        return;
+    // A handler of a roll that ends with the switch may delete the item.
+    const QPointer<Odometer> alive(this);
+    d->core->setSmoothMotion(motion == SmoothMotion);
+    if (alive)
+        Q_EMIT motionChanged();
+}
 
 void Odometer::reset() { d->core->reset(); }
 

@@ -76,9 +76,23 @@ class Odometer : public QQuickPaintedItem
     // number reached so far.
     Q_PROPERTY(QString displayedText READ displayedText NOTIFY displayedTextChanged)
     Q_PROPERTY(bool rolling READ rolling NOTIFY rollingChanged)
+    // How the wheels move during a roll: on the roll timer's ticks, or with
+    // time at every frame of the window.
+    Q_PROPERTY(Motion motion READ motion WRITE setMotion NOTIFY motionChanged)
 
 public:
     // The same names and numbers as ZerEzivuWidget's.
+    // SteppedMotion: the wheels turn a share of a digit (wheelStep) or jump
+    // a step of units at each tick of decayRate. SmoothMotion: they move
+    // with time, drawn at every frame of the window at sub-digit positions;
+    // a roll takes as long as its ticks would, eases in and out, and a new
+    // value turns it from where it stands at the speed it has. A hidden
+    // item draws no frames; its roll still ends on time.
+    enum Motion : int {
+        SteppedMotion = 0,
+        SmoothMotion = 1,
+    };
+    Q_ENUM(Motion)
     enum DigitShape : int {
         Rectangle = 0,
         Ellipse = 1,
@@ -198,6 +212,8 @@ public:
     void setResetColor(const QColor &color);
     QString displayedText() const;
     bool rolling() const;
+    Motion motion() const;
+    void setMotion(Motion motion);
 
     void paint(QPainter *painter) override;
     void classBegin() override;
@@ -264,6 +280,7 @@ Q_SIGNALS:
     void resetColorChanged();
     void displayedTextChanged();
     void rollingChanged();
+    void motionChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;

@@ -2,6 +2,7 @@
 #include "drawingsurface.h"
 #include "propertystore.h"
 #include "rollstate.h"
+#include "smoothroll.h"
 #include "timer.h"
 #include "widgetsite.h"
 #include "zerezivu.h"
@@ -117,6 +118,11 @@ private Q_SLOTS:
     void rollLengthArithmetic();
     void retargetArithmetic_data();
     void retargetArithmetic();
+    void ticksToTargetCountsTheTicks_data();
+    void ticksToTargetCountsTheTicks();
+    void smoothRollEasesFromRest();
+    void smoothRollTurnsWithoutAJump_data();
+    void smoothRollTurnsWithoutAJump();
     void coarseRollJumps_data();
     void coarseRollJumps();
     void coarseRollArithmetic_data();
@@ -810,6 +816,127 @@ void TestRolling::valuesWithoutDigitsAreRefused()
     while (o.control.rollState().rolling)
         QVERIFY(o.tick());
     QCOMPARE(o.image(), o.staticImage(0));
+}
+
+void TestRolling::ticksToTargetCountsTheTicks_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("digitHeight");
+    QTest::addColumn<int>("wheelStep");
+    QTest::newRow("fine up") << 0.0 << 3.0 << placedDigitHeight << placedWheelStep;
+    QTest::newRow("fine down") << 5.0 << 2.0 << placedDigitHeight << placedWheelStep;
+    QTest::newRow("height not a multiple of the share") << 0.0 << 2.0 << 25 << 4;
+    QTest::newRow("more steps than pixels") << 0.0 << 1.0 << 10 << 30;
+    QTest::newRow("coarse up") << 0.0 << 400.0 << placedDigitHeight << placedWheelStep;
+    QTest::newRow("coarse down, uneven steps") << 407.0 << 0.0 << placedDigitHeight << placedWheelStep;
+    QTest::newRow("at rest") << 7.0 << 7.0 << placedDigitHeight << placedWheelStep;
+}
+
+void TestRolling::ticksToTargetCountsTheTicks()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, digitHeight);
+    QFETCH(int, wheelStep);
+    RollState roll;
+    QVERIFY(roll.start(to, from, 0, placedDecayStep));
+    const qint64 predicted = roll.ticksToTarget(digitHeight, wheelStep);
+    // The ticks until the wheels show the target, without the tick that
+    // then finds the roll at rest.
+    qint64 ticks = 0;
+    while (roll.current != to && ticks < 10'000) {
+        tickPainted(roll, digitHeight, wheelStep);
+        ++ticks;
+    }
+    QCOMPARE(predicted, ticks);
+    QCOMPARE(
+        roll.ticksToTarget(digitHeight, 0), roll.step == 1 ? 0 : roll.ticksToTarget(digitHeight, wheelStep));
+}
+
+void TestRolling::smoothRollEasesFromRest()
+{
+    constexpr qint64 duration = 400'000'000;
+    SmoothRoll motion;
+    motion.start(10, 30, 1000, duration);
+    QCOMPARE(motion.position(1000), 10.0);
+    QCOMPARE(motion.speed(1000), 0.0);
+    QCOMPARE(motion.position(1000 + duration / 2), 20.0);
+    // Half a second's worth of the way at the middle, for an ease in and out.
+    QCOMPARE(motion.speed(1000 + duration / 2), 1.5 * 20 / 0.4);
+    QCOMPARE(motion.position(1000 + duration), 30.0);
+    QCOMPARE(motion.speed(1000 + duration), 0.0);
+    QVERIFY(motion.isOver(1000 + duration));
+    QVERIFY(!motion.isOver(1000 + duration - 1));
+    double last = 10;
+    for (qint64 t = 0; t <= duration; t += duration / 64) {
+        const double at = motion.position(1000 + t);
+        QVERIFY2(at >= last && at <= 30, qPrintable(QStringLiteral("%1 after %2").arg(at).arg(last)));
+        last = at;
+    }
+    // A motion of no duration stands on its target at once.
+    motion.start(3, 8, 50, 0);
+    QCOMPARE(motion.position(50), 8.0);
+    QVERIFY(motion.isOver(50));
+}
+
+void TestRolling::smoothRollTurnsWithoutAJump_data()
+{
+    QTest::addColumn<double>("firstTarget");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<double>("newTarget");
+    QTest::addColumn<bool>("reverses");
+    // Each motion starts at rest on 0 and lasts 400 ms; the turn comes
+    // after `share` of it.
+    QTest::newRow("further the same way") << 10.0 << 0.3 << 20.0 << false;
+    QTest::newRow("reversing at full speed") << 10.0 << 0.5 << 0.0 << true;
+    QTest::newRow("reversing late") << 10.0 << 0.9 << 2.0 << true;
+    QTest::newRow("fast toward a target just ahead") << 100.0 << 0.5 << 51.0 << false;
+    QTest::newRow("the same target again") << 10.0 << 0.4 << 10.0 << false;
+    QTest::newRow("after the end") << 10.0 << 1.5 << 4.0 << false;
+}
+
+void TestRolling::smoothRollTurnsWithoutAJump()
+{
+    QFETCH(double, firstTarget);
+    QFETCH(double, share);
+    QFETCH(double, newTarget);
+    QFETCH(bool, reverses);
+    constexpr qint64 duration = 400'000'000;
+    SmoothRoll motion;
+    motion.start(0, firstTarget, 0, duration);
+    const qint64 turn = qint64(share * double(duration));
+    const double at = motion.position(turn);
+    const double speed = motion.speed(turn);
+    motion.retarget(newTarget, turn, duration);
+    // Neither the position nor the speed jumps.
+    QCOMPARE(motion.position(turn), at);
+    QVERIFY(qAbs(motion.speed(turn) - speed) <= 1e-9 * qMax(1.0, qAbs(speed)));
+    QVERIFY(motion.end() <= turn + duration);
+    QCOMPARE(motion.position(motion.end()), newTarget);
+    QCOMPARE(motion.speed(motion.end()), 0.0);
+    // Sampled finely: no step beyond what the speed allows, the direction
+    // changes at most once, and only for a reversal, and a motion that goes
+    // on the same way never passes its target.
+    const qint64 sample = 1'000'000;
+    double last = at;
+    int turns = 0;
+    double lastSpeed = motion.speed(turn);
+    for (qint64 t = turn + sample; t <= motion.end(); t += sample) {
+        const double now = motion.position(t);
+        const double fastest = qMax(qAbs(motion.speed(t)), qAbs(lastSpeed));
+        QVERIFY2(qAbs(now - last) <= fastest * 1e-3 + 1e-6,
+            qPrintable(QStringLiteral("jumped from %1 to %2").arg(last).arg(now)));
+        const double speedNow = motion.speed(t);
+        if ((speedNow > 0 && lastSpeed < 0) || (speedNow < 0 && lastSpeed > 0))
+            ++turns;
+        if (!reverses) {
+            QVERIFY(newTarget >= at ? now <= newTarget + 1e-9 : now >= newTarget - 1e-9);
+        }
+        last = now;
+        lastSpeed = speedNow;
+    }
+    QCOMPARE(turns, reverses ? 1 : 0);
 }
 
 QTEST_MAIN(TestRolling)

@@ -18,7 +18,7 @@ using namespace zol;
 namespace {
 
 constexpr qint64 Millisecond = 1'000'000;
-constexpr qint64 Frame = ScreenFlush::FrameNanoseconds;
+constexpr qint64 Frame = ScreenFlush::DefaultFrameNanoseconds;
 
 struct Flushed
 {

@@ -91,6 +91,11 @@ void ZerEzivuWidgetPrivate::createCore()
     QObject::connect(
         c, &OdometerCore::rollingChanged, q, [this] { Q_EMIT this->q->rollingChanged(core->isRolling()); });
     QObject::connect(c, &OdometerCore::rollFinished, q, &W::rollFinished);
+    // Smooth motion runs on the frames of the site's screen, paced with its
+    // flushes, on the flushes' clock.
+    zol::WidgetSite *const s = site;
+    site->setFrameHandler([c] { c->advanceMotion(); });
+    c->setFrameSource([s] { return s->screenFlush().now(); }, [s] { s->requestFrame(); });
 }
 
 ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
@@ -519,6 +524,26 @@ int ZerEzivuWidget::hWnd() const { return d->core->windowHandle(); }
 QString ZerEzivuWidget::displayedText() const { return d->core->displayedText(); }
 
 bool ZerEzivuWidget::rolling() const { return d->core->isRolling(); }
+
+ZerEzivuWidget::Motion ZerEzivuWidget::motion() const
+{
+    return d->core->isSmoothMotion() ? SmoothMotion : SteppedMotion;
+}
+
+void ZerEzivuWidget::setMotion(Motion motion)
+{
+    if (motion != SteppedMotion && motion != SmoothMotion)
+        return;
+    if (motion == this->motion())
+        return;
+    // A slot of a signal the switch raises (a roll that ends) may delete
+    // the widget.
+    const QPointer<ZerEzivuWidget> alive(this);
+    const zol::WidgetSite::CallScope scope(*d->site);
+    d->core->setSmoothMotion(motion == SmoothMotion);
+    if (alive)
+        Q_EMIT motionChanged(motion);
+}
 
 QSize ZerEzivuWidget::sizeHint() const { return d->site->extentPixels(); }
 

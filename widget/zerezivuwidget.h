@@ -121,8 +121,24 @@ class ZEREZIVU_WIDGET_EXPORT ZerEzivuWidget : public QWidget
     Q_PROPERTY(QString displayedText READ displayedText NOTIFY displayedTextChanged STORED false)
     // Whether the wheels roll.
     Q_PROPERTY(bool rolling READ rolling NOTIFY rollingChanged STORED false)
+    // How the wheels move during a roll: on the roll timer's ticks, or with
+    // time at every frame of the screen.
+    Q_PROPERTY(Motion motion READ motion WRITE setMotion NOTIFY motionChanged)
 
 public:
+    // How a roll moves. SteppedMotion: the wheels turn a share of a digit
+    // (wheelStep) or jump a step of units at each tick of decayRate, as
+    // the control does in any host. SmoothMotion: they move with time,
+    // drawn at every frame of the screen at sub-digit positions; a roll
+    // takes as long as its ticks would, eases in and out, and a new value
+    // turns it from where it stands at the speed it has. Both end on the
+    // image a repaint of the value gives.
+    enum Motion : int {
+        SteppedMotion = 0,
+        SmoothMotion = 1,
+    };
+    Q_ENUM(Motion)
+
     // The control's numbered settings by name. Setters take an int as well,
     // so code and form files that hold the numbers keep working.
     enum DigitShape : int {
@@ -298,6 +314,8 @@ public:
     // technology reads.
     QString displayedText() const;
     bool rolling() const;
+    Motion motion() const;
+    void setMotion(Motion motion);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -340,6 +358,7 @@ Q_SIGNALS:
     // The wheels came to rest showing a new number.
     void displayedTextChanged(const QString &text);
     void rollingChanged(bool rolling);
+    void motionChanged(ZerEzivuWidget::Motion motion);
     // A roll came to rest: it reached its target or was stopped.
     void rollFinished();
     // The other properties' change signals, emitted after every change of

@@ -23,6 +23,16 @@ bool ZerEzivuWidgetTestHook::deliverTick(ZerEzivuWidget *widget)
 
 bool ZerEzivuWidgetTestHook::isRolling(const ZerEzivuWidget *widget) { return widget->d->core->isRolling(); }
 
+zol::ScreenFlush &ZerEzivuWidgetTestHook::screenFlush(ZerEzivuWidget *widget)
+{
+    return widget->d->site->screenFlush();
+}
+
+double ZerEzivuWidgetTestHook::wheelPosition(const ZerEzivuWidget *widget)
+{
+    return widget->d->core->wheelPosition();
+}
+
 QRect ZerEzivuWidgetTestHook::resetSquare(const ZerEzivuWidget *widget)
 {
     return widget->d->core->resetSquare();

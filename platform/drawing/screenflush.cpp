@@ -4,6 +4,7 @@
 #include "framepacer.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +14,10 @@ namespace zol {
 namespace {
 
 constexpr qint64 NanosecondsPerMillisecond = 1'000'000;
+constexpr qint64 NanosecondsPerSecond = 1'000'000'000;
+// Rates a display may have; outside them the reading is taken for a fault.
+constexpr qreal LowestRefreshRate = 1;
+constexpr qreal HighestRefreshRate = 1000;
 
 } // namespace
 
@@ -42,7 +47,7 @@ void ScreenFlush::setManual(bool manual)
     m_manual = manual;
     if (!manual) {
         // What was left to the caller goes out on a timer again.
-        if (isPending() && !m_onSharedTimer && !m_timer.isActive())
+        if (m_armed && !m_onSharedTimer && !m_timer.isActive())
             waitForDue(now());
         return;
     }
@@ -60,19 +65,38 @@ qint64 ScreenFlush::now() const
     return elapsed.nsecsElapsed();
 }
 
+void ScreenFlush::setRefreshRate(qreal hertz)
+{
+    if (!(hertz >= LowestRefreshRate && hertz <= HighestRefreshRate))
+        hertz = qreal(NanosecondsPerSecond) / qreal(DefaultFrameNanoseconds);
+    m_frame = std::max<qint64>(1, qRound64(qreal(NanosecondsPerSecond) / hertz));
+}
+
 void ScreenFlush::changed(const QRect &rect)
 {
     if (rect.isEmpty())
         return;
-    const bool waiting = isPending();
     m_pending |= rect;
-    if (waiting)
-        return; // goes out with the flush already due
+    arm();
+}
+
+void ScreenFlush::requestFrame()
+{
+    m_frameRequested = true;
+    arm();
+}
+
+void ScreenFlush::arm()
+{
+    // Already due to go out, or going out now with what the frame draws.
+    if (m_armed || m_inFrame)
+        return;
+    m_armed = true;
     // Every pacer flushes on the same frame boundaries, so the sites of one
     // window reach the screen together, in one flush of the window.
     const qint64 time = now();
-    m_due = (time / FrameNanoseconds + 1) * FrameNanoseconds;
-    m_latest = time + FrameNanoseconds;
+    m_due = (time / m_frame + 1) * m_frame;
+    m_latest = time + m_frame;
     if (!m_manual)
         waitForDue(time);
 }
@@ -80,7 +104,7 @@ void ScreenFlush::changed(const QRect &rect)
 void ScreenFlush::flushOnPacer()
 {
     m_onSharedTimer = false;
-    if (!isPending() || m_manual)
+    if (!m_armed || m_manual)
         return;
     if (isDue()) {
         flushNow();
@@ -117,10 +141,22 @@ void ScreenFlush::flushNow()
 {
     m_timer.stop();
     leaveSharedTimer();
-    if (!isPending())
-        return;
+    m_armed = false;
+    if (std::exchange(m_frameRequested, false) && m_frameHandler) {
+        // The handler may end the window this flush serves, and this with it.
+        const QPointer<ScreenFlush> alive(this);
+        m_inFrame = true;
+        m_frameHandler();
+        if (!alive)
+            return;
+        m_inFrame = false;
+    }
     const QRect rect = std::exchange(m_pending, QRect());
-    if (m_flush)
+    // The frame handler asked for the next frame: it falls at the end of
+    // the frame that begins now.
+    if (m_frameRequested)
+        arm();
+    if (!rect.isEmpty() && m_flush)
         m_flush(rect);
 }
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -245,6 +246,28 @@ Timer *WidgetSite::createTimer(const QString &name)
         handler();
     });
     return timer;
+}
+
+void WidgetSite::setFrameHandler(std::function<void()> handler)
+{
+    if (!handler) {
+        m_screenFlush.setFrameHandler({});
+        return;
+    }
+    m_screenFlush.setFrameHandler([this, handler = std::move(handler)] {
+        if (m_ending)
+            return;
+        const CallScope scope(*this);
+        handler();
+    });
+}
+
+void WidgetSite::requestFrame()
+{
+    // Read at each request: the window may have moved to another screen.
+    if (const QScreen *shownOn = screen())
+        m_screenFlush.setRefreshRate(shownOn->refreshRate());
+    m_screenFlush.requestFrame();
 }
 
 void WidgetSite::setStateShown(bool shown)

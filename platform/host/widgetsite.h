@@ -73,6 +73,12 @@ public:
     void setStateShown(bool shown);
     bool isStateShown() const { return m_stateShown; }
     void setManualTimers(bool manual);
+    // Smooth motion's frames: `handler` runs at the end of each display
+    // frame asked for with requestFrame, just before the flush that shows
+    // what it draws, as a call into the control (like a tick).
+    void setFrameHandler(std::function<void()> handler);
+    // Asks for the next frame, paced at the refresh rate of the site's screen.
+    void requestFrame();
     QList<Timer *> timers() const { return m_state.timers(); }
 
     // Sets the size in pixels as a container or designer would; the control

@@ -39,7 +39,7 @@ const QSet<QByteArray> WidgetOnly { "borderColorValue", "borderLightValue", "bor
     "digitColorValue", "wheelColorValue", "backColorValue", "resetColorValue", "hWnd", "currentValue" };
 const QSet<QByteArray> ItemOnly {};
 // Both faces have these beyond the control's properties.
-const QSet<QByteArray> BothBeyondTheList { "displayedText", "rolling" };
+const QSet<QByteArray> BothBeyondTheList { "displayedText", "rolling", "motion" };
 
 QMetaType typeOf(Kind kind, bool item)
 {
