@@ -108,7 +108,10 @@ Odometer::Private::Private(Odometer *q)
     , frames(new zol::FrameClock(site))
 {
     restTimer.setSingleShot(true);
-    QObject::connect(&restTimer, &QTimer::timeout, q, [this] { frames->deliverFrame(); });
+    QObject::connect(&restTimer, &QTimer::timeout, q, [this] {
+        if (!frames->isManual())
+            frames->deliverFrame();
+    });
 }
 
 void Odometer::Private::askForFrame()
@@ -144,7 +147,9 @@ void Odometer::Private::stopAskingWindow()
 void Odometer::Private::frameArrived()
 {
     stopAskingWindow();
-    frames->deliverFrame();
+    // Frames a test delivers itself come from nowhere else.
+    if (!frames->isManual())
+        frames->deliverFrame();
 }
 
 void Odometer::Private::warn(const char *name, const zol::Status &status) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "odometertesthook.h"
 
+#include "frameclock.h"
 #include "timer.h"
 #include "zerezivuwidget.h"
 
@@ -31,6 +32,22 @@ bool OdometerTestHook::tick(QObject *odometerOrWidget)
 {
     zol::Timer *timer = rollTimer(odometerOrWidget);
     return timer && timer->deliverTick();
+}
+
+void OdometerTestHook::setManualFrames(QQuickItem *item)
+{
+    if (auto *clock = item ? item->findChild<zol::FrameClock *>() : nullptr)
+        clock->setManual(true);
+}
+
+bool OdometerTestHook::frame(QQuickItem *item, double milliseconds)
+{
+    constexpr double NanosecondsPerMillisecond = 1e6;
+    auto *clock = item ? item->findChild<zol::FrameClock *>() : nullptr;
+    if (!clock || !clock->isManual())
+        return false;
+    clock->advance(qint64(milliseconds * NanosecondsPerMillisecond));
+    return clock->deliverFrame();
 }
 
 QImage OdometerTestHook::itemImage(QQuickItem *item)

@@ -27,6 +27,11 @@ public:
     Q_INVOKABLE void setManualTicks(QObject *odometerOrWidget);
     // Delivers one tick; false when the timer would not tick.
     Q_INVOKABLE bool tick(QObject *odometerOrWidget);
+    // Smooth motion's clock of an Odometer stands still and its frames wait
+    // for frame(); advancing the clock by `milliseconds`, frame() delivers
+    // the frame asked for. False when none was.
+    Q_INVOKABLE void setManualFrames(QQuickItem *item);
+    Q_INVOKABLE bool frame(QQuickItem *item, double milliseconds);
     // What the item paints, at its size.
     Q_INVOKABLE QImage itemImage(QQuickItem *item);
     // A widget with the given properties, set in the order of `names`.

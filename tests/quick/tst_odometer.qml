@@ -24,12 +24,14 @@ Item {
         id: boundComponent
         Item {
             property real target: 10
+            property int motion: Odometer.SteppedMotion
             property alias odometer: bound
             Odometer {
                 id: bound
                 decayEnabled: true
                 digitNum: 4
                 decimals: 1
+                motion: parent.motion
                 value: parent.target
             }
         }
@@ -222,16 +224,65 @@ Item {
             compare(valueSpy.count, 2)
         }
 
-        function test_binding_never_goes_stale() {
-            const holder = createTemporaryObject(boundComponent, root)
+        function test_binding_never_goes_stale_data() {
+            // "animated": the target moves on in twenty steps, one a frame,
+            // as an animation of it (a Behavior on value) writes it.
+            return [
+                { tag: "stepped", motion: Odometer.SteppedMotion, steps: 1 },
+                { tag: "smooth", motion: Odometer.SmoothMotion, steps: 1 },
+                { tag: "stepped, animated", motion: Odometer.SteppedMotion, steps: 20 },
+                { tag: "smooth, animated", motion: Odometer.SmoothMotion, steps: 20 },
+            ]
+        }
+
+        function test_binding_never_goes_stale(data) {
+            const holder = createTemporaryObject(boundComponent, root, { motion: data.motion })
             const odometer = holder.odometer
             TestHook.setManualTicks(odometer)
+            TestHook.setManualFrames(odometer)
+            compare(odometer.motion, data.motion)
+            // The wheels on their way to 10, then a new target.
             verify(odometer.rolling)
             TestHook.tick(odometer)
-            holder.target = 55
-            compare(odometer.value, 55)
-            while (TestHook.tick(odometer)) { }
+            TestHook.frame(odometer, 16)
+            for (let step = 1; step <= data.steps; ++step) {
+                holder.target = 10 + (55 - 10) * step / data.steps
+                compare(odometer.value, holder.target)
+                verify(odometer.rolling)
+                TestHook.tick(odometer)
+                TestHook.frame(odometer, 16)
+            }
+            let steps = 0
+            while ((TestHook.tick(odometer) | TestHook.frame(odometer, 16)) && steps < 10000)
+                ++steps
             compare([odometer.value, odometer.displayedText, odometer.rolling], [55, "55.0", false])
+        }
+
+        function test_smooth_motion_draws_frames_and_ends_on_a_repaint() {
+            const odometer = makeOdometer({ decayEnabled: true, decayRate: 50, wheelStep: 2,
+                                            motion: Odometer.SmoothMotion })
+            TestHook.setManualFrames(odometer)
+            const motionSpy = spyOn(odometer, "motionChanged")
+            odometer.value = 0.1
+            verify(odometer.rolling)
+            const frames = []
+            while (TestHook.frame(odometer, 1000 / 60)) {
+                const image = TestHook.itemImage(odometer)
+                if (frames.length === 0 || TestHook.difference(frames[frames.length - 1], image) !== "")
+                    frames.push(image)
+            }
+            verify(!odometer.rolling)
+            verify(frames.length >= 5, frames.length)
+            const widget = TestHook.createWidget(["decayRate", "wheelStep", "value"],
+                                                 { decayRate: 50, wheelStep: 2, value: 0.1 })
+            compare(TestHook.difference(frames[frames.length - 1], TestHook.widgetImage(widget)), "")
+            // Stepped again, and nothing asks for frames at rest.
+            odometer.motion = Odometer.SteppedMotion
+            compare(motionSpy.count, 1)
+            verify(!TestHook.frame(odometer, 1000))
+            ignoreWarning(new RegExp("motion: 7 is neither SteppedMotion nor SmoothMotion; ignored"))
+            odometer.motion = 7
+            compare(odometer.motion, Odometer.SteppedMotion)
         }
 
         function test_input_events() {
