@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // Spinview's three odometers in Qt Quick, dressed and driven as in its main
 // window: a slider for the rolling step of the middle one and a button that
-// resets it. Run from the build tree with
+// resets it, and a switch between the two motions of the wheels. Run from
+// the build tree with
 //     qml -I build/qml examples/qml/odometers.qml
 import QtQuick
 import QtQuick.Controls
@@ -22,6 +23,7 @@ Window {
     // 0.1 down every two seconds, rolling in steps of 50 ms.
     Odometer {
         id: odometer4
+        motion: smoothSwitch.checked ? Odometer.SmoothMotion : Odometer.SteppedMotion
         x: 178
         y: 126
         wheelLibrary: Odometer.BlueWheels
@@ -49,6 +51,7 @@ Window {
     // second, one unit at a time, so each step turns the wheels.
     Odometer {
         id: odometer2
+        motion: smoothSwitch.checked ? Odometer.SmoothMotion : Odometer.SteppedMotion
         x: 168
         y: 192
         wheelLibrary: Odometer.RedWheels
@@ -69,6 +72,7 @@ Window {
     // ZerEzivu1: small cyan wheels, jumping by 1 every 10 ms.
     Odometer {
         id: odometer1
+        motion: smoothSwitch.checked ? Odometer.SmoothMotion : Odometer.SteppedMotion
         x: 218
         y: 268
         font.family: "SimSun"
@@ -127,6 +131,16 @@ Window {
         snapMode: Slider.SnapAlways
         value: odometer2.wheelStep
         onMoved: odometer2.wheelStep = Math.round(value)
+    }
+
+    // Stepped: the wheels move on the odometers' ticks. Smooth: with time, at
+    // every frame of the window, turning toward each new value as it comes.
+    Switch {
+        id: smoothSwitch
+        objectName: "smoothMotionSwitch"
+        x: 420
+        y: 290
+        text: "Smooth motion"
     }
 
     Timer {

@@ -516,6 +516,16 @@ Item {
             middle.value = 2000.5
             button.clicked()
             compare(middle.value, 0)
+            // The switch moves every odometer to the other motion and back.
+            const motionSwitch = children.find(child => child.objectName === "smoothMotionSwitch")
+            verify(motionSwitch)
+            compare(odometers.map(odometer => odometer.motion), [0, 0, 0])
+            motionSwitch.toggle()
+            compare(odometers.map(odometer => odometer.motion),
+                    [Odometer.SmoothMotion, Odometer.SmoothMotion, Odometer.SmoothMotion])
+            motionSwitch.toggle()
+            compare(odometers.map(odometer => odometer.motion),
+                    [Odometer.SteppedMotion, Odometer.SteppedMotion, Odometer.SteppedMotion])
             demo.close()
         }
 
