@@ -63,7 +63,8 @@ struct WidgetScene : Scene
             auto *odometer = new ZerEzivuWidget(&window);
             odometer->setDecayRate(DecayRate);
             odometer->setDecayEnabled(true);
-            odometer->setMotion(motion == Smooth ? ZerEzivuWidget::SmoothMotion : ZerEzivuWidget::SteppedMotion);
+            odometer->setMotion(
+                motion == Smooth ? ZerEzivuWidget::SmoothMotion : ZerEzivuWidget::SteppedMotion);
             ZerEzivuWidgetTestHook::setManualTicks(odometer, true);
             zol::ScreenFlush &flush = ZerEzivuWidgetTestHook::screenFlush(odometer);
             flush.setClock([this] { return time; });
@@ -96,21 +97,22 @@ struct ItemScene : Scene
     {
         engine.addImportPath(QStringLiteral(ZEREZIVU_QML_IMPORT_PATH));
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQuick\n"
-                                         "import Zerezivu\n"
-                                         "Grid {\n"
-                                         "    columns: %1\n"
-                                         "    Repeater {\n"
-                                         "        model: %2\n"
-                                         "        Odometer { decayRate: %3; decayEnabled: true; motion: %4 }\n"
-                                         "    }\n"
-                                         "}\n")
-                              .arg(Columns)
-                              .arg(count)
-                              .arg(DecayRate)
-                              .arg(motion == Smooth ? QStringLiteral("Odometer.SmoothMotion")
-                                                    : QStringLiteral("Odometer.SteppedMotion"))
-                              .toUtf8(),
+        component.setData(
+            QStringLiteral("import QtQuick\n"
+                           "import Zerezivu\n"
+                           "Grid {\n"
+                           "    columns: %1\n"
+                           "    Repeater {\n"
+                           "        model: %2\n"
+                           "        Odometer { decayRate: %3; decayEnabled: true; motion: %4 }\n"
+                           "    }\n"
+                           "}\n")
+                .arg(Columns)
+                .arg(count)
+                .arg(DecayRate)
+                .arg(motion == Smooth ? QStringLiteral("Odometer.SmoothMotion")
+                                      : QStringLiteral("Odometer.SteppedMotion"))
+                .toUtf8(),
             QUrl());
         root.reset(component.create());
         auto *grid = qobject_cast<QQuickItem *>(root.get());
@@ -201,7 +203,8 @@ void BM_AtRest(benchmark::State &state)
         auto widgets = std::make_unique<WidgetScene>(100, Smooth);
         // Back on the real clock and the shared pacer.
         for (QObject *odometer : widgets->odometers) {
-            zol::ScreenFlush &flush = ZerEzivuWidgetTestHook::screenFlush(static_cast<ZerEzivuWidget *>(odometer));
+            zol::ScreenFlush &flush
+                = ZerEzivuWidgetTestHook::screenFlush(static_cast<ZerEzivuWidget *>(odometer));
             flush.setClock({});
             flush.setManual(false);
         }

@@ -192,8 +192,9 @@ void TestSmoothMotion::retargetSequences()
                     written = value.toDouble();
                     o.widget.setValue(written);
                     QCOMPARE(o.widget.value(), written);
-                    fastest
-                        += 1.5 * std::fabs(written - o.position()) / steppedSeconds(written - o.position());
+                    const double way = written - o.position();
+                    if (std::ceil(std::fabs(way)) > 0)
+                        fastest += 1.5 * std::fabs(way) / steppedSeconds(way);
                 }
             }
         }
