@@ -76,6 +76,7 @@ private Q_SLOTS:
     void sitesShareOneWakeUp();
     void flushesRideOnWakeUps();
     void leavingManualFlushesWhatWaits();
+    void motionFramesWakeAtTheBoundary();
 };
 
 void TestScreenFlush::changesWithinAFrameGoOutOnce_data()
@@ -331,6 +332,43 @@ void TestScreenFlush::leavingManualFlushesWhatWaits()
     shared->fire();
     QCOMPARE(pacer.log.size(), 3);
     QCOMPARE(pacer.log.last().time, 3 * Frame);
+}
+
+void TestScreenFlush::motionFramesWakeAtTheBoundary()
+{
+    // A change may wait up to a frame for another wake-up; a motion's frame
+    // wakes the thread at the boundary itself. The frame is drawn just before
+    // the flush and goes out with it; each frame asks for the next, and
+    // without a request nothing more wakes.
+    qint64 time = Frame - 2 * Millisecond;
+    QList<QRect> flushed;
+    int frames = 0;
+    ScreenFlush flush([&flushed](const QRect &rect) { flushed.append(rect); });
+    flush.setClock([&time] { return time; });
+    flush.setFrameHandler([&] {
+        ++frames;
+        flush.changed(QRect(10, 0, 5, 5));
+        if (frames < 2)
+            flush.requestFrame();
+    });
+    FramePacer *pacer = FramePacer::forThisThread();
+    QVERIFY(pacer);
+    flush.changed(QRect(0, 0, 5, 5));
+    flush.requestFrame();
+    QVERIFY2(pacer->nextWakeUp() <= 2, qPrintable(QString::number(pacer->nextWakeUp())));
+
+    time = Frame;
+    pacer->fire();
+    QCOMPARE(frames, 1);
+    QCOMPARE(flushed, QList<QRect>({ QRect(0, 0, 15, 5) }));
+    QVERIFY(flush.isFrameRequested());
+    QVERIFY(pacer->nextWakeUp() >= 0);
+    time = 2 * Frame;
+    pacer->fire();
+    QCOMPARE(frames, 2);
+    QCOMPARE(flushed.size(), 2);
+    QVERIFY(!flush.isFrameRequested());
+    QCOMPARE(pacer->nextWakeUp(), -1);
 }
 
 QTEST_MAIN(TestScreenFlush)

@@ -35,6 +35,8 @@ public:
     // The wake-up, delivered now: each waiting flush goes out if its frame
     // is over and waits on otherwise. Tests deliver it by hand.
     void fire();
+    // Milliseconds until the next wake-up; -1 when none is due.
+    int nextWakeUp() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
 
 private:
     explicit FramePacer(QObject *parent);

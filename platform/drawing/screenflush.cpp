@@ -88,15 +88,30 @@ void ScreenFlush::requestFrame()
 
 void ScreenFlush::arm()
 {
-    // Already due to go out, or going out now with what the frame draws.
-    if (m_armed || m_inFrame)
+    // Going out now, with what the frame draws.
+    if (m_inFrame)
         return;
+    if (m_armed) {
+        // A motion's frame asked for while a flush waits: it is not left to
+        // ride on other wake-ups, which would make it late by up to a frame.
+        if (m_frameRequested && m_latest > m_due) {
+            m_latest = m_due;
+            if (!m_manual) {
+                leaveSharedTimer();
+                waitForDue(now());
+            }
+        }
+        return;
+    }
     m_armed = true;
     // Every pacer flushes on the same frame boundaries, so the sites of one
-    // window reach the screen together, in one flush of the window.
+    // window reach the screen together, in one flush of the window. A flush
+    // may wait for another wake-up until a frame after its change; a
+    // motion's frame wakes the thread at the boundary itself, so that the
+    // motion keeps in step with the frames.
     const qint64 time = now();
     m_due = (time / m_frame + 1) * m_frame;
-    m_latest = time + m_frame;
+    m_latest = m_frameRequested ? m_due : time + m_frame;
     if (!m_manual)
         waitForDue(time);
 }
