@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+#include "screenflush.h"
 #include "zerezivuwidget.h"
 #include "zerezivuwidgettesthook.h"
 
@@ -42,7 +43,8 @@ enum class Drive {
     TwoCharacterKey,
     KeyRelease,
     SetValue,
-    Roll
+    Roll,
+    SmoothRoll
 };
 
 void sendMouse(QWidget *target, QEvent::Type type, QPoint at)
@@ -98,6 +100,23 @@ void drive(ZerEzivuWidget *widget, Drive how)
         for (int i = 0; i < MaxTicks && alive && ZerEzivuWidgetTestHook::isRolling(widget); ++i)
             ZerEzivuWidgetTestHook::deliverTick(widget);
         break;
+    case Drive::SmoothRoll: {
+        // Frames on a clock of the test's, one display frame apart.
+        zol::ScreenFlush &flush = ZerEzivuWidgetTestHook::screenFlush(widget);
+        qint64 time = flush.now();
+        flush.setClock([&time] { return time; });
+        flush.setManual(true);
+        widget->setMotion(ZerEzivuWidget::SmoothMotion);
+        widget->setDecayEnabled(true);
+        widget->setValue(43);
+        for (int i = 0; i < MaxTicks && alive && ZerEzivuWidgetTestHook::isRolling(widget); ++i) {
+            time += flush.frameNanoseconds();
+            flush.flushIfDue();
+        }
+        if (alive)
+            flush.setClock({});
+        break;
+    }
     }
 }
 
@@ -748,7 +767,13 @@ void TestZerEzivuWidget::slotDeletesWidget_data()
     QTest::newRow("displayedTextChanged of setValue") << QStringLiteral(
         "displayedTextChanged") << Drive::SetValue << names("valueChanged displayedTextChanged");
     QTest::newRow("displayedTextChanged at a roll's end") << QStringLiteral(
-        "displayedTextChanged") << Drive::Roll << names("valueChanged displayedTextChanged");
+        "displayedTextChanged") << Drive::Roll << names("valueChanged rollFinished displayedTextChanged");
+    // Deleted from a frame of smooth motion, which its site's flush runs.
+    QTest::newRow("rollFinished at a smooth roll's end")
+        << QStringLiteral("rollFinished") << Drive::SmoothRoll << names("valueChanged rollFinished");
+    QTest::newRow("displayedTextChanged at a smooth roll's end") << QStringLiteral("displayedTextChanged")
+                                                                 << Drive::SmoothRoll
+                                                                 << names("valueChanged rollFinished displayedTextChanged");
 }
 
 void TestZerEzivuWidget::slotDeletesWidget()
@@ -785,6 +810,7 @@ void TestZerEzivuWidget::slotDeletesWidget()
         widget, &ZerEzivuWidget::valueChanged, this, [=](double) { hear(QStringLiteral("valueChanged")); });
     connect(widget, &ZerEzivuWidget::displayedTextChanged, this,
         [=](const QString &) { hear(QStringLiteral("displayedTextChanged")); });
+    connect(widget, &ZerEzivuWidget::rollFinished, this, [=] { hear(QStringLiteral("rollFinished")); });
     ::drive(widget, drive);
     QCOMPARE(order, heard);
     QVERIFY(alive.isNull());
