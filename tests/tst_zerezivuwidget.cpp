@@ -771,9 +771,9 @@ void TestZerEzivuWidget::slotDeletesWidget_data()
     // Deleted from a frame of smooth motion, which its site's flush runs.
     QTest::newRow("rollFinished at a smooth roll's end")
         << QStringLiteral("rollFinished") << Drive::SmoothRoll << names("valueChanged rollFinished");
-    QTest::newRow("displayedTextChanged at a smooth roll's end") << QStringLiteral("displayedTextChanged")
-                                                                 << Drive::SmoothRoll
-                                                                 << names("valueChanged rollFinished displayedTextChanged");
+    QTest::newRow("displayedTextChanged at a smooth roll's end")
+        << QStringLiteral("displayedTextChanged") << Drive::SmoothRoll
+        << names("valueChanged rollFinished displayedTextChanged");
 }
 
 void TestZerEzivuWidget::slotDeletesWidget()

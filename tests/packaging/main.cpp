@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+#include <Zerezivu/ZerEzivuDelegate>
+#include <Zerezivu/ZerEzivuPainter>
 #include <Zerezivu/ZerEzivuWidget>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 
 // Shows an odometer rolling from 0 to 123.4 for a moment, then quits.
@@ -22,5 +26,16 @@ int main(int argc, char *argv[])
     constexpr int ShowMilliseconds = 500;
     QTimer::singleShot(ShowMilliseconds, &app, &QApplication::quit);
     const int result = app.exec();
-    return result == 0 && odometer.sizeHint().isValid() ? 0 : 1;
+    // The same look painted into an image, and a delegate for item views.
+    ZerEzivuPainter painter;
+    painter.setLook(&odometer);
+    QImage image(painter.sizeHint(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter onImage(&image);
+        painter.paint(&onImage, image.rect(), 123.4);
+    }
+    ZerEzivuDelegate delegate;
+    const bool painted = !image.isNull() && image.pixel(0, 0) != 0 && delegate.setLookProperty("digitNum", 4);
+    return result == 0 && odometer.sizeHint().isValid() && painted ? 0 : 1;
 }
