@@ -20,7 +20,7 @@
 #include <QPalette>
 #include <QPixmap>
 
-#include <cstring>
+#include <cmath>
 #include <optional>
 
 using Kind = OdometerProperties::Kind;
@@ -212,7 +212,9 @@ QSize ZerEzivuPainter::sizeHint() const { return d->site.surface().clientPixelSi
 
 void ZerEzivuPainter::paint(QPainter *painter, const QRect &rect, double value) const
 {
-    if (!painter || rect.isEmpty())
+    // A number without digits (NaN, infinity) shows nothing, rather than
+    // the number painted before it.
+    if (!painter || rect.isEmpty() || !std::isfinite(value))
         return;
     const QPaintDevice *device = painter->device();
     const qreal ratio = device ? device->devicePixelRatioF() : 1.0;

@@ -58,7 +58,8 @@ public:
     /**
      * Paints the odometer showing `value` with its top left corner at the
      * rectangle's, clipped to the rectangle, at the device pixel ratio of
-     * the painter's device.
+     * the painter's device. A value without digits (NaN, infinity) paints
+     * nothing; a negative one shows 0, as the control shows it.
      */
     void paint(QPainter *painter, const QRect &rect, double value) const;
 

@@ -83,6 +83,12 @@ void TestPainter::paintsWhatTheWidgetShows()
     QCOMPARE(painted(painter, value, ratio), widgetImage(widget, ratio));
     painted(painter, value + 11, ratio);
     QCOMPARE(painted(painter, value, ratio), widgetImage(widget, ratio));
+    // A number without digits paints nothing, not the last one painted.
+    QImage blank(painter.sizeHint() * ratio, QImage::Format_ARGB32_Premultiplied);
+    blank.setDevicePixelRatio(ratio);
+    blank.fill(Qt::transparent);
+    QCOMPARE(painted(painter, qQNaN(), ratio), blank);
+    QCOMPARE(painted(painter, qInf(), ratio), blank);
 }
 
 void TestPainter::lookProperties_data()
