@@ -42,6 +42,12 @@ packages=(
     dbus-daemon
     at-spi2-core
     python3-pyatspi
+    python3-pyqt6
+    pyqt6-dev
+    sip-tools
+    python3-pyqtbuild
+    python3-dev
+    python3-pytest
 )
 
 missing=()
