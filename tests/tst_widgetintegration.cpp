@@ -191,6 +191,7 @@ void TestWidgetIntegration::systemColoursFollowThePalette()
     QCOMPARE(borderBandColour(widget), widget.palette().color(QPalette::Button));
 
     const QColor green(0, 200, 0);
+    QSignalSpy borderColorChanged(&widget, &ZerEzivuWidget::borderColorChanged);
     QPalette palette = application ? QApplication::palette() : widget.palette();
     palette.setColor(QPalette::Button, green);
     if (application) {
@@ -200,8 +201,11 @@ void TestWidgetIntegration::systemColoursFollowThePalette()
     } else {
         widget.setPalette(palette);
     }
-    // Repainted as soon as the widget hears of it, without refresh().
+    // Repainted as soon as the widget hears of it, without refresh(), and
+    // the colour the property gives is news.
     QCOMPARE(borderBandColour(widget), green);
+    QCOMPARE(widget.borderColor(), green);
+    QCOMPARE(borderColorChanged.count(), 1);
 
     // A plain colour does not follow the palette.
     widget.setBorderColor(QColor(255, 0, 0));
