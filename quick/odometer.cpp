@@ -9,6 +9,7 @@
 #include "odometercore.h"
 #include "odometerenums.h"
 #include "odometersite.h"
+#include "odometersurroundings.h"
 #include "picture.h"
 #include "result.h"
 #include "systemcolor.h"
@@ -16,6 +17,7 @@
 #include "zerezivuids.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,20 +75,35 @@ public:
     void showChanges();
     void updateCursor();
     void takeRequestedSize();
+    // Until a font is set, the control's Font is the inherited font.
+    void takeInheritedFont();
+    // System colours resolve through the item's palette; the control
+    // repaints.
+    void takePalette();
 
     Odometer *const q;
     OdometerSite *site;
+    OdometerSurroundings *surroundings;
+    QPalette palette;
     // Owned by the item; handed to itself when the item goes during a call.
     OdometerCore *core = nullptr;
     PictureSource wheelSource;
     PictureSource backSource;
     PictureSource resetSource;
     PictureSource mouseIconSource;
+    // Set once a font is set on the item, through `font` or the property
+    // pages; reset clears it.
+    bool fontSet = false;
+    // Set while the control takes the inherited font, so that its report of
+    // the change does not count as a font set on the item.
+    bool followingFont = false;
 };
 
 Odometer::Private::Private(Odometer *q)
     : q(q)
     , site(new OdometerSite(q))
+    , surroundings(new OdometerSurroundings(q))
+    , palette(QGuiApplication::palette())
 { }
 
 void Odometer::Private::warn(const char *name, const zol::Status &status) const
@@ -178,6 +195,37 @@ void Odometer::Private::updateCursor()
 #endif
 }
 
+void Odometer::Private::takeInheritedFont()
+{
+    const zol::FontDescription description = zol::fontDescriptionOf(surroundings->font());
+    const zol::FontPtr ambient = site->ambientFont();
+    if (!ambient || ambient->description() != description)
+        site->setAmbientFont(zol::Font::create(description));
+    if (fontSet)
+        return;
+    const zol::FontPtr current = core->font();
+    if (current && current->description() == description)
+        return;
+    core->change([&] {
+        // The control reports the change at once, while this runs.
+        followingFont = true;
+        warn(
+            "font", core->setProperty(DispIds::Font, zol::Variant::fromFont(zol::Font::create(description))));
+        followingFont = false;
+    });
+}
+
+void Odometer::Private::takePalette()
+{
+    const QPalette now = surroundings->palette();
+    if (now == palette)
+        return;
+    palette = now;
+    site->surface().setPalette(palette);
+    // Announces the colours that changed; a handler may delete the item.
+    core->change([this] { core->redraw(); });
+}
+
 void Odometer::Private::takeRequestedSize()
 {
     const QSize size = site->requestedSize();
@@ -214,6 +262,14 @@ Odometer::Odometer(QQuickItem *parent)
     connect(core, &OdometerCore::displayedTextChanged, this, &Odometer::displayedTextChanged);
     connect(core, &OdometerCore::rollingChanged, this, &Odometer::rollingChanged);
     connect(core, &OdometerCore::rollFinished, this, &Odometer::rollFinished);
+    // A Font put through the control (the property pages) is a font set on
+    // the item; the item's own following is not.
+    connect(core, &OdometerCore::changeReported, this, [this](const QString &property) {
+        if (property == QLatin1String("Font") && !d->followingFont)
+            d->fontSet = true;
+    });
+    connect(d->surroundings, &OdometerSurroundings::fontChanged, this, [this] { d->takeInheritedFont(); });
+    connect(d->surroundings, &OdometerSurroundings::paletteChanged, this, [this] { d->takePalette(); });
     // Numbers passed on the way are not news to a screen reader; the roll's
     // end is.
     connect(core, &OdometerCore::numberSettled, this,
@@ -225,6 +281,10 @@ Odometer::Odometer(QQuickItem *parent)
     if (d->site->setActualSize(size().toSize()))
         core->object()->sizeChanged();
     core->setFace(this, true);
+    // Made in C++ with a parent: no component to complete, and the parent
+    // came before anything here could hear of it.
+    if (parentItem())
+        d->surroundings->follow();
 }
 
 void Odometer::classBegin()
@@ -234,8 +294,20 @@ void Odometer::classBegin()
     OdometerAccessible::makeAccessible(this);
 }
 
+void Odometer::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    // Parent and window are known now.
+    d->surroundings->follow();
+}
+
 Odometer::~Odometer()
 {
+    // Nothing of the item may run while Qt Quick takes the rest of it apart
+    // (it may drop the focus or hand down another palette meanwhile).
+    delete d->surroundings;
+    d->surroundings = nullptr;
+    disconnect(this, nullptr, this, nullptr);
     OdometerCore *core = d->core;
     core->detachFace();
     if (core->isInCall()) {
@@ -266,6 +338,9 @@ void Odometer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeomet
 void Odometer::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickPaintedItem::itemChange(change, value);
+    // Another parent or window may hand down another font.
+    if ((change == ItemParentHasChanged || change == ItemSceneChange) && isComponentComplete())
+        d->surroundings->follow();
     // The control paints at the density of the window's screen, as the
     // widget does, rather than being stretched.
     if (change != ItemSceneChange && change != ItemDevicePixelRatioHasChanged)
@@ -435,7 +510,15 @@ QFont Odometer::font() const
 }
 void Odometer::setFont(const QFont &font)
 {
+    d->fontSet = true;
     d->set(DispIds::Font, "font", zol::Variant::fromFont(zol::Font::create(zol::fontDescriptionOf(font))));
+}
+void Odometer::resetFont()
+{
+    if (!d->fontSet)
+        return;
+    d->fontSet = false;
+    d->takeInheritedFont();
 }
 int Odometer::digitWidth() const { return d->core->intProperty(DispIds::DigitWidth); }
 void Odometer::setDigitWidth(int width)

@@ -128,6 +128,12 @@ bool OdometerTestHook::showsColor(const QImage &image, const QColor &color)
     return false;
 }
 
+QColor OdometerTestHook::pixelColor(const QImage &image, int x, int y)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(x * ratio), int(y * ratio)).toRgb();
+}
+
 QVariantMap OdometerTestHook::accessibleFacts(QObject *object)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
