@@ -26,6 +26,9 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlinfo.h>
 
+#include <algorithm>
+#include <array>
+
 using namespace zerezivu;
 
 namespace {
@@ -49,6 +52,52 @@ static_assert(int(Odometer::CustomWheels) == toNumber(WheelLibrary::Custom)
 static_assert(int(Odometer::DefaultPointer) == zol::MousePointerCode::Default
     && int(Odometer::SizeAllPointer) == zol::MousePointerCode::LastStandard
     && int(Odometer::CustomPointer) == zol::MousePointerCode::Custom);
+
+// The width of the focus frame, in logical pixels.
+constexpr qreal FocusFrameWidth = 1.0;
+// Greying: a colour whose channel stands out by more than this from the
+// others counts as saturated; the grey index starts this far up the table.
+constexpr int SaturatedChannel = 191;
+constexpr int LightShift = 91;
+constexpr int DarkShift = 51;
+constexpr int DarkIntensity = 128;
+constexpr int GreyOffset = 130;
+constexpr int TableHalf = 128;
+constexpr int ChannelMax = 255;
+
+// A disabled item is greyed as Qt's styles grey a disabled widget's image:
+// each pixel's grey level picks a colour from a ramp that runs from black
+// through the palette's disabled window colour to white, shifted so that
+// the image keeps its contrast on light and dark palettes alike.
+QImage greyed(const QImage &image, const QColor &background)
+{
+    const int red = background.red();
+    const int green = background.green();
+    const int blue = background.blue();
+    std::array<QRgb, 2 * TableHalf> ramp {};
+    for (int i = 0; i < TableHalf; ++i) {
+        ramp[size_t(i)] = qRgb((red * (i << 1)) >> 8, (green * (i << 1)) >> 8, (blue * (i << 1)) >> 8);
+        ramp[size_t(i + TableHalf)] = qRgb(std::min(red + (i << 1), ChannelMax),
+            std::min(green + (i << 1), ChannelMax), std::min(blue + (i << 1), ChannelMax));
+    }
+    int intensity = qGray(red, green, blue);
+    if ((red - SaturatedChannel > green && red - SaturatedChannel > blue)
+        || (green - SaturatedChannel > red && green - SaturatedChannel > blue)
+        || (blue - SaturatedChannel > red && blue - SaturatedChannel > green))
+        intensity = std::min(ChannelMax, intensity + LightShift);
+    else if (intensity <= DarkIntensity)
+        intensity -= DarkShift;
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const int index
+                = std::clamp(qGray(line[x]) / 3 + GreyOffset - intensity / 3, 0, 2 * TableHalf - 1);
+            line[x] = (ramp[size_t(index)] & RGB_MASK) | (qAlpha(line[x]) << 24);
+        }
+    }
+    return result;
+}
 
 // A picture property and the URL it was last loaded from.
 struct PictureSource
@@ -222,6 +271,9 @@ void Odometer::Private::takePalette()
         return;
     palette = now;
     site->surface().setPalette(palette);
+    // What is not the control's image, the greying and the focus frame,
+    // takes the new colours too.
+    q->update();
     // Announces the colours that changed; a handler may delete the item.
     core->change([this] { core->redraw(); });
 }
@@ -270,11 +322,14 @@ Odometer::Odometer(QQuickItem *parent)
     });
     connect(d->surroundings, &OdometerSurroundings::fontChanged, this, [this] { d->takeInheritedFont(); });
     connect(d->surroundings, &OdometerSurroundings::paletteChanged, this, [this] { d->takePalette(); });
+    // Greyed while disabled, framed while keys reach it.
+    connect(this, &QQuickItem::activeFocusChanged, this, [this] { update(); });
     // Numbers passed on the way are not news to a screen reader; the roll's
     // end is.
     connect(core, &OdometerCore::numberSettled, this,
         [this](const QString &text) { OdometerAccessible::announceShownNumber(this, text); });
     connect(this, &QQuickItem::enabledChanged, this, [this] {
+        update();
         if (d->site->controlEnabled() != isEnabled())
             d->set(DispIds::Enabled, "enabled", zol::Variant::fromBool(isEnabled()));
     });
@@ -355,11 +410,29 @@ void Odometer::itemChange(ItemChange change, const ItemChangeData &value)
 void Odometer::paint(QPainter *painter)
 {
     const zol::DrawingSurface &surface = d->site->surface();
+    if (!isEnabled()) {
+        // Greyed over the palette's disabled window colour, as a disabled
+        // widget is.
+        const QColor background = d->palette.color(QPalette::Disabled, QPalette::Window);
+        painter->fillRect(boundingRect(), background);
+        painter->drawImage(QPointF(0, 0), greyed(surface.image(), background));
+        return;
+    }
     // Beyond an image capped at its largest size the background colour shows.
     const QSize imageSize = surface.imageClientSize();
     if (imageSize.width() < width() || imageSize.height() < height())
         painter->fillRect(boundingRect(), surface.resolve(surface.backColor()));
     painter->drawImage(QPointF(0, 0), surface.image());
+    if (hasActiveFocus()) {
+        // Where the widget shows its style's focus frame: the wheels show no
+        // other sign that keys reach the control.
+        QPen pen(d->palette.color(QPalette::Active, QPalette::Highlight), FocusFrameWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        const qreal inset = FocusFrameWidth / 2;
+        painter->drawRect(boundingRect().adjusted(inset, inset, -inset, -inset));
+    }
 }
 
 void Odometer::mousePressEvent(QMouseEvent *event)

@@ -27,7 +27,8 @@ class Picture;
 //
 // It follows where it stands, as a widget follows its parent: system colours
 // come from the item's palette (an ApplicationWindow's, say), the font from
-// the enclosing control or window until one is set.
+// the enclosing control or window until one is set; a disabled item is drawn
+// greyed and an item with the active focus shows a focus frame.
 //
 // Colours are QML colours; pictures are URLs (file:, qrc: or relative to the
 // QML document), whose picture is loaded at once: a URL that cannot be read

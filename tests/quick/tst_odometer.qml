@@ -592,5 +592,33 @@ Item {
             compare(odometer.font.family, Qt.application.font.family)
             compare(odometer.font.pointSize, Qt.application.font.pointSize)
         }
+
+        function test_disabled_item_is_greyed() {
+            const odometer = makeOdometer({ value: 12345.6 })
+            const enabled = TestHook.itemImage(odometer)
+            verify(TestHook.saturatedPixels(enabled) > 0)
+            odometer.enabled = false
+            const disabled = TestHook.itemImage(odometer)
+            // The yellow numerals on blue wheels turn grey.
+            compare(TestHook.saturatedPixels(disabled), 0)
+            verify(TestHook.difference(disabled, enabled) !== "")
+            odometer.enabled = true
+            compare(TestHook.difference(TestHook.itemImage(odometer), enabled), "")
+        }
+
+        function test_active_focus_shows_a_focus_frame() {
+            const odometer = makeOdometer({ value: 42 })
+            const unfocused = TestHook.itemImage(odometer)
+            odometer.forceActiveFocus()
+            verify(odometer.activeFocus)
+            const focused = TestHook.itemImage(odometer)
+            verify(TestHook.difference(focused, unfocused) !== "")
+            // Only the edge changes: the wheels look the same.
+            compare(TestHook.differenceIn(focused, unfocused,
+                                          Qt.rect(2, 2, odometer.width - 4, odometer.height - 4)), "")
+            odometer.focus = false
+            verify(!odometer.activeFocus)
+            compare(TestHook.difference(TestHook.itemImage(odometer), unfocused), "")
+        }
     }
 }
