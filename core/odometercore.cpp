@@ -5,6 +5,7 @@
 #include "controlinput.h"
 #include "controlsite.h"
 #include "displayednumber.h"
+#include "drawingsurface.h"
 #include "font.h"
 #include "inputcodes.h"
 #include "odometerproperties.h"
@@ -32,11 +33,14 @@ namespace {
 constexpr qsizetype KeyArgumentCount = 2;
 
 // A property's value as last announced. Pictures count by identity, so that
-// each setting of one is a change; fonts by what they describe.
+// each setting of one is a change; fonts by what they describe; colours by
+// their value and the colour it paints, which for a system colour changes
+// with the face's palette.
 struct Announced
 {
     qint64 number = 0;
     double real = 0;
+    QRgb shown = 0;
     zol::PicturePtr picture;
     std::optional<zol::FontDescription> font;
 
@@ -44,7 +48,8 @@ struct Announced
     {
         const bool samePicture
             = picture == other.picture || (!zol::hasPicture(picture) && !zol::hasPicture(other.picture));
-        return number == other.number && real == other.real && samePicture && font == other.font;
+        return number == other.number && real == other.real && shown == other.shown && samePicture
+            && font == other.font;
     }
 };
 
@@ -77,6 +82,7 @@ public:
     void rollEnded();
 
     OdometerCore *const q;
+    zol::ControlSite *const site;
     // Declared before the control so that it goes after it: the control
     // draws on its site until its end.
     std::unique_ptr<QObject> ownedSite;
@@ -95,6 +101,7 @@ public:
 
 OdometerCorePrivate::OdometerCorePrivate(OdometerCore *q, zol::ControlSite *site)
     : q(q)
+    , site(site)
     , input([this]() -> zol::ControlObject * { return face ? &control : nullptr; })
 {
     control.setSite(site);
@@ -128,6 +135,7 @@ Announced OdometerCorePrivate::read(const OdometerProperties::Property &row)
         break;
     case Kind::Color:
         value.number = v.toColor().valueOr(0);
+        value.shown = site->surface().resolve(zol::OleColor(value.number)).rgba();
         break;
     case Kind::Picture:
         value.picture = v.toPicture().valueOr(nullptr);

@@ -10,6 +10,7 @@
 #include "odometercore.h"
 #include "odometerenums.h"
 #include "odometersite.h"
+#include "odometersurroundings.h"
 #include "picture.h"
 #include "result.h"
 #include "systemcolor.h"
@@ -17,6 +18,7 @@
 #include "zerezivuids.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <array>
 
 using namespace zerezivu;
 
@@ -54,6 +57,52 @@ static_assert(int(Odometer::CustomWheels) == toNumber(WheelLibrary::Custom)
 static_assert(int(Odometer::DefaultPointer) == zol::MousePointerCode::Default
     && int(Odometer::SizeAllPointer) == zol::MousePointerCode::LastStandard
     && int(Odometer::CustomPointer) == zol::MousePointerCode::Custom);
+
+// The width of the focus frame, in logical pixels.
+constexpr qreal FocusFrameWidth = 1.0;
+// Greying: a colour whose channel stands out by more than this from the
+// others counts as saturated; the grey index starts this far up the table.
+constexpr int SaturatedChannel = 191;
+constexpr int LightShift = 91;
+constexpr int DarkShift = 51;
+constexpr int DarkIntensity = 128;
+constexpr int GreyOffset = 130;
+constexpr int TableHalf = 128;
+constexpr int ChannelMax = 255;
+
+// A disabled item is greyed as Qt's styles grey a disabled widget's image:
+// each pixel's grey level picks a colour from a ramp that runs from black
+// through the palette's disabled window colour to white, shifted so that
+// the image keeps its contrast on light and dark palettes alike.
+QImage greyed(const QImage &image, const QColor &background)
+{
+    const int red = background.red();
+    const int green = background.green();
+    const int blue = background.blue();
+    std::array<QRgb, 2 * TableHalf> ramp {};
+    for (int i = 0; i < TableHalf; ++i) {
+        ramp[size_t(i)] = qRgb((red * (i << 1)) >> 8, (green * (i << 1)) >> 8, (blue * (i << 1)) >> 8);
+        ramp[size_t(i + TableHalf)] = qRgb(std::min(red + (i << 1), ChannelMax),
+            std::min(green + (i << 1), ChannelMax), std::min(blue + (i << 1), ChannelMax));
+    }
+    int intensity = qGray(red, green, blue);
+    if ((red - SaturatedChannel > green && red - SaturatedChannel > blue)
+        || (green - SaturatedChannel > red && green - SaturatedChannel > blue)
+        || (blue - SaturatedChannel > red && blue - SaturatedChannel > green))
+        intensity = std::min(ChannelMax, intensity + LightShift);
+    else if (intensity <= DarkIntensity)
+        intensity -= DarkShift;
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const int index
+                = std::clamp(qGray(line[x]) / 3 + GreyOffset - intensity / 3, 0, 2 * TableHalf - 1);
+            line[x] = (ramp[size_t(index)] & RGB_MASK) | (qAlpha(line[x]) << 24);
+        }
+    }
+    return result;
+}
 
 // A picture property and the URL it was last loaded from.
 struct PictureSource
@@ -86,6 +135,11 @@ public:
     void askForFrame();
     void frameArrived();
     void stopAskingWindow();
+    // Until a font is set, the control's Font is the inherited font.
+    void takeInheritedFont();
+    // System colours resolve through the item's palette; the control
+    // repaints.
+    void takePalette();
 
     Odometer *const q;
     OdometerSite *site;
@@ -93,12 +147,20 @@ public:
     QMetaObject::Connection nextFrame;
     QMetaObject::Connection windowHidden;
     QTimer restTimer;
+    OdometerSurroundings *surroundings;
+    QPalette palette;
     // Owned by the item; handed to itself when the item goes during a call.
     OdometerCore *core = nullptr;
     PictureSource wheelSource;
     PictureSource backSource;
     PictureSource resetSource;
     PictureSource mouseIconSource;
+    // Set once a font is set on the item, through `font` or the property
+    // pages; reset clears it.
+    bool fontSet = false;
+    // Set while the control takes the inherited font, so that its report of
+    // the change does not count as a font set on the item.
+    bool followingFont = false;
 };
 
 Odometer::Private::Private(Odometer *q)
@@ -106,6 +168,8 @@ Odometer::Private::Private(Odometer *q)
     , site(new OdometerSite(q))
     // With the site, so that it outlives the item as long as the control.
     , frames(new zol::FrameClock(site))
+    , surroundings(new OdometerSurroundings(q))
+    , palette(QGuiApplication::palette())
 {
     restTimer.setSingleShot(true);
     QObject::connect(&restTimer, &QTimer::timeout, q, [this] {
@@ -241,6 +305,40 @@ void Odometer::Private::updateCursor()
 #endif
 }
 
+void Odometer::Private::takeInheritedFont()
+{
+    const zol::FontDescription description = zol::fontDescriptionOf(surroundings->font());
+    const zol::FontPtr ambient = site->ambientFont();
+    if (!ambient || ambient->description() != description)
+        site->setAmbientFont(zol::Font::create(description));
+    if (fontSet)
+        return;
+    const zol::FontPtr current = core->font();
+    if (current && current->description() == description)
+        return;
+    core->change([&] {
+        // The control reports the change at once, while this runs.
+        followingFont = true;
+        warn(
+            "font", core->setProperty(DispIds::Font, zol::Variant::fromFont(zol::Font::create(description))));
+        followingFont = false;
+    });
+}
+
+void Odometer::Private::takePalette()
+{
+    const QPalette now = surroundings->palette();
+    if (now == palette)
+        return;
+    palette = now;
+    site->surface().setPalette(palette);
+    // What is not the control's image, the greying and the focus frame,
+    // takes the new colours too.
+    q->update();
+    // Announces the colours that changed; a handler may delete the item.
+    core->change([this] { core->redraw(); });
+}
+
 void Odometer::Private::takeRequestedSize()
 {
     const QSize size = site->requestedSize();
@@ -277,11 +375,22 @@ Odometer::Odometer(QQuickItem *parent)
     connect(core, &OdometerCore::displayedTextChanged, this, &Odometer::displayedTextChanged);
     connect(core, &OdometerCore::rollingChanged, this, &Odometer::rollingChanged);
     connect(core, &OdometerCore::rollFinished, this, &Odometer::rollFinished);
+    // A Font put through the control (the property pages) is a font set on
+    // the item; the item's own following is not.
+    connect(core, &OdometerCore::changeReported, this, [this](const QString &property) {
+        if (property == QLatin1String("Font") && !d->followingFont)
+            d->fontSet = true;
+    });
+    connect(d->surroundings, &OdometerSurroundings::fontChanged, this, [this] { d->takeInheritedFont(); });
+    connect(d->surroundings, &OdometerSurroundings::paletteChanged, this, [this] { d->takePalette(); });
+    // Greyed while disabled, framed while keys reach it.
+    connect(this, &QQuickItem::activeFocusChanged, this, [this] { update(); });
     // Numbers passed on the way are not news to a screen reader; the roll's
     // end is.
     connect(core, &OdometerCore::numberSettled, this,
         [this](const QString &text) { OdometerAccessible::announceShownNumber(this, text); });
     connect(this, &QQuickItem::enabledChanged, this, [this] {
+        update();
         if (d->site->controlEnabled() != isEnabled())
             d->set(DispIds::Enabled, "enabled", zol::Variant::fromBool(isEnabled()));
     });
@@ -292,6 +401,10 @@ Odometer::Odometer(QQuickItem *parent)
     d->frames->setRequester([this] { d->askForFrame(); });
     core->setFrameSource(
         [frames = d->frames] { return frames->now(); }, [frames = d->frames] { frames->requestFrame(); });
+    // Made in C++ with a parent: no component to complete, and the parent
+    // came before anything here could hear of it.
+    if (parentItem())
+        d->surroundings->follow();
 }
 
 void Odometer::classBegin()
@@ -301,8 +414,20 @@ void Odometer::classBegin()
     OdometerAccessible::makeAccessible(this);
 }
 
+void Odometer::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    // Parent and window are known now.
+    d->surroundings->follow();
+}
+
 Odometer::~Odometer()
 {
+    // Nothing of the item may run while Qt Quick takes the rest of it apart
+    // (it may drop the focus or hand down another palette meanwhile).
+    delete d->surroundings;
+    d->surroundings = nullptr;
+    disconnect(this, nullptr, this, nullptr);
     OdometerCore *core = d->core;
     core->detachFace();
     d->frames->setRequester({});
@@ -341,6 +466,9 @@ void Odometer::itemChange(ItemChange change, const ItemChangeData &value)
         d->stopAskingWindow();
         d->askForFrame();
     }
+    // Another parent or window may hand down another font.
+    if ((change == ItemParentHasChanged || change == ItemSceneChange) && isComponentComplete())
+        d->surroundings->follow();
     // The control paints at the density of the window's screen, as the
     // widget does, rather than being stretched.
     if (change != ItemSceneChange && change != ItemDevicePixelRatioHasChanged)
@@ -355,11 +483,29 @@ void Odometer::itemChange(ItemChange change, const ItemChangeData &value)
 void Odometer::paint(QPainter *painter)
 {
     const zol::DrawingSurface &surface = d->site->surface();
+    if (!isEnabled()) {
+        // Greyed over the palette's disabled window colour, as a disabled
+        // widget is.
+        const QColor background = d->palette.color(QPalette::Disabled, QPalette::Window);
+        painter->fillRect(boundingRect(), background);
+        painter->drawImage(QPointF(0, 0), greyed(surface.image(), background));
+        return;
+    }
     // Beyond an image capped at its largest size the background colour shows.
     const QSize imageSize = surface.imageClientSize();
     if (imageSize.width() < width() || imageSize.height() < height())
         painter->fillRect(boundingRect(), surface.resolve(surface.backColor()));
     painter->drawImage(QPointF(0, 0), surface.image());
+    if (hasActiveFocus()) {
+        // Where the widget shows its style's focus frame: the wheels show no
+        // other sign that keys reach the control.
+        QPen pen(d->palette.color(QPalette::Active, QPalette::Highlight), FocusFrameWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        const qreal inset = FocusFrameWidth / 2;
+        painter->drawRect(boundingRect().adjusted(inset, inset, -inset, -inset));
+    }
 }
 
 void Odometer::mousePressEvent(QMouseEvent *event)
@@ -510,7 +656,15 @@ QFont Odometer::font() const
 }
 void Odometer::setFont(const QFont &font)
 {
+    d->fontSet = true;
     d->set(DispIds::Font, "font", zol::Variant::fromFont(zol::Font::create(zol::fontDescriptionOf(font))));
+}
+void Odometer::resetFont()
+{
+    if (!d->fontSet)
+        return;
+    d->fontSet = false;
+    d->takeInheritedFont();
 }
 int Odometer::digitWidth() const { return d->core->intProperty(DispIds::DigitWidth); }
 void Odometer::setDigitWidth(int width)

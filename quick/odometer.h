@@ -25,6 +25,11 @@ class Picture;
 // another size (anchors, a layout, width/height) the frame follows that size
 // and the cells keep their places; nothing is written back to width or height.
 //
+// It follows where it stands, as a widget follows its parent: system colours
+// come from the item's palette (an ApplicationWindow's, say), the font from
+// the enclosing control or window until one is set; a disabled item is drawn
+// greyed and an item with the active focus shows a focus frame.
+//
 // Colours are QML colours; pictures are URLs (file:, qrc: or relative to the
 // QML document), whose picture is loaded at once: a URL that cannot be read
 // gives a warning and changes nothing. A source reads empty once the picture
@@ -59,7 +64,9 @@ class Odometer : public QQuickPaintedItem
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(
         int digitSeparation READ digitSeparation WRITE setDigitSeparation NOTIFY digitSeparationChanged)
-    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    // Until a font is set, the font of the enclosing control or
+    // ApplicationWindow, else the application's; reset goes back to it.
+    Q_PROPERTY(QFont font READ font WRITE setFont RESET resetFont NOTIFY fontChanged)
     Q_PROPERTY(int digitWidth READ digitWidth WRITE setDigitWidth NOTIFY digitWidthChanged)
     Q_PROPERTY(DigitShape digitShape READ digitShape WRITE setDigitShape NOTIFY digitShapeChanged)
     Q_PROPERTY(int decayStep READ decayStep WRITE setDecayStep NOTIFY decayStepChanged)
@@ -186,6 +193,7 @@ public:
     void setDigitSeparation(int separation);
     QFont font() const;
     void setFont(const QFont &font);
+    void resetFont();
     int digitWidth() const;
     void setDigitWidth(int width);
     DigitShape digitShape() const;
@@ -217,6 +225,7 @@ public:
 
     void paint(QPainter *painter) override;
     void classBegin() override;
+    void componentComplete() override;
 
 public Q_SLOTS:
     // Value to 0 at once, any roll stopped, then resetPressed().

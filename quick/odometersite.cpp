@@ -40,6 +40,9 @@ double logicalDpi(bool horizontal)
 OdometerSite::OdometerSite(QQuickItem *item)
     : QObject(item)
     , m_state(zol::fontDescriptionOf(QGuiApplication::font()), nextItemHandle())
+    // Until the item finds where it stands, the application's font is the
+    // one text elsewhere in the scene starts from.
+    , m_ambientFont(zol::Font::create(zol::fontDescriptionOf(QGuiApplication::font())))
 {
     setObjectName(QStringLiteral("site"));
     m_surface.setTwipsPerPixel(zol::twipsPerPixel(logicalDpi(true)), zol::twipsPerPixel(logicalDpi(false)));
@@ -158,13 +161,6 @@ void OdometerSite::setHeightTwips(qint32 twips)
     const int pixels = int(zol::twipsToPixels(std::max(twips, 0), m_surface.twipsPerPixelY()));
     m_requested.setHeight(pixels);
     Q_EMIT sizeRequested();
-}
-
-zol::FontPtr OdometerSite::ambientFont() const
-{
-    // A Qt Quick scene has no container font: the application's font is
-    // the one text elsewhere in the scene starts from.
-    return zol::Font::create(zol::fontDescriptionOf(QGuiApplication::font()));
 }
 
 bool OdometerSite::propertyChanged(const QString &name)

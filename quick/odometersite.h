@@ -56,7 +56,10 @@ public:
     qint32 windowHandle() const override { return m_state.windowHandle(); }
     void setWidthTwips(qint32 twips) override;
     void setHeightTwips(qint32 twips) override;
-    zol::FontPtr ambientFont() const override;
+    zol::FontPtr ambientFont() const override { return m_ambientFont; }
+    // The font the item inherits, which the site offers the control as a
+    // container's ambient font.
+    void setAmbientFont(const zol::FontPtr &font) { m_ambientFont = font; }
     bool propertyChanged(const QString &name) override;
     bool raiseEvent(zol::DispId eventId, zol::ArgumentList &arguments) override;
     zol::Timer *createTimer(const QString &name) override;
@@ -77,4 +80,5 @@ private:
     zol::SiteState m_state;
     QImage m_shownImage;
     QSize m_requested;
+    zol::FontPtr m_ambientFont;
 };

@@ -43,6 +43,8 @@ using namespace zol;
 namespace {
 
 constexpr int RedWheels = 3;
+// How many points larger the user makes the font in the property editor.
+constexpr int LargerPoints = 3;
 
 const QString FormXml = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <ui version="4.0">
@@ -74,6 +76,23 @@ bool formSets(const QString &contents, const QString &property, const QString &v
     const QRegularExpression pattern(
         QStringLiteral("<property name=\"%1\">\\s*%2").arg(property, tags.join(QStringLiteral(">\\s*<"))));
     return pattern.match(contents).hasMatch();
+}
+
+// What a saved form says of the odometer.
+QString odometerXml(const QString &contents)
+{
+    const qsizetype start = contents.indexOf(QStringLiteral("<widget class=\"ZerEzivuWidget\""));
+    const qsizetype end = contents.indexOf(QStringLiteral("</widget>"), start);
+    return start < 0 || end < 0 ? QString() : contents.mid(start, end - start);
+}
+
+// The saved <font> element, without the indentation between its tags.
+QString savedFont(const QString &widgetXml)
+{
+    const QRegularExpression font(
+        QStringLiteral("<font>.*</font>"), QRegularExpression::DotMatchesEverythingOption);
+    QString saved = font.match(widgetXml).captured(0);
+    return saved.replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
 }
 
 // How the user leaves the property dialog after the edits.
@@ -130,6 +149,7 @@ private Q_SLOTS:
     void editKeepsTheFormsPicture();
     void backColorDropsTheFormsPicture();
     void formHoldsTheControlsSize();
+    void formHoldsOnlyTheChangedFontAttributes();
 
 private:
     void loadForm(const QString &odometerProperties);
@@ -631,6 +651,35 @@ void TestDesignerForm::colourAndEnumerationRoundTrip()
     QCOMPARE(widget->digitColorValue(), quint32(0x001E140A));
     QCOMPARE(widget->digitShape(), ZerEzivuWidget::Ellipse);
     QCOMPARE(widget->borderColorValue(), systemBorder);
+}
+
+void TestDesignerForm::formHoldsOnlyTheChangedFontAttributes()
+{
+    ZerEzivuWidget *widget = formWidget();
+    // A new odometer has no font of its own, so the form writes none.
+    QVERIFY(!widget->testAttribute(Qt::WA_SetFont));
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(m_core->extensionManager(), widget);
+    QVERIFY(!sheet->isChanged(sheet->indexOf(QStringLiteral("font"))));
+    QString odometer = odometerXml(m_form->contents());
+    QVERIFY(!odometer.isEmpty());
+    QVERIFY(!odometer.contains(QStringLiteral("<font>")));
+
+    // The user makes the point size larger in the property editor, and
+    // nothing else.
+    m_form->clearSelection(false);
+    m_form->selectWidget(widget, true);
+    m_core->propertyEditor()->setObject(widget);
+    QFont larger = widget->font();
+    const int points = larger.pointSize() + LargerPoints;
+    larger.setPointSize(points);
+    m_integration->updateProperty(QStringLiteral("font"), larger, true);
+    QCOMPARE(widget->font().pointSize(), points);
+    QCOMPARE(ZerEzivuWidgetTestHook::controlFont(widget).pointSize(), points);
+
+    // The form keeps the size alone: the rest goes on coming from the form
+    // and the application wherever the form is used.
+    odometer = odometerXml(m_form->contents());
+    QCOMPARE(savedFont(odometer), QStringLiteral("<font><pointsize>%1</pointsize></font>").arg(points));
 }
 
 QTEST_MAIN(TestDesignerForm)

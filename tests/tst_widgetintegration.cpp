@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QtTest>
@@ -190,6 +191,7 @@ void TestWidgetIntegration::systemColoursFollowThePalette()
     QCOMPARE(borderBandColour(widget), widget.palette().color(QPalette::Button));
 
     const QColor green(0, 200, 0);
+    QSignalSpy borderColorChanged(&widget, &ZerEzivuWidget::borderColorChanged);
     QPalette palette = application ? QApplication::palette() : widget.palette();
     palette.setColor(QPalette::Button, green);
     if (application) {
@@ -199,8 +201,11 @@ void TestWidgetIntegration::systemColoursFollowThePalette()
     } else {
         widget.setPalette(palette);
     }
-    // Repainted as soon as the widget hears of it, without refresh().
+    // Repainted as soon as the widget hears of it, without refresh(), and
+    // the colour the property gives is news.
     QCOMPARE(borderBandColour(widget), green);
+    QCOMPARE(widget.borderColor(), green);
+    QCOMPARE(borderColorChanged.count(), 1);
 
     // A plain colour does not follow the palette.
     widget.setBorderColor(QColor(255, 0, 0));
@@ -255,33 +260,56 @@ void TestWidgetIntegration::newWidgetInheritsItsFont_data()
 {
     QTest::addColumn<FontStep>("place");
     QTest::addColumn<QFont>("expected");
+    // A style sheet gives the widget a font of the sheet's; the others
+    // leave it none of its own.
+    QTest::addColumn<bool>("styled");
 
     const QFont serif = fontOf("DejaVu Serif", 15);
     QTest::newRow("the application's font") << FontStep([serif](QWidget &, ZerEzivuWidget *&widget) {
         QApplication::setFont(serif);
         widget = new ZerEzivuWidget;
-    }) << serif;
+    }) << serif << false;
+    QTest::newRow("the application's font, set later") << FontStep(
+        [serif](QWidget &, ZerEzivuWidget *&widget) {
+            widget = new ZerEzivuWidget;
+            QApplication::setFont(serif);
+            // Qt tells widgets of a new application font in a posted event.
+            QCoreApplication::processEvents();
+        }) << serif << false;
     QTest::newRow("the parent's font") << FontStep([serif](QWidget &parent, ZerEzivuWidget *&widget) {
         parent.setFont(serif);
         widget = new ZerEzivuWidget(&parent);
-    }) << serif;
+    }) << serif << false;
+    QTest::newRow("the parent's font, set later") << FontStep(
+        [serif](QWidget &parent, ZerEzivuWidget *&widget) {
+            widget = new ZerEzivuWidget(&parent);
+            parent.setFont(serif);
+        }) << serif << false;
+    QTest::newRow("the application's font under a parent, set later") << FontStep(
+        [serif](QWidget &parent, ZerEzivuWidget *&widget) {
+            widget = new ZerEzivuWidget(&parent);
+            QApplication::setFont(serif);
+            // Qt tells widgets of a new application font in a posted event.
+            QCoreApplication::processEvents();
+        }) << serif << false;
     QTest::newRow("put into a layout later") << FontStep([serif](QWidget &parent, ZerEzivuWidget *&widget) {
         parent.setFont(serif);
         widget = new ZerEzivuWidget;
         (new QHBoxLayout(&parent))->addWidget(widget);
-    }) << serif;
+    }) << serif << false;
     QTest::newRow("a parent's style sheet") << FontStep([](QWidget &parent, ZerEzivuWidget *&widget) {
         parent.setStyleSheet(
             QStringLiteral("ZerEzivuWidget { font-family: \"DejaVu Serif\"; font-size: 15pt; }"));
         widget = new ZerEzivuWidget(&parent);
         widget->ensurePolished();
-    }) << serif;
+    }) << serif << true;
 }
 
 void TestWidgetIntegration::newWidgetInheritsItsFont()
 {
     QFETCH(FontStep, place);
     QFETCH(QFont, expected);
+    QFETCH(bool, styled);
     const QFont original = QApplication::font();
     const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
     QWidget parent;
@@ -296,12 +324,21 @@ void TestWidgetIntegration::newWidgetInheritsItsFont()
     QCOMPARE(ZerEzivuWidgetTestHook::controlFont(widget).pointSizeF(), expected.pointSizeF());
     QCOMPARE(widget->font().family(), expected.family());
     QCOMPARE(widget->font().pointSizeF(), expected.pointSizeF());
+    if (!styled) {
+        // Still nothing of its own, as for a QLabel in its place, so the
+        // next font handed down comes too.
+        QVERIFY(!widget->testAttribute(Qt::WA_SetFont));
+        const QLabel label(widget->parentWidget());
+        QCOMPARE(widget->font().resolveMask(), label.font().resolveMask());
+    }
 }
 
 void TestWidgetIntegration::chosenFontIsKept_data()
 {
     QTest::addColumn<FontStep>("choose");
-    QTest::addColumn<QFont>("expected");
+    // What the widget sets, with what it leaves open: the rest comes from
+    // the parent, as for any Qt widget.
+    QTest::addColumn<QFont>("own");
 
     QFont mono = fontOf("DejaVu Sans Mono", 11);
     QTest::newRow("QWidget::setFont")
@@ -316,41 +353,41 @@ void TestWidgetIntegration::chosenFontIsKept_data()
         widget->setStyleSheet(QStringLiteral("font-family: \"DejaVu Sans Mono\"; font-size: 11pt;"));
         widget->ensurePolished();
     }) << mono;
-    // Only the weight is set: the rest comes from the parent, as for any
-    // Qt widget.
-    QFont boldSerif = fontOf("DejaVu Serif", 15);
-    boldSerif.setBold(true);
+    // Only the weight is set: family and size follow the parent.
+    QFont bold;
+    bold.setBold(true);
     QTest::newRow("a partial QWidget::setFont") << FontStep([](QWidget &, ZerEzivuWidget *&widget) {
         QFont bold;
         bold.setBold(true);
         QCOMPARE(bold.resolveMask(), uint(QFont::WeightResolved));
         widget->setFont(bold);
-    }) << boldSerif;
+    }) << bold;
 }
 
 void TestWidgetIntegration::chosenFontIsKept()
 {
     QFETCH(FontStep, choose);
-    QFETCH(QFont, expected);
+    QFETCH(QFont, own);
     QWidget parent;
     parent.setFont(fontOf("DejaVu Serif", 15));
     auto *widget = new ZerEzivuWidget(&parent);
     choose(parent, widget);
-    const auto check = [&] {
+    const auto check = [&](const QFont &handedDown) {
+        const QFont expected = own.resolve(handedDown);
         const QFont font = ZerEzivuWidgetTestHook::controlFont(widget);
         QCOMPARE(font.family(), expected.family());
         QCOMPARE(font.pointSizeF(), expected.pointSizeF());
         QCOMPARE(font.bold(), expected.bold());
         QCOMPARE(widget->font().family(), expected.family());
     };
-    check();
-    // Neither a new parent font nor another parent takes it back.
+    check(parent.font());
+    // Neither a new parent font nor another parent takes back what was set.
     parent.setFont(fontOf("DejaVu Sans", 7));
-    check();
+    check(parent.font());
     QWidget otherParent;
     otherParent.setFont(fontOf("DejaVu Sans", 20));
     widget->setParent(&otherParent);
-    check();
+    check(otherParent.font());
 }
 
 void TestWidgetIntegration::renderedSharpAtRatioTwo_data()

@@ -354,15 +354,20 @@ void TestZerEzivuWidget::widgetFontIsTheControlsFont()
     const QString originalFamily = ZerEzivuWidgetTestHook::controlFont(widget).family();
     QVERIFY(originalFamily != QStringLiteral("DejaVu Serif"));
     QCOMPARE(widget->font().family(), originalFamily);
+    // A new widget claims no font of its own, as a QLabel claims none.
+    QVERIFY(!widget->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(widget->font().resolveMask(), 0u);
 
-    // A font the parent hands down, even one that sets what the control's
-    // font leaves open, reaches neither.
+    // A font the parent hands down reaches both while none is set, also
+    // what the control's font leaves open elsewhere.
     QFont parentFont(QStringLiteral("DejaVu Serif"), 20);
     parentFont.setUnderline(true);
     parent.setFont(parentFont);
-    QCOMPARE(widget->font().family(), originalFamily);
-    QCOMPARE(ZerEzivuWidgetTestHook::controlFont(widget).family(), originalFamily);
-    QVERIFY(!ZerEzivuWidgetTestHook::controlFont(widget).underline());
+    QCOMPARE(widget->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(ZerEzivuWidgetTestHook::controlFont(widget).family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(ZerEzivuWidgetTestHook::controlFont(widget).pointSizeF(), 20.0);
+    QVERIFY(ZerEzivuWidgetTestHook::controlFont(widget).underline());
+    QVERIFY(!widget->testAttribute(Qt::WA_SetFont));
 
     // A font set on the widget itself, as uic's code does, is it.
     QFont own(QStringLiteral("DejaVu Sans Mono"), 12);
@@ -373,12 +378,13 @@ void TestZerEzivuWidget::widgetFontIsTheControlsFont()
     QCOMPARE(result.pointSizeF(), 12.0);
     QVERIFY(result.bold());
 
-    // Font set on the control later becomes the widget's font, and a
+    // Font set on the control later becomes the widget's own font, and a
     // parent's font still cannot take it back.
     QFont later(QStringLiteral("DejaVu Serif"), 10);
     ZerEzivuWidgetTestHook::setControlFont(widget, later);
     QCOMPARE(widget->font().family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(widget->font().pointSizeF(), 10.0);
+    QVERIFY(widget->testAttribute(Qt::WA_SetFont));
     parentFont.setStrikeOut(true);
     parent.setFont(parentFont);
     result = ZerEzivuWidgetTestHook::controlFont(widget);

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -142,14 +141,13 @@ void ZerEzivuWidgetPrivate::change(const std::function<void()> &change)
 
 void ZerEzivuWidgetPrivate::changeReported(const QString &property)
 {
-    // The property pages set Font through the control.
-    if (property == QLatin1String("Font")) {
-        fontChosen = true;
-        syncWidgetFont();
-    }
+    // A Font put through the control (the property pages) becomes the
+    // widget's own font; the widget's own following is no news.
+    if (property == QLatin1String("Font") && !followingFont)
+        takeControlFont();
 }
 
-void ZerEzivuWidgetPrivate::syncWidgetFont()
+void ZerEzivuWidgetPrivate::takeControlFont()
 {
     if (syncingFont)
         return;
@@ -163,43 +161,34 @@ QFont ZerEzivuWidgetPrivate::controlFont() const
     return font ? font->toQFont() : QFont();
 }
 
-void ZerEzivuWidgetPrivate::setControlFont(const QFont &font)
+void ZerEzivuWidgetPrivate::followWidgetFont()
 {
-    const zol::FontDescription description = zol::fontDescriptionOf(font);
+    takeAmbientFont();
+    const zol::FontDescription description = zol::fontDescriptionOf(q->font());
     const zol::FontPtr current = core->font();
     if (current && current->description() == description)
         return;
-    fontChosen = true;
-    const QPointer<ZerEzivuWidget> alive(q);
     change([&] {
+        // The control reports the change at once, while this runs.
+        followingFont = true;
         zol::skipError(
             core->setProperty(DispIds::Font, zol::Variant::fromFont(zol::Font::create(description))),
-            "setting the widget's font");
-        if (alive)
-            syncWidgetFont();
+            "following the widget's font");
+        followingFont = false;
     });
 }
 
 QColor ZerEzivuWidgetPrivate::shownColor(quint32 color) const { return site->surface().resolve(color); }
 
-void ZerEzivuWidgetPrivate::takeInheritedFont()
+void ZerEzivuWidgetPrivate::takeAmbientFont()
 {
-    if (fontChosen)
-        return;
+    // What a container offers its controls: the font the widget inherits.
     const QWidget *parent = q->parentWidget();
     const QFont inherited = parent && !q->isWindow() ? parent->font() : QApplication::font(q);
-    const zol::FontPtr ambient = zol::Font::create(zol::fontDescriptionOf(inherited));
-    site->setAmbientFont(ambient);
-    const zol::FontPtr current = core->font();
-    if (current && current->description() == ambient->description())
-        return;
-    const QPointer<ZerEzivuWidget> alive(q);
-    change([&] {
-        zol::skipError(
-            core->setProperty(DispIds::Font, zol::Variant::fromFont(ambient)), "taking the inherited font");
-        if (alive)
-            syncWidgetFont();
-    });
+    const zol::FontDescription description = zol::fontDescriptionOf(inherited);
+    const zol::FontPtr ambient = site->ambientFont();
+    if (!ambient || ambient->description() != description)
+        site->setAmbientFont(zol::Font::create(description));
 }
 
 void ZerEzivuWidgetPrivate::paletteChanged()
@@ -240,12 +229,12 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     // control's size, also when the size did not change.
     connect(d->site, &zol::WidgetSite::extentRequested, this, [this] { d->siteResized(); });
     // The container's ambient font, which first placement gives the control,
-    // is the font the widget inherits.
+    // is the font the widget inherits. The widget claims no font of its own,
+    // so that a new parent's or the application's font still reaches it.
     d->site->setAmbientFont(zol::Font::create(zol::fontDescriptionOf(font())));
     // First placement, then the size notification that lays the control out,
     // as a container does.
     d->createCore();
-    d->syncWidgetFont();
     d->core->setFace(this, false);
     d->siteResized();
 }
@@ -601,14 +590,14 @@ void ZerEzivuWidget::changeEvent(QEvent *event)
         zol::skipError(d->core->setProperty(DispIds::Enabled, zol::Variant::fromBool(isEnabled())),
             "following the widget's enabled state");
     }
-    // The widget's font is the control's Font: code that uic writes sets
-    // Font through QWidget::setFont, and a style sheet's font applies too.
-    // The widget holds the control's font as its own, so a parent's later
-    // font does not come through.
+    // The widget's font, inherited or set, is the control's Font: code that
+    // uic writes sets Font through QWidget::setFont, a style sheet's font
+    // applies too, and until a font is set a parent's or the application's
+    // font comes through as it does to any widget.
     if (event->type() == QEvent::FontChange && !d->syncingFont)
-        d->setControlFont(font());
+        d->followWidgetFont();
     if (event->type() == QEvent::ParentChange)
-        d->takeInheritedFont();
+        d->takeAmbientFont();
     if (event->type() == QEvent::PaletteChange)
         d->paletteChanged();
     QWidget::changeEvent(event);

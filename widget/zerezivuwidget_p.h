@@ -42,19 +42,18 @@ public:
     void numberSettled(const QString &text);
     void changeReported(const QString &property);
     QFont controlFont() const;
-    // Sets the control's Font unless it is that font already; a font set
-    // so is chosen and kept.
-    void setControlFont(const QFont &font);
+    // The control's Font takes the widget's font, inherited or set, unless
+    // it is that font already.
+    void followWidgetFont();
+    // A Font put through the control becomes the widget's own font, set as
+    // QWidget::setFont sets it.
+    void takeControlFont();
     // The colour a colour value paints with, system colours resolved
     // through the widget's palette.
     QColor shownColor(quint32 color) const;
-    // Gives the widget the control's Font as its own, so that the two never
-    // drift apart and a parent's font cannot reach the control.
-    void syncWidgetFont();
-    // Until a font is chosen for it, the widget's font is the one it
-    // inherits from its parent or the application, the control's ambient
-    // font; this gives it that font again after a change of parent.
-    void takeInheritedFont();
+    // The site's ambient font is the font the widget inherits from its
+    // parent or the application.
+    void takeAmbientFont();
     // System colours follow the widget's palette; the control repaints.
     void paletteChanged();
 
@@ -65,7 +64,7 @@ public:
     // Set while the widget takes the control's font, so that the font
     // change this causes is not taken back to the control.
     bool syncingFont = false;
-    // Set once a font is chosen for the widget (QWidget::setFont, Font, a
-    // style sheet or the property pages): from then on it is kept.
-    bool fontChosen = false;
+    // Set while the control takes the widget's font, so that its report of
+    // the change does not make that font the widget's own.
+    bool followingFont = false;
 };

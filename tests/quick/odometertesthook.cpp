@@ -14,6 +14,9 @@
 
 namespace {
 
+// A colour saturated no more than this is grey to the eye.
+constexpr int GreySaturation = 40;
+
 zol::Timer *rollTimer(QObject *owner) { return owner ? owner->findChild<zol::Timer *>() : nullptr; }
 
 } // namespace
@@ -143,6 +146,22 @@ bool OdometerTestHook::showsColor(const QImage &image, const QColor &color)
         }
     }
     return false;
+}
+
+QColor OdometerTestHook::pixelColor(const QImage &image, int x, int y)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(x * ratio), int(y * ratio)).toRgb();
+}
+
+int OdometerTestHook::saturatedPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).hsvSaturation() > GreySaturation ? 1 : 0;
+    }
+    return count;
 }
 
 QVariantMap OdometerTestHook::accessibleFacts(QObject *object)

@@ -54,6 +54,10 @@ public:
     Q_INVOKABLE QVariantMap accessibleFacts(QObject *object);
     // Whether an item's image shows the colour somewhere.
     Q_INVOKABLE bool showsColor(const QImage &image, const QColor &color);
+    // The colour at a point given in logical pixels.
+    Q_INVOKABLE QColor pixelColor(const QImage &image, int x, int y);
+    // How many pixels are coloured rather than grey.
+    Q_INVOKABLE int saturatedPixels(const QImage &image);
 
 private:
     QTemporaryDir m_dir;

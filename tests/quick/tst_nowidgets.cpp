@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -31,6 +32,7 @@ class TestNoWidgets : public QObject
 private Q_SLOTS:
     void odometersShowWithoutWidgets();
     void dialogsAreRefusedWithoutWidgets();
+    void odometerFollowsAPlainWindow();
 };
 
 void TestNoWidgets::odometersShowWithoutWidgets()
@@ -83,6 +85,40 @@ void TestNoWidgets::dialogsAreRefusedWithoutWidgets()
         QVERIFY(QMetaObject::invokeMethod(odometer.get(), method));
     }
     QVERIFY2(!widgetsMapped(), "a refused dialog loaded Qt Widgets");
+}
+
+void TestNoWidgets::odometerFollowsAPlainWindow()
+{
+    // No Qt Quick Controls: nothing around the item has a font, and the
+    // window's palette is Qt Quick's own.
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZEREZIVU_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Zerezivu
+        Window {
+            width: 480; height: 200
+            palette.button: "#336699"
+            Row { Odometer { objectName: "odometer" } }
+        })",
+        QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *odometer = root->findChild<QQuickItem *>(QStringLiteral("odometer"));
+    QVERIFY(odometer);
+    QCOMPARE(odometer->property("borderColor").value<QColor>(), QColor(0x33, 0x66, 0x99));
+
+    const QFont original = QGuiApplication::font();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setFont(original); });
+    QCOMPARE(odometer->property("font").value<QFont>().family(), original.family());
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSize(original.pointSize() + 5);
+    QGuiApplication::setFont(serif);
+    const QFont font = odometer->property("font").value<QFont>();
+    QCOMPARE(font.family(), serif.family());
+    QCOMPARE(font.pointSize(), serif.pointSize());
+    QVERIFY2(!widgetsMapped(), "following the window loaded Qt Widgets");
 }
 
 int main(int argc, char **argv)

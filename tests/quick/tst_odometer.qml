@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Zerezivu
 import ZerezivuTest
@@ -33,6 +34,43 @@ Item {
                 decimals: 1
                 motion: parent.motion
                 value: parent.target
+            }
+        }
+    }
+
+    // An application window with a dark palette and a font of its own, an
+    // odometer straight in it and one in a control that sets another font.
+    Component {
+        id: darkWindowComponent
+        ApplicationWindow {
+            property alias odometer: inWindow
+            property alias pane: pane
+            property alias odometerInPane: inPane
+            width: 500
+            height: 200
+            font.family: "DejaVu Serif"
+            font.pointSize: 16
+            palette.window: "#202020"
+            palette.button: "#303030"
+            palette.light: "#505050"
+            palette.midlight: "#404040"
+            palette.dark: "#101010"
+            palette.mid: "#282828"
+            palette.shadow: "#000000"
+            palette.highlight: "#2a82da"
+            Item {
+                Odometer {
+                    id: inWindow
+                }
+            }
+            Pane {
+                id: pane
+                y: 80
+                font.family: "DejaVu Sans Mono"
+                font.pointSize: 11
+                Odometer {
+                    id: inPane
+                }
             }
         }
     }
@@ -536,6 +574,112 @@ Item {
             compare(spy.count, 1)
             compare(odometer.font.pointSize, 20)
             compare(odometer.font.bold, true)
+        }
+
+        // The border band of the default frame: one pixel inside the outer
+        // line, half way down the left side. It shows borderColor, the
+        // palette's button colour.
+        function borderBand(odometer) {
+            return TestHook.pixelColor(TestHook.itemImage(odometer), 1, odometer.height / 2)
+        }
+
+        function test_system_colours_follow_the_window_palette() {
+            const plain = makeOdometer()
+            const window = createTemporaryObject(darkWindowComponent, root)
+            verify(window)
+            const odometer = window.odometer
+            verify(Qt.colorEqual(odometer.borderColor, "#303030"), String(odometer.borderColor))
+            verify(Qt.colorEqual(odometer.borderShadow, "#101010"), String(odometer.borderShadow))
+            verify(Qt.colorEqual(borderBand(odometer), "#303030"), String(borderBand(odometer)))
+            verify(TestHook.difference(TestHook.itemImage(odometer), TestHook.itemImage(plain)) !== "")
+            // A later change of the window's palette comes through at once,
+            // without refresh().
+            const spy = spyOn(odometer, "borderColorChanged")
+            window.palette.button = "#402828"
+            verify(Qt.colorEqual(odometer.borderColor, "#402828"), String(odometer.borderColor))
+            verify(Qt.colorEqual(borderBand(odometer), "#402828"), String(borderBand(odometer)))
+            compare(spy.count, 1)
+            // A plain colour does not follow the palette.
+            odometer.borderColor = "red"
+            window.palette.button = "#283040"
+            verify(Qt.colorEqual(borderBand(odometer), "red"), String(borderBand(odometer)))
+        }
+
+        function test_font_comes_from_the_window_or_control_data() {
+            return [
+                { tag: "ApplicationWindow", odometer: "odometer", source: "window",
+                  family: "DejaVu Serif", pointSize: 16 },
+                { tag: "an enclosing control", odometer: "odometerInPane", source: "pane",
+                  family: "DejaVu Sans Mono", pointSize: 11 },
+            ]
+        }
+
+        function test_font_comes_from_the_window_or_control(data) {
+            const window = createTemporaryObject(darkWindowComponent, root)
+            verify(window)
+            const odometer = window[data.odometer]
+            const source = data.source === "window" ? window : window[data.source]
+            compare(odometer.font.family, data.family)
+            compare(odometer.font.pointSize, data.pointSize)
+
+            // It follows the source's later font.
+            const spy = spyOn(odometer, "fontChanged")
+            source.font.pointSize = 20
+            compare(odometer.font.pointSize, 20)
+            compare(odometer.font.family, data.family)
+            compare(spy.count, 1)
+
+            // A font set on the item is kept.
+            odometer.font = Qt.font({ family: "DejaVu Sans", pointSize: 9 })
+            source.font.pointSize = 22
+            compare(odometer.font.family, "DejaVu Sans")
+            compare(odometer.font.pointSize, 9)
+
+            // Reset goes back to inheriting.
+            odometer.font = undefined
+            compare(odometer.font.family, data.family)
+            compare(odometer.font.pointSize, 22)
+            source.font.pointSize = 14
+            compare(odometer.font.pointSize, 14)
+        }
+
+        function test_font_without_controls_is_the_applications() {
+            const odometer = makeOdometer()
+            compare(odometer.font.family, Qt.application.font.family)
+            compare(odometer.font.pointSize, Qt.application.font.pointSize)
+            odometer.font = Qt.font({ family: "DejaVu Serif", pointSize: 15 })
+            compare(odometer.font.family, "DejaVu Serif")
+            odometer.font = undefined
+            compare(odometer.font.family, Qt.application.font.family)
+            compare(odometer.font.pointSize, Qt.application.font.pointSize)
+        }
+
+        function test_disabled_item_is_greyed() {
+            const odometer = makeOdometer({ value: 12345.6 })
+            const enabled = TestHook.itemImage(odometer)
+            verify(TestHook.saturatedPixels(enabled) > 0)
+            odometer.enabled = false
+            const disabled = TestHook.itemImage(odometer)
+            // The yellow numerals on blue wheels turn grey.
+            compare(TestHook.saturatedPixels(disabled), 0)
+            verify(TestHook.difference(disabled, enabled) !== "")
+            odometer.enabled = true
+            compare(TestHook.difference(TestHook.itemImage(odometer), enabled), "")
+        }
+
+        function test_active_focus_shows_a_focus_frame() {
+            const odometer = makeOdometer({ value: 42 })
+            const unfocused = TestHook.itemImage(odometer)
+            odometer.forceActiveFocus()
+            verify(odometer.activeFocus)
+            const focused = TestHook.itemImage(odometer)
+            verify(TestHook.difference(focused, unfocused) !== "")
+            // Only the edge changes: the wheels look the same.
+            compare(TestHook.differenceIn(focused, unfocused,
+                                          Qt.rect(2, 2, odometer.width - 4, odometer.height - 4)), "")
+            odometer.focus = false
+            verify(!odometer.activeFocus)
+            compare(TestHook.difference(TestHook.itemImage(odometer), unfocused), "")
         }
     }
 }
