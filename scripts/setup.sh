@@ -43,6 +43,8 @@ packages=(
     at-spi2-core
     python3-pyatspi
     python3-pyqt6
+    python3-pyqt6.qtqml
+    python3-pyqt6.qtquick
     pyqt6-dev
     sip-tools
     python3-pyqtbuild

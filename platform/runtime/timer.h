@@ -33,12 +33,14 @@ public:
     void setEnabled(bool enabled);
 
     bool manualTicks() const { return m_manual; }
-    void setManualTicks(bool manual);
+    // Invokable through the meta-object, so that tests in other languages
+    // (Python) can drive a roll tick by tick.
+    Q_INVOKABLE void setManualTicks(bool manual);
 
     // Whether a tick would reach the handler now.
     bool isTicking() const { return m_enabled && m_interval > 0; }
     // Delivers one tick by hand; returns whether it reached the handler.
-    bool deliverTick();
+    Q_INVOKABLE bool deliverTick();
 
     void setTickHandler(std::function<void()> handler) { m_handler = std::move(handler); }
     // Runs each tick that reaches the handler, in place of calling it
