@@ -24,15 +24,34 @@ class ZerEzivuPainterPrivate;
  * item as it stands. Each paint shows one value at once, as an odometer at
  * rest shows it, at the density of the device painted on. Needs Qt Gui only.
  *
+ * @code
+ * ZerEzivuPainter odometer;
+ * odometer.setProperty("digitNum", 6);
+ * odometer.setProperty("decimals", 1);
+ * QImage image(odometer.sizeHint(), QImage::Format_ARGB32_Premultiplied);
+ * image.fill(Qt::white);
+ * QPainter painter(&image);
+ * odometer.paint(&painter, image.rect(), 1234.5);
+ * @endcode
+ *
+ * @see ZerEzivuDelegate, ZerEzivuWidget, @ref painter "Painting odometers"
  * @since 3.0
  */
 class ZEREZIVU_CORE_EXPORT ZerEzivuPainter
 {
 public:
+    /** Creates a painter with the look of a new odometer. */
     ZerEzivuPainter();
+    /** Destroys the painter. */
     ~ZerEzivuPainter();
+    /**
+     * A painter holds a control of its own and is not copied; share one or
+     * copy the look with setLook().
+     * @{
+     */
     ZerEzivuPainter(const ZerEzivuPainter &) = delete;
     ZerEzivuPainter &operator=(const ZerEzivuPainter &) = delete;
+    /** @} */
 
     /**
      * Sets a property of the look by its name on ZerEzivuWidget: a bool,

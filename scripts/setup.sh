@@ -32,6 +32,7 @@ packages=(
     libclang-rt-14-dev
     llvm-14
     clang-format-14
+    doxygen
     fonts-dejavu-core
     locales
     fonts-wqy-microhei
