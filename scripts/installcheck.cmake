@@ -99,3 +99,20 @@ if(DEFINED QML_INSTALL_DIR)
 else()
     message(STATUS "no QML module was built")
 endif()
+
+# The Python module, when the build made one: imported by Debian's Python with
+# nothing but the prefix's Python folder on its path, finding the installed
+# libraries through its run path.
+if(DEFINED PYTHON_INSTALL_DIR)
+    set(ENV{PYTHONPATH} ${prefix}/${PYTHON_INSTALL_DIR})
+    run("import Python module" ${PYTHON} ${SOURCE_DIR}/pythoncheck.py)
+    if(NOT lastOutput MATCHES "${prefix}/${PYTHON_INSTALL_DIR}/Zerezivu.so 7.5")
+        message(FATAL_ERROR "the installed Python module did not work:\n${lastOutput}")
+    endif()
+    run("Python module's libraries" ldd ${prefix}/${PYTHON_INSTALL_DIR}/Zerezivu.so)
+    if(NOT lastOutput MATCHES "libZerezivuWidget[^\n]*=> ${prefix}/")
+        message(FATAL_ERROR "the installed Python module does not use the installed widget library:\n${lastOutput}")
+    endif()
+else()
+    message(STATUS "no Python module was built")
+endif()
