@@ -5,7 +5,7 @@
 #include "font.h"
 #include "odometercore.h"
 #include "odometerproperties.h"
-#include "paintersite.h"
+#include "odometersite.h"
 #include "picture.h"
 #include "result.h"
 #include "systemcolor.h"
@@ -121,12 +121,20 @@ public:
     ZerEzivuPainterPrivate()
         : core(&site)
     {
+        // The control's own size is granted at once, as a container that
+        // follows it.
+        QObject::connect(&site, &OdometerSite::sizeRequested, &site, [this] {
+            if (site.setActualSize(site.requestedSize()))
+                core.object()->sizeChanged();
+        });
+        if (site.setActualSize(site.requestedSize()))
+            core.object()->sizeChanged();
         // Each paint shows its value at once, whatever the look says.
         (void)core.setProperty(DispIds::DecayEnabled, zol::Variant::fromBool(false));
         (void)core.setProperty(DispIds::AutoRedraw, zol::Variant::fromBool(true));
     }
 
-    PainterSite site;
+    OdometerSite site;
     OdometerCore core;
 };
 

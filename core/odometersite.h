@@ -4,6 +4,7 @@
 #include "controlsite.h"
 #include "drawingsurface.h"
 #include "sitestate.h"
+#include "zerezivu_core_export.h"
 
 #include <QImage>
 #include <QList>
@@ -11,17 +12,17 @@
 #include <QRect>
 #include <QSize>
 
-class QQuickItem;
-
-// The container side of an Odometer item: the persistent image the control
-// draws into, the site properties it keeps (background colour, font, enabled
-// flag, mouse pointer and icon), its timers and the size it asks for. No
-// widget and no QApplication: the item shows the image in a Qt Quick scene.
-class OdometerSite : public QObject, public zol::ControlSite
+// The container side of an odometer drawn without a widget, for the Qt Quick
+// item and the painter: the persistent image the control draws into, the
+// site properties it keeps (background colour, font, enabled flag, mouse
+// pointer and icon), its timers and the size it asks for. No widget and no
+// QApplication: the item shows the image in a Qt Quick scene, the painter
+// copies it into other pictures.
+class ZEREZIVU_CORE_EXPORT OdometerSite : public QObject, public zol::ControlSite
 {
     Q_OBJECT
 public:
-    explicit OdometerSite(QQuickItem *item);
+    explicit OdometerSite(QObject *parent = nullptr);
     ~OdometerSite() override;
     Q_DISABLE_COPY_MOVE(OdometerSite)
 

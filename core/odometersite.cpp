@@ -6,7 +6,6 @@
 #include "twips.h"
 
 #include <QGuiApplication>
-#include <QQuickItem>
 #include <QScreen>
 
 #include <algorithm>
@@ -37,8 +36,8 @@ double logicalDpi(bool horizontal)
 
 } // namespace
 
-OdometerSite::OdometerSite(QQuickItem *item)
-    : QObject(item)
+OdometerSite::OdometerSite(QObject *parent)
+    : QObject(parent)
     , m_state(zol::fontDescriptionOf(QGuiApplication::font()), nextItemHandle())
     // Until the item finds where it stands, the application's font is the
     // one text elsewhere in the scene starts from.
