@@ -7,7 +7,6 @@
 #include "zerezivupainter.h"
 #include "zerezivuwidget.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -45,16 +44,3 @@ void BM_HiddenWidgetCell(benchmark::State &state)
 BENCHMARK(BM_HiddenWidgetCell)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include "timer.h"
 #include "zerezivuwidget.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -121,19 +120,3 @@ void BM_OdometerWidgets(benchmark::State &state)
 BENCHMARK(BM_OdometerWidgets)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // Headless, with Qt Quick's software renderer, as the tests run.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

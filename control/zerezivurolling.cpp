@@ -184,17 +184,17 @@ void ZerEzivu::setSmoothMotion(bool smooth)
 {
     if (smooth == m_smoothMotion)
         return;
+    // Where the wheels stand, as the motion that drew them last says.
+    const double standing = wheelPosition();
     m_smoothMotion = smooth;
     if (!m_roll.rolling)
         return;
     if (smooth) {
-        // On from where the turning wheels stand, at rest: the ticks had
-        // no speed to keep.
+        // On from there, at rest: the ticks had no speed to keep.
         if (m_timer)
             m_timer->setEnabled(false);
-        const double turned = m_digitHeight > 0 ? double(m_roll.wheelOffset) / double(m_digitHeight) : 0;
-        m_roll.current += m_roll.down ? -turned : turned;
-        moveSmoothly(m_roll.current, false);
+        m_roll.current = standing;
+        moveSmoothly(standing, false);
         return;
     }
     // The ticks take over from the unit the wheels turn away from, with

@@ -197,10 +197,10 @@ void ZerEzivuPainter::setLook(const QObject *odometer)
             continue;
         // The widget's 32-bit value keeps a system colour a system colour.
         if (row.kind == Kind::Color) {
-            const QVariant colorValue
-                = odometer->property(QByteArray(row.name).append(ColorValueSuffix).constData());
+            const QByteArray valueName = QByteArray(row.name) + ColorValueSuffix;
+            const QVariant colorValue = odometer->property(valueName.constData());
             if (colorValue.isValid()) {
-                setProperty(QByteArray(row.name).append(ColorValueSuffix).constData(), colorValue);
+                setProperty(valueName.constData(), colorValue);
                 continue;
             }
         }

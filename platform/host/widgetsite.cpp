@@ -239,13 +239,16 @@ bool WidgetSite::raiseEvent(DispId eventId, ArgumentList &arguments)
 Timer *WidgetSite::createTimer(const QString &name)
 {
     Timer *timer = m_state.createTimer(name, this);
-    timer->setTickRunner([this](const std::function<void()> &handler) {
-        if (m_ending)
-            return;
-        const CallScope scope(*this);
-        handler();
-    });
+    timer->setTickRunner([this](const std::function<void()> &handler) { runCall(handler); });
     return timer;
+}
+
+void WidgetSite::runCall(const std::function<void()> &call)
+{
+    if (m_ending)
+        return;
+    const CallScope scope(*this);
+    call();
 }
 
 void WidgetSite::setFrameHandler(std::function<void()> handler)
@@ -254,12 +257,7 @@ void WidgetSite::setFrameHandler(std::function<void()> handler)
         m_screenFlush.setFrameHandler({});
         return;
     }
-    m_screenFlush.setFrameHandler([this, handler = std::move(handler)] {
-        if (m_ending)
-            return;
-        const CallScope scope(*this);
-        handler();
-    });
+    m_screenFlush.setFrameHandler([this, handler = std::move(handler)] { runCall(handler); });
 }
 
 void WidgetSite::requestFrame()

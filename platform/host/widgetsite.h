@@ -142,6 +142,8 @@ private:
     // The control while it may still hear of input; nullptr once its end is asked for.
     ControlObject *liveControl() const { return m_ending ? nullptr : m_control; }
     void leaveCall();
+    // A tick or a frame: a call into the control, unless its end was asked for.
+    void runCall(const std::function<void()> &call);
     void applySize(QSize size);
     void updateCursor();
     void fontChanged();
