@@ -30,10 +30,10 @@ const QColor linkColor(0, 0, 255);
 
 // Explicit line breaks keep the paragraph's shape, and so the window's fixed
 // size, independent of how a word-wrapping label would guess a width.
-const QString introduction
-    = QStringLiteral("%1汇集了 Brantor Vell 软件工作室的 %2 种界面控件：仪表、数码显示、时钟、开关与图表。\n"
-                     "每种控件都是进程内组件库，由宿主程序按类标识创建，通过属性、方法和事件使用。\n"
-                     "本演示程序展示的就是其中的 Zerezivu 里程表控件。");
+const char *const introduction = QT_TRANSLATE_NOOP("spinview::CatalogWindow",
+    "%1汇集了 Brantor Vell 软件工作室的 %2 种界面控件：仪表、数码显示、时钟、开关与图表。\n"
+    "每种控件都是进程内组件库，由宿主程序按类标识创建，通过属性、方法和事件使用。\n"
+    "本演示程序展示的就是其中的 Zerezivu 里程表控件。");
 
 void setTextColor(QLabel *label, const QColor &color)
 {
@@ -58,6 +58,7 @@ QFrame *horizontalRule(QWidget *parent)
 CatalogWindow::CatalogWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
+    installTexts();
     setObjectName(QStringLiteral("Library"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(componentPackName());
@@ -68,8 +69,9 @@ CatalogWindow::CatalogWindow(QWidget *parent)
     title->setFont(scaledFont(this, titlePointSize, true));
     setTextColor(title, nameColor);
 
-    auto *intro = textLabel(this, introduction.arg(componentPackName(), QString::number(componentCount())),
-        QStringLiteral("lblIntro"));
+    auto *intro
+        = textLabel(this, tr(introduction).arg(componentPackName(), QString::number(componentCount())),
+            QStringLiteral("lblIntro"));
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
@@ -127,7 +129,7 @@ QWidget *CatalogWindow::createContactSection()
     const QUrl address = homePage();
     auto *webRow = new QHBoxLayout;
     webRow->setSpacing(0);
-    webRow->addWidget(textLabel(section, QStringLiteral("网址："), QStringLiteral("lblWebSiteCaption")));
+    webRow->addWidget(textLabel(section, tr("网址："), QStringLiteral("lblWebSiteCaption")));
     m_webSite = textLabel(section, address.toString(), QStringLiteral("lblWebSite"));
     QFont linkFont = m_webSite->font();
     linkFont.setUnderline(true);

@@ -3,9 +3,17 @@
 
 #include "products.h"
 
+#include <QCoreApplication>
+
 namespace spinview::helpcontent {
 
 namespace {
+
+// The context of the help file's generated texts.
+struct HelpContent
+{
+    Q_DECLARE_TR_FUNCTIONS(HelpContent)
+};
 
 const QString componentCountPlaceholder = QStringLiteral("@COMPONENT_COUNT@");
 const QString volumeDiscountsPlaceholder = QStringLiteral("@VOLUME_DISCOUNTS@");
@@ -23,18 +31,18 @@ QString volumeDiscountsHtml()
 {
     QStringList lines;
     lines.append(
-        QStringLiteral("<p>同一控件一次订购多份时，逐份按下表计价：每一份按它所在的数量段的价格计算。</p>"));
+        HelpContent::tr("<p>同一控件一次订购多份时，逐份按下表计价：每一份按它所在的数量段的价格计算。</p>"));
     lines.append(QStringLiteral("<table border=\"1\" cellspacing=\"0\">"));
     lines.append(QStringLiteral("<tr>%1%2</tr>")
-                     .arg(cell(QStringLiteral("th"), QStringLiteral("同一控件")),
-                         cell(QStringLiteral("th"), QStringLiteral("每份价格"))));
+                     .arg(cell(QStringLiteral("th"), HelpContent::tr("同一控件")),
+                         cell(QStringLiteral("th"), HelpContent::tr("每份价格"))));
     for (const DiscountBand &band : discountBands()) {
         lines.append(QStringLiteral("<tr>%1%2</tr>")
                          .arg(cell(QStringLiteral("td"), unitRangeText(band)),
                              cell(QStringLiteral("td"), bandPriceText(band))));
     }
     lines.append(QStringLiteral("</table>"));
-    lines.append(QStringLiteral("<p>%1按套计价：第一套 %2 元，其后每套 %3 元；超过 %4 套请与我们联系。</p>")
+    lines.append(HelpContent::tr("<p>%1按套计价：第一套 %2 元，其后每套 %3 元；超过 %4 套请与我们联系。</p>")
                      .arg(componentPackName().toHtmlEscaped(), QString::number(firstSetPrice),
                          QString::number(furtherSetPrice), QString::number(maximumPricedSets)));
     return lines.join(u'\n');

@@ -2,6 +2,7 @@
 #include "helpviewer.h"
 
 #include "browserservice.h"
+#include "windowtext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,9 +31,10 @@ bool isExternal(const QUrl &link)
 HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
+    installTexts();
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Zerezivu 控件演示程序 帮助"));
+    setWindowTitle(tr("Zerezivu 控件演示程序 帮助"));
 
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("helpText"));
@@ -68,8 +70,8 @@ void HelpViewer::load(const QString &helpFile)
         m_text->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
     } else {
         m_text->clearHistory();
-        m_text->setHtml(QStringLiteral("<p><b>找不到帮助文件：%1</b></p>"
-                                       "<p>请确认帮助文件与演示程序安装在一起，或重新安装演示程序。</p>")
+        m_text->setHtml(tr("<p><b>找不到帮助文件：%1</b></p>"
+                           "<p>请确认帮助文件与演示程序安装在一起，或重新安装演示程序。</p>")
                             .arg(QDir::toNativeSeparators(info.absoluteFilePath()).toHtmlEscaped()));
     }
     m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->minimum());

@@ -62,12 +62,12 @@ int main(int argc, char **argv)
 
     spinview::MainWindow window;
     if (const zol::Status loaded = window.loadOdometers(); !loaded) {
-        const QString text = QStringLiteral(
-            "无法创建 Zerezivu 控件：%1\n请先注册控件库，例如：zolregsvr build/lib/libZerezivu.so")
+        const QString text = QCoreApplication::translate(
+            "main", "无法创建 Zerezivu 控件：%1\n请先注册控件库，例如：zolregsvr build/lib/libZerezivu.so")
                                  .arg(loaded.error().message);
         std::fprintf(stderr, "spinview: %s\n", qPrintable(text.simplified()));
         if (hasDisplay())
-            zol::DialogService::instance().error(text, QStringLiteral("错误！"));
+            zol::DialogService::instance().error(text, QCoreApplication::translate("main", "错误！"));
         return exitFailure;
     }
 

@@ -17,6 +17,7 @@
 #include "twips.h"
 #include "widgetsite.h"
 #include "windowplacement.h"
+#include "windowtext.h"
 #include "zerezivuids.h"
 
 #include <QApplication>
@@ -73,8 +74,9 @@ MainWindow::MainWindow(QWidget *parent)
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    installTexts();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Brantor Vell Zerezivu 控件演示程序V3.0+"));
+    setWindowTitle(tr("Brantor Vell Zerezivu 控件演示程序V3.0+"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_QuitOnClose);
     m_client = new QWidget(this);
@@ -109,7 +111,7 @@ void MainWindow::buildControls()
             (void)dispatch->invoke(DispIds::Reset, zol::InvokeKind::Method, {});
     });
 
-    auto *caption = new QLabel(QStringLiteral("滚动分步："), m_client);
+    auto *caption = new QLabel(tr("滚动分步："), m_client);
     caption->setObjectName(QStringLiteral("Label3"));
     caption->setGeometry(zol::twipsToPixels(this, QRect(6420, 3090, 915, 195)));
 
@@ -141,22 +143,22 @@ void MainWindow::buildMenus()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QMenu *file = menuBar()->addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("menuFile"));
-    addItem(file, QStringLiteral("menuExit"), QStringLiteral("退出(&X)"), &QWidget::close);
+    addItem(file, QStringLiteral("menuExit"), tr("退出(&X)"), &QWidget::close);
 
-    QMenu *order = menuBar()->addMenu(QStringLiteral("订单(&O)"));
+    QMenu *order = menuBar()->addMenu(tr("订单(&O)"));
     order->setObjectName(QStringLiteral("menuOrder"));
-    addItem(order, QStringLiteral("menuFill"), QStringLiteral("填写订单"), &MainWindow::showOrderForm);
-    addItem(order, QStringLiteral("menuList"), QStringLiteral("价格列表"), &MainWindow::showPriceList);
+    addItem(order, QStringLiteral("menuFill"), tr("填写订单"), &MainWindow::showOrderForm);
+    addItem(order, QStringLiteral("menuList"), tr("价格列表"), &MainWindow::showPriceList);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    QMenu *help = menuBar()->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    addItem(help, QStringLiteral("menuContents"), QStringLiteral("联机帮助    F1"), &MainWindow::sendHelpKey);
-    addItem(help, QStringLiteral("menuAbout"), QStringLiteral("关于..."), &MainWindow::showAbout);
+    addItem(help, QStringLiteral("menuContents"), tr("联机帮助    F1"), &MainWindow::sendHelpKey);
+    addItem(help, QStringLiteral("menuAbout"), tr("关于..."), &MainWindow::showAbout);
     addItem(help, QStringLiteral("menuLibrary"), componentPackName(), &MainWindow::showCatalog);
     help->addSeparator()->setObjectName(QStringLiteral("menuSep"));
-    addItem(help, QStringLiteral("menuHome"), QStringLiteral("Brantor Vell主页"), &MainWindow::openHomePage);
+    addItem(help, QStringLiteral("menuHome"), tr("Brantor Vell主页"), &MainWindow::openHomePage);
 }
 
 zol::Timer *MainWindow::addTimer(const QString &name, int interval, const QString &odometerName, double step)

@@ -19,7 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -74,21 +76,29 @@ const QRect notesTextTwips(150, 300, 7515, 855);
 
 struct EntryPlace
 {
-    const char16_t *caption;
+    const char *caption;
     const char16_t *name;
     QRect twips;
     int captionTwips;
 };
 
 const EntryPlace customerEntries[] = {
-    { u"姓名：", u"txtName", QRect(780, 510, 2355, 345), shortCaptionTwips },
-    { u"日期：", u"txtDate", QRect(5580, 510, 2415, 345), shortCaptionTwips },
-    { u"公司：", u"Text1", QRect(780, 900, 7215, 345), shortCaptionTwips },
-    { u"地址：", u"Text4", QRect(780, 1290, 7215, 345), shortCaptionTwips },
-    { u"电话：", u"Text5", QRect(780, 2070, 2295, 345), shortCaptionTwips },
-    { u"电子邮件：", u"Text7", QRect(4140, 2070, 3855, 345), longCaptionTwips },
-    { u"传真：", u"Text8", QRect(780, 2460, 2295, 345), shortCaptionTwips },
-    { u"网    址：", u"Text6", QRect(4140, 2460, 3855, 345), longCaptionTwips },
+    { QT_TRANSLATE_NOOP("spinview::OrderWindow", "姓名："), u"txtName", QRect(780, 510, 2355, 345),
+        shortCaptionTwips },
+    { QT_TRANSLATE_NOOP("spinview::OrderWindow", "日期："), u"txtDate", QRect(5580, 510, 2415, 345),
+        shortCaptionTwips },
+    { QT_TRANSLATE_NOOP("spinview::OrderWindow", "公司："), u"Text1", QRect(780, 900, 7215, 345),
+        shortCaptionTwips },
+    { QT_TRANSLATE_NOOP("spinview::OrderWindow", "地址："), u"Text4", QRect(780, 1290, 7215, 345),
+        shortCaptionTwips },
+    { QT_TRANSLATE_NOOP("spinview::OrderWindow", "电话："), u"Text5", QRect(780, 2070, 2295, 345),
+        shortCaptionTwips },
+    { QT_TRANSLATE_NOOP("spinview::OrderWindow", "电子邮件："), u"Text7", QRect(4140, 2070, 3855, 345),
+        longCaptionTwips },
+    { QT_TRANSLATE_NOOP("spinview::OrderWindow", "传真："), u"Text8", QRect(780, 2460, 2295, 345),
+        shortCaptionTwips },
+    { QT_TRANSLATE_NOOP("spinview::OrderWindow", "网    址："), u"Text6", QRect(4140, 2460, 3855, 345),
+        longCaptionTwips },
 };
 
 // The product page's table. Rows are placed by the tops of their quantity
@@ -117,9 +127,6 @@ const QRect chargeCaptionTwips(4560, 5985, 1770, 330);
 const QRect chargeTwips(6390, 5985, 1755, 330);
 const QRect sumCaptionTwips(4560, 6360, 1770, 330);
 const QRect sumTwips(6390, 6360, 1755, 330);
-
-const QString printerErrorText = QStringLiteral("打印机错误，请检查打印机是否正确连接。");
-const QString printerErrorTitle = QStringLiteral("错误!");
 
 int rowTopTwips(int row)
 {
@@ -156,7 +163,30 @@ QLabel *addLabel(QWidget *parent, const QString &text, const QString &name, cons
     QLabel *label = textLabel(parent, text, name);
     label->setAlignment(alignment);
     label->setGeometry(zol::twipsToPixels(parent, twips));
+    // The places were laid out for the Chinese texts; a longer translation
+    // gets a narrower or smaller font rather than being cut.
+    const QFontMetrics metrics(label->font());
+    QString widest;
+    for (const QString &line : text.split(u'\n')) {
+        if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest))
+            widest = line;
+    }
+    label->setFont(fittingFont(label->font(), widest, label->contentsRect().width()));
     return label;
+}
+
+// Fits a button's text to the room its style gives it, as addLabel does.
+void fitButtonText(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents = qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+                                                                             : QStyle::SE_PushButtonContents;
+    const int room = button->style()->subElementRect(contents, &option, button).width();
+    QString shown = button->text();
+    shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    button->setFont(fittingFont(button->parentWidget()->font(), shown, room));
 }
 
 // A caption that ends just left of its entry, on the entry's line.
@@ -212,9 +242,10 @@ OrderWindow::OrderWindow(QWidget *parent)
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
 {
+    installTexts();
     setObjectName(QStringLiteral("Order"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Brantor Vell产品订单"));
+    setWindowTitle(tr("Brantor Vell产品订单"));
     // 宋体 9 pt, the classic face of Chinese forms, or the CJK face at hand.
     setFont(fontOf(formFamilies(), formPointSize, false));
     QPalette palette = this->palette();
@@ -235,25 +266,26 @@ OrderWindow::OrderWindow(QWidget *parent)
 
 void OrderWindow::buildStrip()
 {
-    m_direction = new QPushButton(QStringLiteral("下一页(&N)"), this);
+    m_direction = new QPushButton(tr("下一页(&N)"), this);
     m_direction->setObjectName(QStringLiteral("cmdDirection"));
     m_direction->setGeometry(zol::twipsToPixels(this, directionTwips));
+    fitButtonText(m_direction);
     connect(m_direction, &QPushButton::clicked, this, &OrderWindow::flipPage);
 
-    auto *print = new QPushButton(QStringLiteral("打印订单(&P)"), this);
+    auto *print = new QPushButton(tr("打印订单(&P)"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
     print->setGeometry(zol::twipsToPixels(this, printTwips));
     connect(print, &QPushButton::clicked, this, &OrderWindow::printPriceList);
 
-    addLabel(this, QStringLiteral("Zerezivu 3.0 专业版"), QStringLiteral("lblEdition"), editionTwips);
-    addLabel(this, QStringLiteral("介质：CD-ROM 光盘"), QStringLiteral("lblMedium"), mediumTwips);
-    addLabel(this, QStringLiteral("发送：EMS 特快专递"), QStringLiteral("lblDelivery"), deliveryTwips);
+    addLabel(this, tr("Zerezivu 3.0 专业版"), QStringLiteral("lblEdition"), editionTwips);
+    addLabel(this, tr("介质：CD-ROM 光盘"), QStringLiteral("lblMedium"), mediumTwips);
+    addLabel(this, tr("发送：EMS 特快专递"), QStringLiteral("lblDelivery"), deliveryTwips);
     QLabel *seller = addLabel(this, makerName(), QStringLiteral("lblSeller"), sellerTwips);
     QFont script = fontOf({ QStringLiteral("华文行楷"), QStringLiteral("STXingkai"), QStringLiteral("楷体"),
                               QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN") },
         sellerPointSize, false);
     script.setStyleHint(QFont::Cursive);
-    seller->setFont(script);
+    seller->setFont(fittingFont(script, seller->text(), seller->contentsRect().width()));
 }
 
 QWidget *OrderWindow::buildCustomerPage()
@@ -263,35 +295,36 @@ QWidget *OrderWindow::buildCustomerPage()
     page->setAutoFillBackground(true);
     page->setGeometry(zol::twipsToPixels(this, customerPageTwips));
 
-    QLabel *heading = addLabel(page, QStringLiteral("订单："), QStringLiteral("lblOrder"), orderHeadingTwips);
+    QLabel *heading = addLabel(page, tr("订单："), QStringLiteral("lblOrder"), orderHeadingTwips);
     heading->setFont(fontOf(formFamilies(), titlePointSize, true));
-    QLabel *title = addLabel(
-        page, QStringLiteral("用户信息"), QStringLiteral("lblCustomer"), customerTitleTwips, Qt::AlignCenter);
+    QLabel *title
+        = addLabel(page, tr("用户信息"), QStringLiteral("lblCustomer"), customerTitleTwips, Qt::AlignCenter);
     title->setFont(fontOf(formFamilies(), titlePointSize, false));
 
     int index = 0;
     for (const EntryPlace &entry : customerEntries) {
         const QString name = QString::fromUtf16(entry.name);
-        addCaption(page, QString::fromUtf16(entry.caption), QStringLiteral("lblCaption%1").arg(index++),
-            entry.twips, entry.captionTwips);
+        addCaption(page, tr(entry.caption), QStringLiteral("lblCaption%1").arg(index++), entry.twips,
+            entry.captionTwips);
         auto *box = new QLineEdit(page);
         box->setObjectName(name);
         box->setGeometry(zol::twipsToPixels(page, entry.twips));
     }
-    addCaption(
-        page, QStringLiteral("国家："), QStringLiteral("lblCountryCaption"), countryTwips, shortCaptionTwips);
-    addBoxedLabel(page, QStringLiteral("中国"), QStringLiteral("lblCountry"), countryTwips);
+    addCaption(page, tr("国家："), QStringLiteral("lblCountryCaption"), countryTwips, shortCaptionTwips);
+    addBoxedLabel(page, tr("中国"), QStringLiteral("lblCountry"), countryTwips);
 
-    addLabel(page, QStringLiteral("汇款方式："), QStringLiteral("lblPayment"),
+    addLabel(page, tr("汇款方式："), QStringLiteral("lblPayment"),
         QRect(paymentCaptionRightTwips - paymentCaptionWidthTwips, optCheckTwips.top(),
             paymentCaptionWidthTwips, optCheckTwips.height()),
         Qt::AlignRight | Qt::AlignVCenter);
-    auto *check = new QRadioButton(QStringLiteral("银行电汇"), page);
+    auto *check = new QRadioButton(tr("银行电汇"), page);
     check->setObjectName(QStringLiteral("optCheck"));
     check->setGeometry(zol::twipsToPixels(page, optCheckTwips));
-    auto *post = new QRadioButton(QStringLiteral("现金、支票"), page);
+    fitButtonText(check);
+    auto *post = new QRadioButton(tr("现金、支票"), page);
     post->setObjectName(QStringLiteral("optPost"));
     post->setGeometry(zol::twipsToPixels(page, optPostTwips));
+    fitButtonText(post);
 
     buildPaymentFrame(page);
     buildNotesFrame(page);
@@ -300,19 +333,19 @@ QWidget *OrderWindow::buildCustomerPage()
 
 QWidget *OrderWindow::buildPaymentFrame(QWidget *page)
 {
-    auto *frame = new QGroupBox(QStringLiteral("汇款与联系方式"), page);
+    auto *frame = new QGroupBox(tr("汇款与联系方式"), page);
     frame->setObjectName(QStringLiteral("fraCheck"));
     frame->setGeometry(zol::twipsToPixels(page, paymentFrameTwips));
     const QStringList payment {
-        QStringLiteral("银行电汇："),
-        QStringLiteral("开户银行：林门市商业银行港湾支行"),
-        QStringLiteral("户　　名：%1").arg(makerName()),
-        QStringLiteral("账　　号：6222 0208 8866 0134"),
-        QStringLiteral("现金、支票：请寄往右列地址。"),
+        tr("银行电汇："),
+        tr("开户银行：林门市商业银行港湾支行"),
+        tr("户　　名：%1").arg(makerName()),
+        tr("账　　号：6222 0208 8866 0134"),
+        tr("现金、支票：请寄往右列地址。"),
     };
-    QStringList contact { QStringLiteral("联系方式：") };
+    QStringList contact { tr("联系方式：") };
     contact.append(contactLines());
-    contact.append(QStringLiteral("主页：%1").arg(homePage().toString()));
+    contact.append(tr("主页：%1").arg(homePage().toString()));
     addLabel(frame, payment.join(u'\n'), QStringLiteral("lblPaymentDetails"), paymentLeftTwips,
         Qt::AlignLeft | Qt::AlignTop);
     addLabel(frame, contact.join(u'\n'), QStringLiteral("lblContactDetails"), paymentRightTwips,
@@ -322,13 +355,13 @@ QWidget *OrderWindow::buildPaymentFrame(QWidget *page)
 
 QWidget *OrderWindow::buildNotesFrame(QWidget *page)
 {
-    auto *frame = new QGroupBox(QStringLiteral("注意:"), page);
+    auto *frame = new QGroupBox(tr("注意:"), page);
     frame->setObjectName(QStringLiteral("fraNotes"));
     frame->setGeometry(zol::twipsToPixels(page, notesFrameTwips));
     const QStringList notes {
-        QStringLiteral("1. 请认真填写订单，尤其是电子邮件地址，我们将通过它与您联系。"),
-        QStringLiteral("2. 填好后请将订单传真或用电子邮件发送给我们，号码与地址见上方联系方式。"),
-        QStringLiteral("3. 确认您的身份并收到货款后，我们将在 24 小时内以特快专递寄出产品。"),
+        tr("1. 请认真填写订单，尤其是电子邮件地址，我们将通过它与您联系。"),
+        tr("2. 填好后请将订单传真或用电子邮件发送给我们，号码与地址见上方联系方式。"),
+        tr("3. 确认您的身份并收到货款后，我们将在 24 小时内以特快专递寄出产品。"),
     };
     QLabel *text = addLabel(
         frame, notes.join(u'\n'), QStringLiteral("lblNotes"), notesTextTwips, Qt::AlignLeft | Qt::AlignTop);
@@ -355,9 +388,8 @@ RuledPanel *OrderWindow::buildProductPage()
     page->setRules(frame, columns, rows);
 
     // Headings, centred between the rules of their columns.
-    const QStringList headings { QStringLiteral("产                 品"),
-        QStringLiteral("描                    述"), QStringLiteral("版本"), QStringLiteral("数量"),
-        QStringLiteral("金额(圆)") };
+    const QStringList headings { tr("产                 品"), tr("描                    述"), tr("版本"),
+        tr("数量"), tr("金额(圆)") };
     const QStringList headingNames { QStringLiteral("lblHeadProduct"), QStringLiteral("lblHeadDescription"),
         QStringLiteral("lblHeadVersion"), QStringLiteral("lblHeadQuantity"),
         QStringLiteral("lblHeadAmount") };
@@ -411,14 +443,14 @@ void OrderWindow::buildProductRow(RuledPanel *page, int row)
 
 void OrderWindow::buildTotals(RuledPanel *page)
 {
-    QLabel *note = addLabel(page,
-        QStringLiteral("需要购买多套产品者，请与 %1 联系，我们将视数量另给折扣。").arg(makerName()),
-        QStringLiteral("lblDiscountNote"), discountNoteTwips, Qt::AlignLeft | Qt::AlignTop);
+    QLabel *note
+        = addLabel(page, tr("需要购买多套产品者，请与 %1 联系，我们将视数量另给折扣。").arg(makerName()),
+            QStringLiteral("lblDiscountNote"), discountNoteTwips, Qt::AlignLeft | Qt::AlignTop);
     note->setWordWrap(true);
-    addLabel(page, QStringLiteral("费               用:"), QStringLiteral("lblChargeCaption"),
-        chargeCaptionTwips, Qt::AlignRight | Qt::AlignVCenter);
+    addLabel(page, tr("费               用:"), QStringLiteral("lblChargeCaption"), chargeCaptionTwips,
+        Qt::AlignRight | Qt::AlignVCenter);
     addTotalLabel(page, QStringLiteral("0"), QStringLiteral("lblCharge"), chargeTwips);
-    addLabel(page, QStringLiteral("总               计:"), QStringLiteral("lblSumCaption"), sumCaptionTwips,
+    addLabel(page, tr("总               计:"), QStringLiteral("lblSumCaption"), sumCaptionTwips,
         Qt::AlignRight | Qt::AlignVCenter);
     m_sum = addTotalLabel(page, QString(), QStringLiteral("lblSum"), sumTwips);
 }
@@ -472,8 +504,8 @@ void OrderWindow::flipPage()
 {
     m_customerPage->setVisible(!m_customerPage->isVisibleTo(this));
     m_productPage->setVisible(!m_productPage->isVisibleTo(this));
-    m_direction->setText(
-        m_customerPage->isVisibleTo(this) ? QStringLiteral("下一页(&N)") : QStringLiteral("上一页(&N)"));
+    m_direction->setText(m_customerPage->isVisibleTo(this) ? tr("下一页(&N)") : tr("上一页(&N)"));
+    fitButtonText(m_direction);
 }
 
 void OrderWindow::printPriceList()
@@ -493,8 +525,8 @@ void OrderWindow::printPriceList()
     }
     const zol::PrintOutcome outcome = zol::PrintService::instance().printImage(image, title);
     if (outcome == zol::PrintOutcome::PrinterError) {
-        zol::DialogService::instance().message(
-            { printerErrorText, printerErrorTitle, zol::MessageIcon::Warning, zol::MessageButtons::Ok });
+        zol::DialogService::instance().message({ tr("打印机错误，请检查打印机是否正确连接。"), tr("错误!"),
+            zol::MessageIcon::Warning, zol::MessageButtons::Ok });
     }
 }
 

@@ -80,19 +80,19 @@ void finishTable(QFrame *frame, QGridLayout *grid)
 PriceListWindow::PriceListWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
+    installTexts();
     setObjectName(QStringLiteral("List"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Brantor Vell 价格列表"));
+    setWindowTitle(tr("Brantor Vell 价格列表"));
 
     // White like paper, since the window's image is what gets printed.
     usePaperLook(this);
 
-    auto *title
-        = textLabel(this, QStringLiteral("%1 价格列表").arg(componentPackName()), QStringLiteral("lblTitle"));
+    auto *title = textLabel(this, tr("%1 价格列表").arg(componentPackName()), QStringLiteral("lblTitle"));
     title->setFont(scaledFont(this, titlePointSize, true));
 
-    auto *subtitle = textLabel(
-        this, QStringLiteral("单价均为每份开发授权的价格，以人民币元计。"), QStringLiteral("lblSubtitle"));
+    auto *subtitle
+        = textLabel(this, tr("单价均为每份开发授权的价格，以人民币元计。"), QStringLiteral("lblSubtitle"));
 
     auto *rightColumn = new QVBoxLayout;
     rightColumn->setSpacing(sectionSpacing);
@@ -104,8 +104,7 @@ PriceListWindow::PriceListWindow(QWidget *parent)
     leftColumn->setSpacing(lineSpacing);
     leftColumn->addWidget(createProductTable());
     leftColumn->addWidget(textLabel(this,
-        QStringLiteral(
-            "* %1（全部 %2 种控件）按套计价：\n   第一套 %3 元，其后每套 %4 元；超过 %5 套请与我们联系。")
+        tr("* %1（全部 %2 种控件）按套计价：\n   第一套 %3 元，其后每套 %4 元；超过 %5 套请与我们联系。")
             .arg(componentPackName(), QString::number(componentCount()),
                 orderpricing::formatAmount(firstSetPrice), orderpricing::formatAmount(furtherSetPrice),
                 QString::number(maximumPricedSets)),
@@ -136,10 +135,10 @@ QWidget *PriceListWindow::createProductTable()
     QGridLayout *grid = createTableGrid(frame);
 
     enum Column { NumberColumn, NameColumn, VersionColumn, PriceColumn };
-    cell(grid, 0, NumberColumn, QStringLiteral("序号"), QStringLiteral("hdrNumber"), Qt::AlignHCenter);
-    cell(grid, 0, NameColumn, QStringLiteral("控件名称"), QStringLiteral("hdrName"), Qt::AlignLeft);
-    cell(grid, 0, VersionColumn, QStringLiteral("版本"), QStringLiteral("hdrVersion"), Qt::AlignHCenter);
-    cell(grid, 0, PriceColumn, QStringLiteral("单价（元）"), QStringLiteral("hdrPrice"), Qt::AlignRight);
+    cell(grid, 0, NumberColumn, tr("序号"), QStringLiteral("hdrNumber"), Qt::AlignHCenter);
+    cell(grid, 0, NameColumn, tr("控件名称"), QStringLiteral("hdrName"), Qt::AlignLeft);
+    cell(grid, 0, VersionColumn, tr("版本"), QStringLiteral("hdrVersion"), Qt::AlignHCenter);
+    cell(grid, 0, PriceColumn, tr("单价（元）"), QStringLiteral("hdrPrice"), Qt::AlignRight);
 
     const QList<Product> &list = products();
     for (int index = 0; index < list.size(); ++index) {
@@ -168,10 +167,8 @@ QWidget *PriceListWindow::createDiscountTable()
     QGridLayout *grid = createTableGrid(frame);
 
     enum Column { QuantityColumn, DiscountColumn };
-    cell(
-        grid, 0, QuantityColumn, QStringLiteral("同一控件"), QStringLiteral("hdrQuantity"), Qt::AlignHCenter);
-    cell(
-        grid, 0, DiscountColumn, QStringLiteral("每份价格"), QStringLiteral("hdrDiscount"), Qt::AlignHCenter);
+    cell(grid, 0, QuantityColumn, tr("同一控件"), QStringLiteral("hdrQuantity"), Qt::AlignHCenter);
+    cell(grid, 0, DiscountColumn, tr("每份价格"), QStringLiteral("hdrDiscount"), Qt::AlignHCenter);
 
     const QList<DiscountBand> &bands = discountBands();
     for (int index = 0; index < bands.size(); ++index) {
@@ -194,10 +191,10 @@ QWidget *PriceListWindow::createDiscountSection()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(lineSpacing);
 
-    auto *heading = textLabel(section, QStringLiteral("批量优惠"), QStringLiteral("lblDiscountTitle"));
+    auto *heading = textLabel(section, tr("批量优惠"), QStringLiteral("lblDiscountTitle"));
     heading->setFont(scaledFont(this, headingPointSize, true));
-    auto *note = textLabel(section, QStringLiteral("同一控件一次订购多份时，\n逐份按下表计价："),
-        QStringLiteral("lblDiscountNote"));
+    auto *note = textLabel(
+        section, tr("同一控件一次订购多份时，\n逐份按下表计价："), QStringLiteral("lblDiscountNote"));
 
     layout->addWidget(heading);
     layout->addWidget(note);
@@ -209,7 +206,7 @@ QWidget *PriceListWindow::createDiscountSection()
 QWidget *PriceListWindow::createContactSection()
 {
     QStringList lines = contactLines();
-    lines.append(QStringLiteral("网址：%1").arg(homePage().toString()));
+    lines.append(tr("网址：%1").arg(homePage().toString()));
     return spinview::createContactSection(this, lines);
 }
 

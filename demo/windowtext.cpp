@@ -2,6 +2,7 @@
 #include "windowtext.h"
 
 #include "products.h"
+#include "translations.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -26,6 +27,8 @@ bool fits(const QFont &font, const QString &text, int width)
 }
 
 } // namespace
+
+void installTexts() { zol::Translations::install(QStringLiteral("spinview")); }
 
 QLabel *textLabel(QWidget *parent, const QString &text, const QString &name)
 {

@@ -12,6 +12,10 @@ namespace spinview {
 
 // Text helpers shared by Spinview's side windows.
 
+// Installs Spinview's English texts where the user's language asks for
+// them; every window calls it before its first text.
+void installTexts();
+
 // A plain-text label with an objectName, so tests can find it.
 QLabel *textLabel(QWidget *parent, const QString &text, const QString &name);
 

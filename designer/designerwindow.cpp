@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "designerwindow.h"
 
+#include "translations.h"
+
 #include "controlobject.h"
 #include "dialogservice.h"
 #include "formfile.h"
@@ -34,8 +36,6 @@ const QPoint firstPlace(24, 24);
 constexpr int placeStep = 24;
 constexpr int logHeight = 140;
 constexpr int dragThreshold = 3;
-const QString formFilter = QStringLiteral("窗体文件 (*.zform *.json)");
-const QString errorTitle = QStringLiteral("错误！");
 const QString odometerBaseName = QStringLiteral("ZerEzivu");
 
 QString argumentText(const zol::Variant &argument)
@@ -51,6 +51,7 @@ DesignerWindow::DesignerWindow(QWidget *parent)
     , m_scroll(new QScrollArea)
     , m_log(new QPlainTextEdit)
 {
+    zol::Translations::install(QStringLiteral("zoldesigner"));
     setObjectName(QStringLiteral("zoldesigner"));
     m_canvas->setObjectName(QStringLiteral("form"));
     m_canvas->setMinimumSize(canvasSize);
@@ -59,7 +60,7 @@ DesignerWindow::DesignerWindow(QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_log->setObjectName(QStringLiteral("eventLog"));
     m_log->setReadOnly(true);
-    m_log->setPlaceholderText(QStringLiteral("控件的事件和属性变化显示在这里。"));
+    m_log->setPlaceholderText(tr("控件的事件和属性变化显示在这里。"));
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(m_scroll);
     splitter->addWidget(m_log);
@@ -106,47 +107,47 @@ void DesignerWindow::buildActions()
               connect(result, &QAction::triggered, this, slot);
               return result;
           };
-    QAction *newAction = action(
-        QStringLiteral("actionNew"), QStringLiteral("新建(&N)"), QKeySequence::New, &DesignerWindow::newForm);
-    QAction *openAction = action(QStringLiteral("actionOpen"), QStringLiteral("打开(&O)..."),
-        QKeySequence::Open, &DesignerWindow::openFormInteractively);
-    QAction *saveAction = action(QStringLiteral("actionSave"), QStringLiteral("保存(&S)"), QKeySequence::Save,
+    QAction *newAction
+        = action(QStringLiteral("actionNew"), tr("新建(&N)"), QKeySequence::New, &DesignerWindow::newForm);
+    QAction *openAction = action(QStringLiteral("actionOpen"), tr("打开(&O)..."), QKeySequence::Open,
+        &DesignerWindow::openFormInteractively);
+    QAction *saveAction = action(QStringLiteral("actionSave"), tr("保存(&S)"), QKeySequence::Save,
         &DesignerWindow::saveFormInteractively);
-    QAction *saveAsAction = action(QStringLiteral("actionSaveAs"), QStringLiteral("另存为(&A)..."),
-        QKeySequence::SaveAs, &DesignerWindow::saveFormAsInteractively);
-    QAction *quitAction = action(
-        QStringLiteral("actionQuit"), QStringLiteral("退出(&X)"), QKeySequence::Quit, &QWidget::close);
-    QAction *placeAction = action(QStringLiteral("actionPlace"), QStringLiteral("放置里程表(&P)"),
-        QKeySequence(Qt::CTRL | Qt::Key_T), [this] {
+    QAction *saveAsAction = action(QStringLiteral("actionSaveAs"), tr("另存为(&A)..."), QKeySequence::SaveAs,
+        &DesignerWindow::saveFormAsInteractively);
+    QAction *quitAction
+        = action(QStringLiteral("actionQuit"), tr("退出(&X)"), QKeySequence::Quit, &QWidget::close);
+    QAction *placeAction = action(
+        QStringLiteral("actionPlace"), tr("放置里程表(&P)"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] {
             const auto placed = placeOdometer();
             if (!placed)
                 reportError(placed.error().message);
         });
-    QAction *propertiesAction = action(QStringLiteral("actionProperties"), QStringLiteral("属性(&R)..."),
+    QAction *propertiesAction = action(QStringLiteral("actionProperties"), tr("属性(&R)..."),
         QKeySequence(Qt::Key_F4), &DesignerWindow::showProperties);
-    QAction *deleteAction = action(QStringLiteral("actionDelete"), QStringLiteral("删除(&D)"),
-        QKeySequence::Delete, &DesignerWindow::deleteSelection);
-    QAction *aboutAction = action(QStringLiteral("actionAbout"), QStringLiteral("关于控件(&B)..."),
-        QKeySequence(), &DesignerWindow::showAbout);
+    QAction *deleteAction = action(QStringLiteral("actionDelete"), tr("删除(&D)"), QKeySequence::Delete,
+        &DesignerWindow::deleteSelection);
+    QAction *aboutAction = action(
+        QStringLiteral("actionAbout"), tr("关于控件(&B)..."), QKeySequence(), &DesignerWindow::showAbout);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QMenu *file = menuBar()->addMenu(tr("文件(&F)"));
     file->addActions({ newAction, openAction, saveAction, saveAsAction });
     file->addSeparator();
     file->addAction(quitAction);
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+    QMenu *edit = menuBar()->addMenu(tr("编辑(&E)"));
     edit->addActions({ placeAction, deleteAction });
     edit->addSeparator();
     edit->addAction(propertiesAction);
-    QMenu *help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    QMenu *help = menuBar()->addMenu(tr("帮助(&H)"));
     help->addAction(aboutAction);
 
-    QToolBar *tools = addToolBar(QStringLiteral("工具"));
+    QToolBar *tools = addToolBar(tr("工具"));
     tools->setObjectName(QStringLiteral("tools"));
     tools->addActions({ newAction, openAction, saveAction });
     tools->addSeparator();
     tools->addActions({ placeAction, propertiesAction, deleteAction });
     statusBar()->showMessage(
-        QStringLiteral("用“放置里程表”在窗体上放置控件，单击选择，Ctrl+单击多选，拖动移动，F4 打开属性。"));
+        tr("用“放置里程表”在窗体上放置控件，单击选择，Ctrl+单击多选，拖动移动，F4 打开属性。"));
 }
 
 QList<zol::HostedControl *> DesignerWindow::controls() const { return m_container->controls(); }
@@ -243,7 +244,7 @@ void DesignerWindow::updateSelectionFrames()
             list.append(control->name());
         return list.join(QStringLiteral(", "));
     }();
-    statusBar()->showMessage(names.isEmpty() ? QString() : QStringLiteral("已选择：%1").arg(names));
+    statusBar()->showMessage(names.isEmpty() ? QString() : tr("已选择：%1").arg(names));
 }
 
 bool DesignerWindow::eventFilter(QObject *watched, QEvent *event)
@@ -292,7 +293,7 @@ bool DesignerWindow::eventFilter(QObject *watched, QEvent *event)
 void DesignerWindow::showProperties()
 {
     if (m_selection.isEmpty()) {
-        statusBar()->showMessage(QStringLiteral("请先选择一个控件。"));
+        statusBar()->showMessage(tr("请先选择一个控件。"));
         return;
     }
     zol::PropertyDialog::run(m_selection, this);
@@ -306,7 +307,7 @@ void DesignerWindow::showAbout()
     zol::HostedControl *control
         = m_selection.isEmpty() ? (controls().isEmpty() ? nullptr : controls().first()) : m_selection.first();
     if (!control) {
-        statusBar()->showMessage(QStringLiteral("窗体上还没有控件。"));
+        statusBar()->showMessage(tr("窗体上还没有控件。"));
         return;
     }
     // Designers offer the method at the standard about-box identifier.
@@ -379,8 +380,8 @@ zol::Status DesignerWindow::openForm(const QString &path)
 void DesignerWindow::openFormInteractively()
 {
     zol::FileDialogRequest request;
-    request.title = QStringLiteral("打开窗体");
-    request.filters = { formFilter };
+    request.title = tr("打开窗体");
+    request.filters = { tr("窗体文件 (*.zform *.json)") };
     request.fileMustExist = true;
     const std::optional<QString> path = zol::DialogService::instance().fileName(request);
     if (!path)
@@ -403,8 +404,8 @@ bool DesignerWindow::saveFormAsInteractively()
 {
     zol::FileDialogRequest request;
     request.mode = zol::FileDialogRequest::Mode::Save;
-    request.title = QStringLiteral("保存窗体");
-    request.filters = { formFilter };
+    request.title = tr("保存窗体");
+    request.filters = { tr("窗体文件 (*.zform *.json)") };
     request.confirmOverwrite = true;
     request.defaultSuffix = QStringLiteral("zform");
     const std::optional<QString> path = zol::DialogService::instance().fileName(request);
@@ -419,9 +420,9 @@ bool DesignerWindow::saveFormAsInteractively()
 void DesignerWindow::closeEvent(QCloseEvent *event)
 {
     if (m_modified && !controls().isEmpty()) {
-        const zol::MessageResult answer = zol::DialogService::instance().message(
-            { QStringLiteral("窗体已修改，是否保存？"), QStringLiteral("Zerezivu 窗体设计器"),
-                zol::MessageIcon::Question, zol::MessageButtons::YesNoCancel });
+        const zol::MessageResult answer
+            = zol::DialogService::instance().message({ tr("窗体已修改，是否保存？"),
+                tr("Zerezivu 窗体设计器"), zol::MessageIcon::Question, zol::MessageButtons::YesNoCancel });
         if (answer == zol::MessageResult::Cancel
             || (answer == zol::MessageResult::Yes && !saveFormInteractively())) {
             event->ignore();
@@ -440,14 +441,13 @@ QString DesignerWindow::log() const { return m_log->toPlainText(); }
 
 void DesignerWindow::updateTitle()
 {
-    const QString name = m_formPath.isEmpty() ? QStringLiteral("未命名") : QFileInfo(m_formPath).fileName();
-    setWindowTitle(QStringLiteral("%1%2 - Zerezivu 窗体设计器")
-                       .arg(name, m_modified ? QStringLiteral(" *") : QString()));
+    const QString name = m_formPath.isEmpty() ? tr("未命名") : QFileInfo(m_formPath).fileName();
+    setWindowTitle(tr("%1%2 - Zerezivu 窗体设计器").arg(name, m_modified ? QStringLiteral(" *") : QString()));
 }
 
 void DesignerWindow::reportError(const QString &text)
 {
-    zol::DialogService::instance().error(text, errorTitle);
+    zol::DialogService::instance().error(text, tr("错误！"));
 }
 
 } // namespace zoldesigner

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 #include <QUrl>
@@ -26,8 +27,11 @@ struct AboutLayout
 // Who made the control: the same content on the About page and in the About dialog.
 class AboutContent
 {
+    Q_DECLARE_TR_FUNCTIONS(AboutContent)
+
 public:
-    static const QString ProductLine;
+    // "Zerezivu 控件 版本3.0", in the user's language.
+    static QString productLine();
     static const QUrl HomePage;
 
     // Builds the frame, icon, product line, maker's details and link into

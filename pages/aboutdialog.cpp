@@ -3,6 +3,7 @@
 
 #include "aboutcontent.h"
 #include "controlicon.h"
+#include "controlpages.h"
 #include "dialogservice.h"
 #include "twips.h"
 
@@ -40,8 +41,9 @@ AboutDialog::AboutDialog()
     : QDialog(nullptr,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    installPageTexts();
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("关于 Zerezivu 控件"));
+    setWindowTitle(tr("关于 Zerezivu 控件"));
     setWindowIcon(QPixmap::fromImage(controlIcon()));
     setFixedSize(zol::twipsToPixels(this, dialogTwips));
     AboutContent::build(this, dialogLayout);

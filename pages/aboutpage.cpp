@@ -2,6 +2,7 @@
 #include "aboutpage.h"
 
 #include "aboutcontent.h"
+#include "controlpages.h"
 #include "twips.h"
 
 namespace zerezivu {
@@ -24,6 +25,7 @@ const AboutLayout pageLayout {
 AboutPage::AboutPage(QWidget *parent)
     : zol::PropertyPage(parent)
 {
+    installPageTexts();
     setObjectName(QStringLiteral("pageZOL"));
     setFixedSize(zol::twipsToPixels(this, pageTwips));
     AboutContent::build(this, pageLayout);

@@ -27,36 +27,36 @@ BackgroundPage::BackgroundPage(QWidget *parent)
 
     m_backColor = addColorButton(
         this, QStringLiteral("BackColor"), QStringLiteral("cmdBackColor"), QRect(1680, 420, 405, 375));
-    addCaptionLeftOf(this, QStringLiteral("背景色："), m_backColor);
-    addPictureButton(this, QStringLiteral("BackPicture"), QStringLiteral("cmdBackPicture"),
-        QStringLiteral("背景图片"), QRect(4020, 420, 1155, 375));
+    addCaptionLeftOf(this, tr("背景色："), m_backColor);
+    addPictureButton(this, QStringLiteral("BackPicture"), QStringLiteral("cmdBackPicture"), tr("背景图片"),
+        QRect(4020, 420, 1155, 375));
 
-    QWidget *frame = addFrame(QStringLiteral("边框："), QRect(810, 900, 4515, 1935));
-    const QStringList styles { QStringLiteral("1-突起"), QStringLiteral("2-凹陷") };
+    QWidget *frame = addFrame(tr("边框："), QRect(810, 900, 4515, 1935));
+    const QStringList styles { tr("1-突起"), tr("2-凹陷") };
     m_outLineWidth = addSpinBox(frame, QStringLiteral("OutLineWidth"), QStringLiteral("vscOutLineWidth"),
         QStringLiteral("lblOutLineWidth"), { 1650, 240 }, { 1230, 240 }, 0, 1000, barWidth, valueLabel);
-    addCaptionLeftOf(frame, QStringLiteral("外边框宽度："), m_outLineWidth.label);
+    addCaptionLeftOf(frame, tr("外边框宽度："), m_outLineWidth.label);
     m_outLineStyle = addList(frame, QStringLiteral("OutLineStyle"), QStringLiteral("cobOutLineStyle"), styles,
         QRect(3240, 240, 1155, 300), styleOffset);
-    addCaptionLeftOf(frame, QStringLiteral("外边框形式："), m_outLineStyle);
+    addCaptionLeftOf(frame, tr("外边框形式："), m_outLineStyle);
     m_inLineWidth = addSpinBox(frame, QStringLiteral("InLineWidth"), QStringLiteral("vscInLineWidth"),
         QStringLiteral("lblInlineWidth"), { 1650, 630 }, { 1230, 630 }, 0, 1000, barWidth, valueLabel);
-    addCaptionLeftOf(frame, QStringLiteral("内边框宽度："), m_inLineWidth.label);
+    addCaptionLeftOf(frame, tr("内边框宽度："), m_inLineWidth.label);
     m_inLineStyle = addList(frame, QStringLiteral("InLineStyle"), QStringLiteral("cobInlineStyle"), styles,
         QRect(3240, 630, 1155, 300), styleOffset);
-    addCaptionLeftOf(frame, QStringLiteral("内边框形式："), m_inLineStyle);
+    addCaptionLeftOf(frame, tr("内边框形式："), m_inLineStyle);
     m_borderWidth = addSpinBox(frame, QStringLiteral("BorderWidth"), QStringLiteral("vscBorderWidth"),
         QStringLiteral("lblBorderWidth"), { 1650, 1020 }, { 1230, 1020 }, 0, 1000, barWidth, valueLabel);
-    addCaptionLeftOf(frame, QStringLiteral("边框宽度："), m_borderWidth.label);
+    addCaptionLeftOf(frame, tr("边框宽度："), m_borderWidth.label);
     m_borderColor = addColorButton(
         frame, QStringLiteral("BorderColor"), QStringLiteral("cmdBorderColor"), QRect(3240, 1020, 375, 345));
-    addCaptionLeftOf(frame, QStringLiteral("边框颜色："), m_borderColor);
+    addCaptionLeftOf(frame, tr("边框颜色："), m_borderColor);
     m_borderLight = addColorButton(
         frame, QStringLiteral("BorderLight"), QStringLiteral("cmdBorderLight"), QRect(1230, 1440, 375, 345));
-    addCaptionLeftOf(frame, QStringLiteral("边框亮色："), m_borderLight);
+    addCaptionLeftOf(frame, tr("边框亮色："), m_borderLight);
     m_borderShadow = addColorButton(frame, QStringLiteral("BorderShadow"), QStringLiteral("cmdBorderShadow"),
         QRect(3240, 1440, 375, 345));
-    addCaptionLeftOf(frame, QStringLiteral("边框暗色："), m_borderShadow);
+    addCaptionLeftOf(frame, tr("边框暗色："), m_borderShadow);
 
     // These value labels have the menu colour as background.
     for (QLabel *label : { m_outLineWidth.label, m_inLineWidth.label, m_borderWidth.label }) {
@@ -67,7 +67,7 @@ BackgroundPage::BackgroundPage(QWidget *parent)
     }
 }
 
-QString BackgroundPage::caption() const { return QStringLiteral("背景"); }
+QString BackgroundPage::caption() const { return tr("背景"); }
 
 void BackgroundPage::fill()
 {

@@ -8,6 +8,7 @@
 #include "generalpage.h"
 #include "librarypage.h"
 #include "propertydialog.h"
+#include "translations.h"
 #include "zerezivuids.h"
 #include "zerezivupages.h"
 
@@ -46,6 +47,8 @@ void showPropertyPages(zol::ControlObject *control, const QString &controlName)
 }
 
 } // namespace
+
+void installPageTexts() { zol::Translations::install(QStringLiteral("zerezivu_pages")); }
 
 std::unique_ptr<zol::PropertyPage> createPropertyPage(const QString &name, QWidget *parent)
 {

@@ -25,70 +25,66 @@ GeneralPage::GeneralPage(QWidget *parent)
     setObjectName(QStringLiteral("pageDigit"));
     setFixedSize(pixels(QRect(QPoint(), pageTwips)).size());
 
-    QWidget *digits = addFrame(QStringLiteral("数字单元："), QRect(300, 300, 4305, 1665));
+    QWidget *digits = addFrame(tr("数字单元："), QRect(300, 300, 4305, 1665));
     m_digitNum = addSpinBox(digits, QStringLiteral("DigitNum"), QStringLiteral("vscDigitNum"),
         QStringLiteral("lblDigitNum"), { 615, 480 }, { 150, 480 }, 1, 100, barWidth, valueLabel);
-    addCaption(digits, QStringLiteral("数目："), { 150, upperCaptionTop });
+    addCaption(digits, tr("数目："), { 150, upperCaptionTop });
     m_height = addSpinBox(digits, QStringLiteral("DigitHeight"), QStringLiteral("vscHeight"),
         QStringLiteral("lblHeight"), { 1575, 480 }, { 1110, 480 }, 0, 1000, barWidth, valueLabel);
-    addCaption(digits, QStringLiteral("高度："), { 1110, upperCaptionTop });
+    addCaption(digits, tr("高度："), { 1110, upperCaptionTop });
     m_shape = addList(digits, QStringLiteral("DigitShape"), QStringLiteral("cobShape"),
-        { QStringLiteral("0-矩形"), QStringLiteral("1-椭圆"), QStringLiteral("2-圆角矩形") },
-        QRect(2070, 510, 1125, 300), 0);
-    addCaption(digits, QStringLiteral("形状："), { 2070, upperCaptionTop });
+        { tr("0-矩形"), tr("1-椭圆"), tr("2-圆角矩形") }, QRect(2070, 510, 1125, 300), 0);
+    addCaption(digits, tr("形状："), { 2070, upperCaptionTop });
     m_decimals = addSpinBox(digits, QStringLiteral("Decimals"), QStringLiteral("vscDecimals"),
         QStringLiteral("lblDecimals"), { 3795, 480 }, { 3330, 480 }, 0, 100, decimalsBarWidth, valueLabel);
-    addCaption(digits, QStringLiteral("小数："), { 3330, upperCaptionTop });
+    addCaption(digits, tr("小数："), { 3330, upperCaptionTop });
     m_separation = addSpinBox(digits, QStringLiteral("DigitSeparation"), QStringLiteral("vscSeparation"),
         QStringLiteral("lblSeparation"), { 600, 1140 }, { 150, 1140 }, 0, 100, barWidth, valueLabel);
-    addCaption(digits, QStringLiteral("间隔："), { 150, lowerCaptionTop });
+    addCaption(digits, tr("间隔："), { 150, lowerCaptionTop });
     m_width = addSpinBox(digits, QStringLiteral("DigitWidth"), QStringLiteral("vscWidth"),
         QStringLiteral("lblWidth"), { 1560, 1140 }, { 1110, 1140 }, 0, 1000, barWidth, valueLabel);
-    addCaption(digits, QStringLiteral("宽度："), { 1110, lowerCaptionTop });
+    addCaption(digits, tr("宽度："), { 1110, lowerCaptionTop });
     m_style = addList(digits, QStringLiteral("DigitStyle"), QStringLiteral("cobStyle"),
-        { QStringLiteral("0-普通"), QStringLiteral("1-突起"), QStringLiteral("2-凹陷") },
-        QRect(2070, 1170, 1125, 300), 0);
-    addCaption(digits, QStringLiteral("风格："), { 2070, lowerCaptionTop });
+        { tr("0-普通"), tr("1-突起"), tr("2-凹陷") }, QRect(2070, 1170, 1125, 300), 0);
+    addCaption(digits, tr("风格："), { 2070, lowerCaptionTop });
     m_digitColor = addColorButton(
         digits, QStringLiteral("DigitColor"), QStringLiteral("cmdDigitColor"), QRect(3360, 1140, 405, 375));
-    addCaption(digits, QStringLiteral("颜色："), { 3360, lowerCaptionTop });
+    addCaption(digits, tr("颜色："), { 3360, lowerCaptionTop });
 
-    QWidget *reset = addFrame(QStringLiteral("复位："), QRect(4770, 300, 1245, 1665));
-    m_reset = addCheckBox(reset, QStringLiteral("ResetEnabled"), QStringLiteral("chkReset"),
-        QStringLiteral("复位操作"), QRect(150, 330, 1065, 210));
+    QWidget *reset = addFrame(tr("复位："), QRect(4770, 300, 1245, 1665));
+    m_reset = addCheckBox(reset, QStringLiteral("ResetEnabled"), QStringLiteral("chkReset"), tr("复位操作"),
+        QRect(150, 330, 1065, 210));
     m_resetColor = addColorButton(
         reset, QStringLiteral("ResetColor"), QStringLiteral("cmdResetColor"), QRect(720, 660, 405, 375));
-    addCaptionLeftOf(reset, QStringLiteral("颜色："), m_resetColor);
-    addPictureButton(reset, QStringLiteral("ResetPicture"), QStringLiteral("cmdResetPicture"),
-        QStringLiteral("图片"), QRect(150, 1140, 975, 375));
+    addCaptionLeftOf(reset, tr("颜色："), m_resetColor);
+    addPictureButton(reset, QStringLiteral("ResetPicture"), QStringLiteral("cmdResetPicture"), tr("图片"),
+        QRect(150, 1140, 975, 375));
 
-    QWidget *wheel = addFrame(QStringLiteral("滚轴："), QRect(300, 2040, 5715, 705));
+    QWidget *wheel = addFrame(tr("滚轴："), QRect(300, 2040, 5715, 705));
     m_wheelLibrary = addList(wheel, QStringLiteral("WheelLibrary"), QStringLiteral("cobWheelLibrary"),
-        { QStringLiteral("0-自定义"), QStringLiteral("1-黑"), QStringLiteral("2-蓝"), QStringLiteral("3-红"),
-            QStringLiteral("4-黄") },
-        QRect(660, 240, 1095, 300), 0);
-    addCaptionLeftOf(wheel, QStringLiteral("风格："), m_wheelLibrary);
+        { tr("0-自定义"), tr("1-黑"), tr("2-蓝"), tr("3-红"), tr("4-黄") }, QRect(660, 240, 1095, 300), 0);
+    addCaptionLeftOf(wheel, tr("风格："), m_wheelLibrary);
     m_wheelStep = addNumberBox(
         wheel, QStringLiteral("WheelStep"), QStringLiteral("txtWheelStep"), QRect(2730, 210, 675, 345));
-    addCaptionLeftOf(wheel, QStringLiteral("滚动分步："), m_wheelStep);
+    addCaptionLeftOf(wheel, tr("滚动分步："), m_wheelStep);
     m_wheelColor = addColorButton(
         wheel, QStringLiteral("WheelColor"), QStringLiteral("cmdWheelcolor"), QRect(4080, 210, 405, 375));
-    addCaptionLeftOf(wheel, QStringLiteral("颜色："), m_wheelColor);
-    addPictureButton(wheel, QStringLiteral("WheelPicture"), QStringLiteral("cmdWheelPicture"),
-        QStringLiteral("图片"), QRect(4620, 210, 975, 375));
+    addCaptionLeftOf(wheel, tr("颜色："), m_wheelColor);
+    addPictureButton(wheel, QStringLiteral("WheelPicture"), QStringLiteral("cmdWheelPicture"), tr("图片"),
+        QRect(4620, 210, 975, 375));
 
-    QWidget *decay = addFrame(QStringLiteral("数据变化延时："), QRect(300, 2820, 5715, 675));
+    QWidget *decay = addFrame(tr("数据变化延时："), QRect(300, 2820, 5715, 675));
     m_decayEnabled = addCheckBox(decay, QStringLiteral("DecayEnabled"), QStringLiteral("chkDecayEnabled"),
-        QStringLiteral("支持数据延时"), QRect(180, 300, 1395, 210));
+        tr("支持数据延时"), QRect(180, 300, 1395, 210));
     m_decayRate = addNumberBox(
         decay, QStringLiteral("DecayRate"), QStringLiteral("txtDecayRate"), QRect(2940, 210, 705, 345));
-    addCaptionLeftOf(decay, QStringLiteral("延时速度："), m_decayRate);
+    addCaptionLeftOf(decay, tr("延时速度："), m_decayRate);
     m_decayStep = addNumberBox(
         decay, QStringLiteral("DecayStep"), QStringLiteral("txtDecayStep"), QRect(4890, 210, 705, 345));
-    addCaptionLeftOf(decay, QStringLiteral("延时分步："), m_decayStep);
+    addCaptionLeftOf(decay, tr("延时分步："), m_decayStep);
 }
 
-QString GeneralPage::caption() const { return QStringLiteral("通用"); }
+QString GeneralPage::caption() const { return tr("通用"); }
 
 void GeneralPage::fill()
 {

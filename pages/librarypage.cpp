@@ -4,8 +4,10 @@
 #include "commondialog.h"
 #include "configtransfer.h"
 #include "controlobject.h"
+#include "controlpages.h"
 #include "dialogservice.h"
 #include "librarylocation.h"
+#include "librarymessages.h"
 #include "recordtext.h"
 #include "shownlibraryfile.h"
 #include "skippederror.h"
@@ -22,7 +24,6 @@ namespace zerezivu {
 namespace {
 
 const QSize pageTwips(6300, 4500);
-const QString warningTitle = QStringLiteral("警告！");
 
 } // namespace
 
@@ -37,20 +38,23 @@ LibraryPage::LibraryPage(QWidget *parent, const QString &libraryPath)
     , m_list(new QListWidget(this))
     , m_notes(new QPlainTextEdit(this))
 {
+    installPageTexts();
     setObjectName(QStringLiteral("pageLibrary"));
     setFixedSize(zol::twipsToPixels(this, QRect(QPoint(), pageTwips)).size());
     const auto place = [this](QWidget *widget, const QRect &twips) {
         widget->setGeometry(zol::twipsToPixels(this, twips));
     };
-    auto *descriptionCaption = new QLabel(QStringLiteral("描述："), this);
-    place(descriptionCaption, QRect(180, 360, 585, 225));
+    // Each caption may run as wide as the box below it: its text stays where
+    // it was laid out, and longer translations still fit.
+    auto *descriptionCaption = new QLabel(tr("描述："), this);
+    place(descriptionCaption, QRect(180, 360, 2295, 225));
     m_description->setObjectName(QStringLiteral("txtDescription"));
     place(m_description, QRect(180, 600, 2295, 330));
     m_list->setObjectName(QStringLiteral("lstLibrary"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     place(m_list, QRect(180, 990, 2295, 2400));
-    auto *notesCaption = new QLabel(QStringLiteral("备注："), this);
-    place(notesCaption, QRect(2550, 390, 555, 195));
+    auto *notesCaption = new QLabel(tr("备注："), this);
+    place(notesCaption, QRect(2550, 390, 3525, 195));
     m_notes->setObjectName(QStringLiteral("txtNotes"));
     m_notes->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -65,14 +69,14 @@ LibraryPage::LibraryPage(QWidget *parent, const QString &libraryPath)
         void (LibraryPage::*action)();
     };
     const Button buttons[] = {
-        { "cmdAdd", "添加", 180, &LibraryPage::add },
-        { "cmdModify", "修改", 1020, &LibraryPage::modify },
-        { "cmdDelete", "删除", 1860, &LibraryPage::remove },
-        { "cmdExport", "导出", 2700, &LibraryPage::exportEntry },
-        { "cmdImport", "导入", 3540, &LibraryPage::importEntries },
+        { "cmdAdd", QT_TR_NOOP("添加"), 180, &LibraryPage::add },
+        { "cmdModify", QT_TR_NOOP("修改"), 1020, &LibraryPage::modify },
+        { "cmdDelete", QT_TR_NOOP("删除"), 1860, &LibraryPage::remove },
+        { "cmdExport", QT_TR_NOOP("导出"), 2700, &LibraryPage::exportEntry },
+        { "cmdImport", QT_TR_NOOP("导入"), 3540, &LibraryPage::importEntries },
     };
     for (const Button &spec : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(spec.caption), this);
+        auto *button = new QPushButton(tr(spec.caption), this);
         button->setObjectName(QLatin1String(spec.name));
         place(button, QRect(spec.left, 3420, 825, 315));
         connect(button, &QPushButton::clicked, this, spec.action);
@@ -88,7 +92,7 @@ LibraryPage::LibraryPage(QWidget *parent, const QString &libraryPath)
 
 LibraryPage::~LibraryPage() = default;
 
-QString LibraryPage::caption() const { return QStringLiteral("库"); }
+QString LibraryPage::caption() const { return tr("库"); }
 
 void LibraryPage::pageEnded() { m_dialog.reset(); }
 
@@ -103,7 +107,7 @@ bool LibraryPage::checkDescription()
 {
     if (!m_description->text().isEmpty())
         return true;
-    zol::DialogService::instance().error(QStringLiteral("描述不能为空！"), warningTitle);
+    zol::DialogService::instance().error(LibraryMessages::emptyDescription(), tr("警告！"));
     m_description->setFocus();
     return false;
 }
@@ -149,8 +153,7 @@ void LibraryPage::modify()
     const int row = selectedRow();
     if (row < 0)
         return;
-    if (zol::DialogService::instance().question(
-            QStringLiteral("是否确定修改此项？"), QStringLiteral("修改？"))
+    if (zol::DialogService::instance().question(tr("是否确定修改此项？"), tr("修改？"))
         != zol::MessageResult::Yes)
         return;
     if (!checkDescription())
@@ -169,8 +172,7 @@ void LibraryPage::remove()
     const int row = selectedRow();
     if (row < 0 || m_list->item(row)->text().isEmpty())
         return;
-    if (zol::DialogService::instance().question(
-            QStringLiteral("是否确定删除此项？"), QStringLiteral("删除？"))
+    if (zol::DialogService::instance().question(tr("是否确定删除此项？"), tr("删除？"))
         != zol::MessageResult::Yes)
         return;
     if (!LibraryFile::wasWritten(m_library->removeEntry(row)))

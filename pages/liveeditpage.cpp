@@ -3,6 +3,7 @@
 
 #include "commondialog.h"
 #include "controlobject.h"
+#include "controlpages.h"
 #include "dialogservice.h"
 #include "picture.h"
 #include "skippederror.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int captionGapPixels = 4;
 constexpr int captionLift = 3;
 const QString colorProperty = QStringLiteral("buttonColor");
-const QString errorTitle = QStringLiteral("错误！");
 
 // A frame whose caption sits in its top border line, so that its children
 // may start just below that line.
@@ -77,7 +77,9 @@ const QString LiveEditPage::PictureFilter
 
 LiveEditPage::LiveEditPage(QWidget *parent)
     : zol::PropertyPage(parent)
-{ }
+{
+    installPageTexts();
+}
 
 LiveEditPage::~LiveEditPage() = default;
 
@@ -262,7 +264,7 @@ QPushButton *LiveEditPage::addPictureButton(
         if (!picture) {
             // The file is not a picture we can read: say so and change nothing.
             zol::DialogService::instance().error(
-                QStringLiteral("无法读取图片文件：%1").arg(files.fileName()), errorTitle);
+                tr("无法读取图片文件：%1").arg(files.fileName()), tr("错误！"));
             return;
         }
         (void)write(property, zol::Variant::fromPicture(picture.value()));
@@ -296,9 +298,8 @@ QLineEdit *LiveEditPage::addNumberBox(
             return;
         const zol::Status status = write(property, zol::Variant::fromDouble(leadingNumber(text)));
         if (!status) {
-            zol::DialogService::instance().message(
-                { QStringLiteral("错误号：%1").arg(status.error().number()), errorTitle,
-                    zol::MessageIcon::Error, zol::MessageButtons::Ok });
+            zol::DialogService::instance().message({ tr("错误号：%1").arg(status.error().number()),
+                tr("错误！"), zol::MessageIcon::Error, zol::MessageButtons::Ok });
         }
     });
     return box;

@@ -13,6 +13,7 @@ packages=(
     qt6-qpa-plugins
     qt6-svg-dev
     qt6-tools-dev
+    qt6-l10n-tools
     libqt6opengl6-dev
     qt6-declarative-dev
     qt6-declarative-dev-tools

@@ -6,6 +6,7 @@
 
 #include "scripteddialogservice.h"
 #include "testsupport.h"
+#include "translations.h"
 #include "zerezivuwidget.h"
 #include "zerezivuwidgettesthook.h"
 
@@ -150,6 +151,8 @@ private Q_SLOTS:
     void backColorDropsTheFormsPicture();
     void formHoldsTheControlsSize();
     void formHoldsOnlyTheChangedFontAttributes();
+    // Last: it switches the process to English.
+    void taskMenuAndPagesSpeakDesignersLanguage();
 
 private:
     void loadForm(const QString &odometerProperties);
@@ -683,4 +686,33 @@ void TestDesignerForm::formHoldsOnlyTheChangedFontAttributes()
 }
 
 QTEST_MAIN(TestDesignerForm)
+void TestDesignerForm::taskMenuAndPagesSpeakDesignersLanguage()
+{
+    // Designer in English: the plugin's texts, and the pages' it opens.
+    zol::Translations::setLanguage(zol::UiLanguage::English);
+    loadForm(QString());
+    ZerEzivuWidget *widget = formWidget();
+    QAction *edit = taskAction(widget, QStringLiteral("Edit Property Pages..."));
+    QVERIFY(edit);
+    QCOMPARE(edit->toolTip(), QStringLiteral("Edit the control's properties in its own property pages"));
+    QVERIFY(taskAction(widget, QStringLiteral("About the Control...")));
+    QStringList seen;
+    m_dialogs->answer(ScriptedDialogService::ModalScript([&seen](QDialog &dialog) {
+        seen.append(dialog.windowTitle());
+        if (auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel")))
+            seen.append(cancel->text());
+        if (auto *pages = dialog.findChild<QTabWidget *>(QStringLiteral("pages"))) {
+            for (int i = 0; i < pages->count(); ++i)
+                seen.append(pages->tabText(i));
+        }
+        return int(QDialog::Rejected);
+    }));
+    edit->trigger();
+    zol::Translations::setLanguage(zol::UiLanguage::Chinese);
+    QVERIFY2(seen.size() > 2, qPrintable(seen.join(u'|')));
+    QVERIFY2(seen.at(0).endsWith(QStringLiteral(" Properties")), qPrintable(seen.at(0)));
+    QCOMPARE(seen.at(1), QStringLiteral("Cancel"));
+    QVERIFY2(seen.contains(QStringLiteral("General")), qPrintable(seen.join(u'|')));
+}
+
 #include "tst_designerform.moc"

@@ -260,7 +260,7 @@ int LibraryCommand::run(const QStringList &options)
         if (command.store && (arguments.store.isEmpty() || !arguments.hasDescription))
             return badInput(QStringLiteral("%1 needs --store and --description").arg(subcommand));
         if (command.store && arguments.description.isEmpty())
-            return badInput(QStringLiteral("描述不能为空！"));
+            return badInput(LibraryMessages::emptyDescription());
         return (this->*command.run)(arguments);
     }
     return badInput(QStringLiteral("unknown subcommand \"%1\" (see zoltool lib --help)").arg(subcommand));

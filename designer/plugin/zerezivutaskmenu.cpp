@@ -8,6 +8,7 @@
 #include "propertysnapshot.h"
 #include "restorepropertiescommand.h"
 #include "zerezivuwidget.h"
+#include "zerezivuwidgetplugin.h"
 
 #include <QAction>
 #include <QDesignerFormEditorInterface>
@@ -20,14 +21,8 @@
 
 namespace {
 
-const QString EditActionText = QStringLiteral("编辑属性页...");
-const QString EditActionTip = QStringLiteral("在控件的属性页中编辑它的属性");
-const QString AboutActionText = QStringLiteral("关于控件...");
-const QString AboutActionTip = QStringLiteral("显示控件的关于对话框");
 // The font page changes QWidget's font, the control's Font.
 const QList<QByteArray> DialogsWidgetProperties { QByteArrayLiteral("font") };
-// The name of the edit on the form's undo stack ("Undo 编辑属性页").
-const QString EditCommandText = QStringLiteral("编辑属性页");
 
 bool formNamesPicture(QDesignerFormWindowInterface *form, QWidget *widget, const QString &name)
 {
@@ -48,13 +43,16 @@ bool overriddenByPreset(const ZerEzivuWidget *widget, const QString &name)
 ZerEzivuTaskMenu::ZerEzivuTaskMenu(ZerEzivuWidget *widget, QObject *parent)
     : QObject(parent)
     , m_widget(widget)
-    , m_editAction(new QAction(EditActionText, this))
-    , m_aboutAction(new QAction(AboutActionText, this))
+    , m_editAction(new QAction(this))
+    , m_aboutAction(new QAction(this))
 {
+    installDesignerTexts();
+    m_editAction->setText(tr("编辑属性页..."));
+    m_aboutAction->setText(tr("关于控件..."));
     m_editAction->setObjectName(QStringLiteral("actionEditPropertyPages"));
-    m_editAction->setToolTip(EditActionTip);
+    m_editAction->setToolTip(tr("在控件的属性页中编辑它的属性"));
     m_aboutAction->setObjectName(QStringLiteral("actionAbout"));
-    m_aboutAction->setToolTip(AboutActionTip);
+    m_aboutAction->setToolTip(tr("显示控件的关于对话框"));
     connect(m_editAction, &QAction::triggered, this, &ZerEzivuTaskMenu::editPropertyPages);
     connect(m_aboutAction, &QAction::triggered, this, [this] {
         if (m_widget)
@@ -116,7 +114,8 @@ void ZerEzivuTaskMenu::writeToForm(QDesignerFormWindowInterface *form, const Pro
     const auto openCommand = [&] {
         if (commandOpen)
             return;
-        form->beginCommand(EditCommandText);
+        // The name of the edit on the form's undo stack ("Undo 编辑属性页").
+        form->beginCommand(tr("编辑属性页"));
         form->commandHistory()->push(new RestorePropertiesCommand(m_widget, before, changed));
         commandOpen = true;
     };
@@ -163,9 +162,9 @@ void ZerEzivuTaskMenu::writeToForm(QDesignerFormWindowInterface *form, const Pro
         zol::MessageRequest request;
         request.title = QStringLiteral("ZerEzivu");
         request.icon = zol::MessageIcon::Information;
-        request.text = QStringLiteral("表单文件只保存图片的路径，对话框中载入的图片没有保留。"
-                                      "请在 Qt Designer 的属性编辑器中选择图片：%1。")
-                           .arg(notKept.join(QStringLiteral("、")));
+        request.text = tr("表单文件只保存图片的路径，对话框中载入的图片没有保留。"
+                          "请在 Qt Designer 的属性编辑器中选择图片：%1。")
+                           .arg(notKept.join(tr("、")));
         (void)zol::DialogService::instance().message(request);
     }
 }

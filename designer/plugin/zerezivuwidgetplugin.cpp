@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zerezivuwidgetplugin.h"
 
+#include "translations.h"
 #include "wheellookkeeper.h"
 #include "zerezivutaskmenufactory.h"
 #include "zerezivuwidget.h"
@@ -45,18 +46,19 @@ QIcon renderIcon()
 
 ZerEzivuWidgetPlugin::ZerEzivuWidgetPlugin(QObject *parent)
     : QObject(parent)
-{ }
+{
+    installDesignerTexts();
+}
+
+void installDesignerTexts() { zol::Translations::install(QStringLiteral("zerezivu_designer")); }
 
 QString ZerEzivuWidgetPlugin::name() const { return QStringLiteral("ZerEzivuWidget"); }
 
 QString ZerEzivuWidgetPlugin::group() const { return QStringLiteral("Zerezivu"); }
 
-QString ZerEzivuWidgetPlugin::toolTip() const { return QStringLiteral("里程表数字轮"); }
+QString ZerEzivuWidgetPlugin::toolTip() const { return tr("里程表数字轮"); }
 
-QString ZerEzivuWidgetPlugin::whatsThis() const
-{
-    return QStringLiteral("以滚动的数字轮显示数值及其小数位。");
-}
+QString ZerEzivuWidgetPlugin::whatsThis() const { return tr("以滚动的数字轮显示数值及其小数位。"); }
 
 QString ZerEzivuWidgetPlugin::includeFile() const { return QStringLiteral("zerezivu/zerezivuwidget.h"); }
 

@@ -31,3 +31,7 @@ public:
 private:
     bool m_initialized = false;
 };
+
+// Installs the plugin's English texts where Designer's language asks for
+// them: the plugin and its task menus call it before their first text.
+void installDesignerTexts();

@@ -3,6 +3,7 @@
 
 #include "libraryreport.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace zerezivu {
@@ -11,6 +12,8 @@ namespace zerezivu {
 // shows them in message boxes, zoltool prints them.
 class LibraryMessages
 {
+    Q_DECLARE_TR_FUNCTIONS(LibraryMessages)
+
 public:
     // The title of every message of a report (shown with the error icon).
     static QString errorTitle();
@@ -19,6 +22,12 @@ public:
     // The question whether to create the missing library, and its title.
     static QString createQuestion(const QString &libraryPath);
     static QString createTitle();
+    // The refusal of an entry without a description.
+    static QString emptyDescription();
+
+private:
+    // The English texts, installed before the first message is worded.
+    static void installTexts();
 };
 
 } // namespace zerezivu

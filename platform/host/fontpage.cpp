@@ -24,10 +24,10 @@ FontPage::FontPage(QWidget *parent)
     : PropertyPage(parent)
     , m_face(new QFontComboBox(this))
     , m_size(new QDoubleSpinBox(this))
-    , m_bold(new QCheckBox(QStringLiteral("粗体"), this))
-    , m_italic(new QCheckBox(QStringLiteral("斜体"), this))
-    , m_underline(new QCheckBox(QStringLiteral("下划线"), this))
-    , m_strikethrough(new QCheckBox(QStringLiteral("删除线"), this))
+    , m_bold(new QCheckBox(tr("粗体"), this))
+    , m_italic(new QCheckBox(tr("斜体"), this))
+    , m_underline(new QCheckBox(tr("下划线"), this))
+    , m_strikethrough(new QCheckBox(tr("删除线"), this))
 {
     setObjectName(QLatin1String(StandardFontPageName));
     m_face->setObjectName(QStringLiteral("fontFace"));
@@ -39,8 +39,8 @@ FontPage::FontPage(QWidget *parent)
     m_underline->setObjectName(QStringLiteral("fontUnderline"));
     m_strikethrough->setObjectName(QStringLiteral("fontStrikethrough"));
     auto *layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("字体："), m_face);
-    layout->addRow(QStringLiteral("大小："), m_size);
+    layout->addRow(tr("字体："), m_face);
+    layout->addRow(tr("大小："), m_size);
     layout->addRow(QString(), m_bold);
     layout->addRow(QString(), m_italic);
     layout->addRow(QString(), m_underline);
@@ -55,7 +55,7 @@ FontPage::FontPage(QWidget *parent)
         connect(box, &QCheckBox::toggled, this, &FontPage::edited);
 }
 
-QString FontPage::caption() const { return QStringLiteral("字体"); }
+QString FontPage::caption() const { return tr("字体"); }
 
 void FontPage::selectionChanged()
 {

@@ -70,17 +70,18 @@ PropertyDialog::PropertyDialog(const QList<ControlObject *> &controls, const QUu
     : QDialog(parent)
     , m_tabs(new QTabWidget(this))
 {
+    PropertyPage::installTexts();
     setObjectName(QStringLiteral("PropertyDialog"));
-    setWindowTitle(QStringLiteral("%1 属性").arg(controlName));
+    setWindowTitle(tr("%1 属性").arg(controlName));
     m_tabs->setObjectName(QStringLiteral("pages"));
     auto *buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
     m_apply = buttons->button(QDialogButtonBox::Apply);
-    m_apply->setText(QStringLiteral("应用(&A)"));
+    m_apply->setText(tr("应用(&A)"));
     m_apply->setObjectName(QStringLiteral("cmdApply"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "propertypage.h"
 
+#include "translations.h"
+
 namespace zol {
 
 PropertyPage::PropertyPage(QWidget *parent)
     : QWidget(parent)
-{ }
+{
+    installTexts();
+}
+
+void PropertyPage::installTexts() { Translations::install(QStringLiteral("zerezivu_host")); }
 
 PropertyPage::~PropertyPage() = default;
 

@@ -21,6 +21,10 @@ public:
     explicit PropertyPage(QWidget *parent = nullptr);
     ~PropertyPage() override;
 
+    // Installs the English texts of the host's pages and property dialog
+    // where the user's language asks for them.
+    static void installTexts();
+
     // Caption of the page's tab.
     virtual QString caption() const = 0;
 
