@@ -6,7 +6,11 @@
 // for it; a fine tick turns one wheel, a coarse tick repaints every cell.
 // Spinview's three stored sets are repainted in full as well. After the
 // table each cost is printed as a ratio to the reference, one a line,
-// "NAME / QLCDNumber: R": only ratios compare between machines.
+// "NAME / QLCDNumber: R": only ratios compare between machines. A second
+// reference is a plain memcpy of the bytes a repaint writes: the whole
+// image for the full repaint, the cells a tick changes for the ticks
+// ("Redraw / image copy: R", "fine tick / cell copy: R", "coarse tick /
+// cell copy: R"); those ratios say how far painting is from a copy.
 
 #include "componentloader.h"
 #include "formfile.h"
@@ -24,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -45,6 +50,14 @@ const char *const fineTickName = "BM_FineTick";
 const char *const coarseTickName = "BM_CoarseTick";
 const char *const newValueName = "BM_NewValue";
 const std::string storedSetPrefix = "BM_Redraw/";
+const char *const imageCopyName = "BM_ImageCopy";
+const char *const fineCellCopyName = "BM_FineCellCopy";
+const char *const coarseCellCopyName = "BM_CoarseCellCopy";
+
+// The image is 32 bits a pixel (ARGB32).
+constexpr int BytesPerPixel = 4;
+// A fine tick of the benchmark's roll turns the last wheel alone.
+constexpr int FineTickCells = 1;
 
 // A fine roll of one unit: 40 ticks that each turn the last wheel.
 constexpr double FineFrom = 1.0;
@@ -59,6 +72,17 @@ constexpr qint32 CoarseDecayStep = 100;
 {
     std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
     std::abort();
+}
+
+qint32 getInt(zol::HostedControl *hosted, const char16_t *name)
+{
+    const zol::Result<zol::Variant> value = hosted->dispatch()->getProperty(name);
+    if (!value)
+        fail(value.error());
+    const zol::Result<qint32> number = value.value().toInt32();
+    if (!number)
+        fail(number.error());
+    return number.value();
 }
 
 void put(zol::HostedControl *hosted, const char16_t *name, const zol::Variant &value)
@@ -195,6 +219,43 @@ BENCHMARK(BM_FineTick);
 void BM_CoarseTick(benchmark::State &state) { measureTicks(state, odometers().coarse, CoarseFrom, CoarseTo); }
 BENCHMARK(BM_CoarseTick);
 
+// The memcpy references: the bytes a repaint writes, copied in one block
+// from one buffer to another, the whole image or as many bytes as the
+// cells hold.
+void measureCopy(benchmark::State &state, qsizetype bytes)
+{
+    std::vector<unsigned char> from(std::size_t(bytes), 0x5a);
+    std::vector<unsigned char> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The bytes of `cells` cells of the default control.
+qsizetype cellBytes(int cells)
+{
+    zol::HostedControl *hosted = odometers().redraw;
+    return qsizetype(cells) * getInt(hosted, u"DigitWidth") * getInt(hosted, u"DigitHeight") * BytesPerPixel;
+}
+
+void BM_ImageCopy(benchmark::State &state)
+{
+    measureCopy(state, qsizetype(referenceSize.width()) * referenceSize.height() * BytesPerPixel);
+}
+BENCHMARK(BM_ImageCopy);
+
+void BM_FineCellCopy(benchmark::State &state) { measureCopy(state, cellBytes(FineTickCells)); }
+BENCHMARK(BM_FineCellCopy);
+
+// A coarse tick repaints every digit cell.
+void BM_CoarseCellCopy(benchmark::State &state)
+{
+    measureCopy(state, cellBytes(getInt(odometers().coarse, u"DigitNum")));
+}
+BENCHMARK(BM_CoarseCellCopy);
+
 // Prints each cost as a ratio to the reference after the table.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -218,11 +279,9 @@ public:
     {
         ConsoleReporter::Finalize();
         const auto reference = m_times.find(referenceName);
-        if (reference == m_times.end() || reference->second <= 0)
-            return;
         const auto print = [&](const std::string &benchmark, const std::string &label) {
             const auto found = m_times.find(benchmark);
-            if (found != m_times.end())
+            if (found != m_times.end() && reference != m_times.end() && reference->second > 0)
                 std::printf("%s / QLCDNumber: %.3f\n", label.c_str(), found->second / reference->second);
         };
         print(redrawName, "Redraw");
@@ -231,6 +290,16 @@ public:
         print(coarseTickName, "coarse tick");
         for (const char *name : storedSets)
             print(storedSetPrefix + name, name);
+        const auto printAgainst
+            = [&](const std::string &benchmark, const std::string &copy, const char *label) {
+                  const auto found = m_times.find(benchmark);
+                  const auto copied = m_times.find(copy);
+                  if (found != m_times.end() && copied != m_times.end() && copied->second > 0)
+                      std::printf("%s: %.3f\n", label, found->second / copied->second);
+              };
+        printAgainst(redrawName, imageCopyName, "Redraw / image copy");
+        printAgainst(fineTickName, fineCellCopyName, "fine tick / cell copy");
+        printAgainst(coarseTickName, coarseCellCopyName, "coarse tick / cell copy");
     }
 
 private:

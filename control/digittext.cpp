@@ -14,6 +14,10 @@ namespace {
 
 // More digits than the largest finite double has before its point.
 constexpr qint64 BeyondDoubleRange = 400;
+// Doubles below 2^53 hold every whole number exactly; those have at most
+// 16 digits.
+constexpr double WholeDoubles = 9007199254740992.0;
+constexpr int WholeDoubleDigits = 20;
 
 // The shortest decimal digits that read back as the value, and the position
 // of the decimal point relative to their start.
@@ -62,7 +66,20 @@ DigitText DigitText::format(double value, qint32 decimals)
     // rounds as the 0.15 a user typed, not as its binary neighbour. The
     // units are that form's digits up to `places` after the point; places
     // beyond its last digit are zeros, counted rather than written.
-    if (std::isfinite(value) && value != 0.0) {
+    if (std::isfinite(value) && value != 0.0 && std::fabs(value) < WholeDoubles
+        && value == std::trunc(value)) {
+        // A whole number below 2^53: its shortest form is its own digits,
+        // and no place after the point needs rounding. Roll ticks format
+        // whole units at every tick.
+        char buffer[WholeDoubleDigits];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, qint64(std::fabs(value)));
+        const char *end = result.ptr;
+        while (end > buffer && end[-1] == '0')
+            --end;
+        text.m_significant.assign(buffer, std::size_t(end - buffer));
+        text.m_trailingZeros = qint64(result.ptr - end) + places;
+        text.m_negative = value < 0;
+    } else if (std::isfinite(value) && value != 0.0) {
         const DecimalDigits d = shortestDigits(std::fabs(value));
         const qint64 keep = d.pointPosition + places;
         const qint64 available = qint64(d.digits.size());

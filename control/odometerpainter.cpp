@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "odometerpainter.h"
 
+#include "cachekey.h"
 #include "digittext.h"
 #include "drawingsurface.h"
+#include "lookcache.h"
 #include "odometerenums.h"
 #include "rounding.h"
 #include "skippederror.h"
 #include "surfaceregion.h"
+#include "systemcolor.h"
+#include "wheelimages.h"
 
 #include <QPoint>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 namespace zerezivu {
 
@@ -23,6 +30,76 @@ namespace {
 const QString measuredText = QStringLiteral("0");
 
 int roundedCoordinate(double value) { return clampToInt(qint64(zol::roundHalfEven(value))); }
+
+// Indexes into PaintRecord::ResolvedColours.
+enum ResolvedIndex : std::size_t {
+    DigitIndex,
+    WheelIndex,
+    BorderIndex,
+    BorderLightIndex,
+    BorderShadowIndex,
+    ResetIndex,
+    BackIndex,
+};
+
+constexpr int DigitsOnAWheel = 10;
+// Keys of the two kinds of look images start differently.
+constexpr char FrameKeyTag = 'F';
+constexpr char WheelKeyTag = 'W';
+// Larger frames and cells are drawn: their images would cost more memory
+// than the copies save in time.
+constexpr qint64 MaxFrameBytes = qint64(4) * 1024 * 1024;
+constexpr qint64 MaxWheelBytes = qint64(1) * 1024 * 1024;
+// Bytes of a pixel of the surface's images.
+constexpr qint64 BytesPerPixel = 4;
+
+zol::OleColor plainColor(QRgb rgb) { return zol::rgbColor(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+void drawCharacterOn(zol::DrawingSurface &surface, QChar character, qint64 x, qint64 y, zol::OleColor color)
+{
+    surface.setForeColor(color);
+    surface.textOut(clampToInt(x), clampToInt(y), character);
+}
+
+// A numeral standing still, with its relief, as a whole repaint draws it.
+void drawStillNumeral(
+    zol::DrawingSurface &surface, DigitStyle style, QChar character, qint64 x, qint64 y, zol::OleColor color)
+{
+    if (style == DigitStyle::Raised) {
+        drawCharacterOn(surface, character, x + 1, y + 1, OdometerPainter::ReliefDark);
+        drawCharacterOn(surface, character, x - 1, y - 1, OdometerPainter::ReliefLight);
+    } else if (style == DigitStyle::Sunken) {
+        drawCharacterOn(surface, character, x + 1, y + 1, OdometerPainter::ReliefLight);
+        drawCharacterOn(surface, character, x - 1, y - 1, OdometerPainter::ReliefDark);
+    }
+    drawCharacterOn(surface, character, x, y, color);
+}
+
+// One numeral of a turning wheel, with its relief, in the order a roll
+// tick draws them (the light copy first, unlike a numeral standing still).
+void drawTurningNumeral(
+    zol::DrawingSurface &surface, DigitStyle style, QChar character, qint64 x, qint64 y, zol::OleColor color)
+{
+    if (style == DigitStyle::Raised) {
+        drawCharacterOn(surface, character, x - 1, y - 1, OdometerPainter::ReliefLight);
+        drawCharacterOn(surface, character, x + 1, y + 1, OdometerPainter::ReliefDark);
+    } else if (style == DigitStyle::Sunken) {
+        drawCharacterOn(surface, character, x - 1, y - 1, OdometerPainter::ReliefDark);
+        drawCharacterOn(surface, character, x + 1, y + 1, OdometerPainter::ReliefLight);
+    }
+    drawCharacterOn(surface, character, x, y, color);
+}
+
+// Whether every pixel of the rows from `top` to `end` (excluded) is `color`.
+bool rowsAre(const QImage &image, int top, int end, QRgb color)
+{
+    for (int y = top; y < end; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [color](QRgb pixel) { return pixel == color; }))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -47,10 +124,10 @@ QString OdometerPainter::digitsFor(double value, qint32 decimals) const
     const DigitText text = DigitText::format(value, decimals);
     const qint64 offset = text.size() - m_geometry.metrics().digitNum;
     const Geometry::CellRange shown = visibleCells();
-    QString row;
-    row.reserve(qsizetype(shown.end - shown.first));
+    QString row(qsizetype(shown.end - shown.first), Qt::Uninitialized);
+    QChar *out = row.data();
     for (qint64 i = shown.first; i < shown.end; ++i)
-        row += i + offset < 0 ? QLatin1Char('0') : text.at(i + offset);
+        *out++ = i + offset < 0 ? QLatin1Char('0') : text.at(i + offset);
     return row;
 }
 
@@ -63,15 +140,15 @@ OdometerPainter::CellColors OdometerPainter::colorsOf(qint64 index) const
 
 void OdometerPainter::drawCharacter(QChar character, qint64 x, qint64 y, zol::OleColor color)
 {
-    m_surface.setForeColor(color);
-    m_surface.textOut(clampToInt(x), clampToInt(y), character);
+    drawCharacterOn(m_surface, character, x, y, color);
 }
 
 void OdometerPainter::redraw(double value, Repaint repaint)
 {
     const zol::DrawingSurface::Batch batch(m_surface);
     const QString digits = digitsFor(value, m_look.decimals);
-    if (repaint == Repaint::Changes && recordHolds()) {
+    const bool held = recordHolds();
+    if (repaint == Repaint::Changes && held) {
         // The background, the frame and the reset square are there already;
         // the steps and their clips are those of a whole repaint.
         const Status cleared = m_surface.selectClip(nullptr);
@@ -84,32 +161,46 @@ void OdometerPainter::redraw(double value, Repaint repaint)
         m_surface.show();
         return;
     }
+    // The images noted with the record are those of this look; they are
+    // taken before the record is forgotten.
+    const std::shared_ptr<const QImage> frame = frameImage(held);
+    wheelImages(false, held);
+    wheelImages(true, held);
     forgetRecord();
     bool everyStep = true;
     const auto step = [&everyStep](const Status &status, const char *what) {
         everyStep = everyStep && bool(status);
         zol::skipError(status, what);
     };
-    const qint64 frame = m_geometry.frame();
     // A roll tick leaves the clip of its last cell in force; the background
     // is always repainted whole.
     step(m_surface.selectClip(nullptr), "removing the clip");
-    const zol::PicturePtr &background = m_look.backPicture;
-    if (zol::hasPicture(background)) {
-        const QSizeF client = m_surface.clientSize();
-        step(m_surface.paintPicture(*background, clampToInt(frame), clampToInt(frame),
-                 roundedCoordinate(client.width() - 2.0 * double(frame)),
-                 roundedCoordinate(client.height() - 2.0 * double(frame))),
-            "painting the background picture");
-    } else {
-        m_surface.clear();
-    }
-    step(paintDigits(digits, nullptr, 0), "painting the digits");
+    // Where the cells stand apart, the background, the reset square and the
+    // frame come back in one copy, and the cells are painted over them.
+    const bool framePut = frame && m_surface.putImage(*frame);
+    if (!framePut)
+        step(paintBackground(), "painting the background picture");
+    step(paintDigits(digits, nullptr, 0, !framePut), "painting the digits");
     step(m_surface.selectClip(nullptr), "removing the clip");
-    step(drawFrame(), "painting the frame");
+    if (!framePut)
+        step(drawFrame(), "painting the frame");
     if (everyStep)
         noteWhole(digits);
     m_surface.show();
+}
+
+Status OdometerPainter::paintBackground()
+{
+    const zol::PicturePtr &background = m_look.backPicture;
+    if (!zol::hasPicture(background)) {
+        m_surface.clear();
+        return {};
+    }
+    const qint64 frame = m_geometry.frame();
+    const QSizeF client = m_surface.clientSize();
+    return m_surface.paintPicture(*background, clampToInt(frame), clampToInt(frame),
+        roundedCoordinate(client.width() - 2.0 * double(frame)),
+        roundedCoordinate(client.height() - 2.0 * double(frame)));
 }
 
 Status OdometerPainter::drawDigits(const QString &digits)
@@ -123,9 +214,12 @@ Status OdometerPainter::drawDigits(const QString &digits)
     return painted;
 }
 
-Status OdometerPainter::paintDigits(const QString &digits, const QString *before, qint64 firstBefore)
+Status OdometerPainter::paintDigits(
+    const QString &digits, const QString *before, qint64 firstBefore, bool resetSquare)
 {
-    if (m_geometry.metrics().resetEnabled && !before) {
+    // Only a held record gives `before`.
+    const bool held = before != nullptr;
+    if (m_geometry.metrics().resetEnabled && !before && resetSquare) {
         const Status square = drawResetSquare();
         if (!square)
             return square;
@@ -142,6 +236,8 @@ Status OdometerPainter::paintDigits(const QString &digits, const QString *before
             if (at >= 0 && at < before->size() && before->at(qsizetype(at)) == character)
                 continue;
         }
+        if (putStillCell(i, character, held))
+            continue;
         // Repainting cells alone, each (cell, character) is painted once;
         // later it is put back as it was left.
         const quint64 tile = before ? tileKey(i, character) : 0;
@@ -151,16 +247,7 @@ Status OdometerPainter::paintDigits(const QString &digits, const QString *before
         if (const Status painted = drawCellFace(i, colors); !painted)
             return painted;
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
-        const qint64 x = origin.x();
-        const qint64 y = origin.y();
-        if (style == DigitStyle::Raised) {
-            drawCharacter(character, x + 1, y + 1, ReliefDark);
-            drawCharacter(character, x - 1, y - 1, ReliefLight);
-        } else if (style == DigitStyle::Sunken) {
-            drawCharacter(character, x + 1, y + 1, ReliefLight);
-            drawCharacter(character, x - 1, y - 1, ReliefDark);
-        }
-        drawCharacter(character, x, y, colors.numeral);
+        drawStillNumeral(m_surface, style, character, origin.x(), origin.y(), colors.numeral);
         if (before)
             m_surface.keepTile(tile, m_geometry.cellRect(i));
     }
@@ -169,9 +256,18 @@ Status OdometerPainter::paintDigits(const QString &digits, const QString *before
 
 PaintRecord::ResolvedColours OdometerPainter::resolvedColours() const
 {
-    const auto rgb = [this](zol::OleColor color) { return m_surface.resolve(color).rgb(); };
-    return { rgb(m_look.digitColor), rgb(m_look.wheelColor), rgb(m_look.borderColor), rgb(m_look.borderLight),
-        rgb(m_look.borderShadow), rgb(m_look.resetColor), rgb(m_surface.backColor()) };
+    // Resolved once for the painter's operation: a palette does not change
+    // in the middle of one.
+    if (!m_colours) {
+        const std::array<zol::OleColor, std::tuple_size_v<PaintRecord::ResolvedColours>> colors {
+            m_look.digitColor, m_look.wheelColor, m_look.borderColor, m_look.borderLight, m_look.borderShadow,
+            m_look.resetColor, m_surface.backColor()
+        };
+        PaintRecord::ResolvedColours resolved {};
+        m_surface.resolveRgb(colors, resolved);
+        m_colours = resolved;
+    }
+    return *m_colours;
 }
 
 bool OdometerPainter::recordHolds() const
@@ -185,6 +281,13 @@ bool OdometerPainter::recordHolds() const
 }
 
 bool OdometerPainter::cellsStandApart() const
+{
+    if (!m_standApart)
+        m_standApart = standApart();
+    return *m_standApart;
+}
+
+bool OdometerPainter::standApart() const
 {
     switch (m_look.digitShape) {
     case DigitShape::Rectangle:
@@ -235,6 +338,8 @@ void OdometerPainter::noteWhole(const QString &digits)
     m_record->noteLook(m_look);
     m_record->colours = resolvedColours();
     m_record->firstCell = visibleCells().first;
+    // The images this repaint painted from are those of the look noted.
+    m_record->imagesNoted = m_wheelsTaken[0] && m_wheelsTaken[1];
     noteCells({}, digits);
 }
 
@@ -256,6 +361,7 @@ void OdometerPainter::forgetRecord()
     if (!m_record)
         return;
     m_record->valid = false;
+    m_record->imagesNoted = false;
     // The cells kept lie on what the image held; the next record starts
     // from a whole repaint.
     m_surface.dropTiles();
@@ -408,6 +514,8 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
         const CellColors colors = colorsOf(i);
         if (recorded && i >= m_record->firstCell && i - m_record->firstCell < m_record->cells.size())
             m_record->cells[qsizetype(i - m_record->firstCell)] = PaintRecord::TurningCell;
+        if (putTurningCell(i, currentCharacter, nextCharacter, offset, up, recorded))
+            continue;
         if (const Status painted = drawCellFace(i, colors); !painted) {
             forgetRecord();
             return painted;
@@ -490,6 +598,313 @@ Status OdometerPainter::drawValueDigits(double value)
         return painted;
     m_surface.show();
     return {};
+}
+
+bool OdometerPainter::copiesPossible() const
+{
+    const qreal ratio = m_surface.devicePixelRatio();
+    const QImage &image = m_surface.image();
+    return LookCache::enabled() && ratio == std::floor(ratio) && !image.isNull()
+        && image.format() == QImage::Format_RGB32;
+}
+
+OdometerPainter::CellColors OdometerPainter::plainColorsOf(bool decimal) const
+{
+    const PaintRecord::ResolvedColours colours = resolvedColours();
+    const zol::OleColor digit = plainColor(colours[DigitIndex]);
+    const zol::OleColor wheel = plainColor(colours[WheelIndex]);
+    return decimal ? CellColors { digit, wheel } : CellColors { wheel, digit };
+}
+
+OdometerLook OdometerPainter::plainLook() const
+{
+    const PaintRecord::ResolvedColours colours = resolvedColours();
+    OdometerLook look = m_look;
+    look.digitColor = plainColor(colours[DigitIndex]);
+    look.wheelColor = plainColor(colours[WheelIndex]);
+    look.borderColor = plainColor(colours[BorderIndex]);
+    look.borderLight = plainColor(colours[BorderLightIndex]);
+    look.borderShadow = plainColor(colours[BorderShadowIndex]);
+    look.resetColor = plainColor(colours[ResetIndex]);
+    return look;
+}
+
+QPoint OdometerPainter::numeralOffset() const
+{
+    // The same for every cell in the image: cells lie on whole pixels.
+    const qint64 first = visibleCells().first;
+    const QPoint origin = m_geometry.numeralOrigin(
+        first, m_surface.textWidth(measuredText), m_surface.textHeight(measuredText));
+    return origin - m_geometry.cellRect(first).topLeft();
+}
+
+QByteArray OdometerPainter::frameKey() const
+{
+    QByteArray key(1, FrameKeyTag);
+    const Metrics &metrics = m_geometry.metrics();
+    zol::appendRaw(key, m_surface.clientPixelSize());
+    zol::appendRaw(key, m_surface.image().size());
+    zol::appendRaw(key, m_surface.devicePixelRatio());
+    for (const qint32 figure :
+        { metrics.digitNum, metrics.digitWidth, metrics.digitHeight, metrics.separation, metrics.outLineWidth,
+            metrics.borderWidth, metrics.inLineWidth, qint32(metrics.resetEnabled) })
+        zol::appendRaw(key, figure);
+    zol::appendRaw(key, m_look.outLineStyle);
+    zol::appendRaw(key, m_look.inLineStyle);
+    // The colours of the frame, the reset square and the background.
+    const PaintRecord::ResolvedColours colours = resolvedColours();
+    for (std::size_t i = BorderIndex; i <= BackIndex; ++i)
+        zol::appendRaw(key, colours[i]);
+    // Pictures by their images, which never change once made.
+    const auto picture = [](const zol::PicturePtr &picture) {
+        return zol::hasPicture(picture) ? picture->image().cacheKey() : 0;
+    };
+    zol::appendRaw(key, picture(m_look.backPicture));
+    zol::appendRaw(key, picture(m_look.resetPicture));
+    return key;
+}
+
+QImage OdometerPainter::drawnFrame() const
+{
+    // Drawn as a whole repaint draws it, without the cells, on a surface of
+    // its own with the colours already resolved.
+    zol::DrawingSurface scratch;
+    scratch.setDevicePixelRatio(m_surface.devicePixelRatio());
+    scratch.setBackColor(plainColor(resolvedColours()[BackIndex]));
+    scratch.setClientSize(m_surface.clientPixelSize());
+    if (scratch.image().size() != m_surface.image().size())
+        return {};
+    OdometerPainter painter(m_geometry.metrics(), plainLook(), scratch);
+    {
+        const zol::DrawingSurface::Batch batch(scratch);
+        if (!painter.paintBackground())
+            return {};
+        if (m_geometry.metrics().resetEnabled && !painter.drawResetSquare())
+            return {};
+        if (!scratch.selectClip(nullptr) || !painter.drawFrame())
+            return {};
+    }
+    return scratch.image();
+}
+
+std::shared_ptr<const QImage> OdometerPainter::frameImage(bool recordHeld)
+{
+    if (recordHeld && m_record->imagesNoted && LookCache::enabled())
+        return m_record->frameImage;
+    std::shared_ptr<const QImage> frame;
+    const QImage &image = m_surface.image();
+    // A background picture that lets through what lies under it is drawn
+    // over what the image held before, which no kept image knows.
+    const zol::PicturePtr &background = m_look.backPicture;
+    const bool opaque = !zol::hasPicture(background) || !background->image().hasAlphaChannel();
+    if (opaque && copiesPossible() && cellsStandApart()
+        && qint64(image.width()) * image.height() * BytesPerPixel <= MaxFrameBytes)
+        frame = LookCache::instance().frame(frameKey(), [this] { return drawnFrame(); });
+    if (m_record)
+        m_record->frameImage = frame;
+    return frame;
+}
+
+QByteArray OdometerPainter::wheelKey(bool decimal) const
+{
+    QByteArray key(1, WheelKeyTag);
+    const Metrics &metrics = m_geometry.metrics();
+    const CellColors colors = plainColorsOf(decimal);
+    zol::appendRaw(key, metrics.digitWidth);
+    zol::appendRaw(key, metrics.digitHeight);
+    zol::appendRaw(key, m_look.digitShape);
+    zol::appendRaw(key, m_look.digitStyle);
+    zol::appendRaw(key, colors.cell);
+    zol::appendRaw(key, colors.numeral);
+    zol::appendRaw(key, m_surface.devicePixelRatio());
+    zol::appendRaw(key, numeralOffset());
+    const QString &font = m_surface.fontKey();
+    key.append(reinterpret_cast<const char *>(font.utf16()), font.size() * qsizetype(sizeof(char16_t)));
+    return key;
+}
+
+WheelImages *OdometerPainter::wheelImages(bool decimal, bool recordHeld)
+{
+    if (std::exchange(m_wheelsTaken[decimal], true))
+        return m_wheels[decimal].get();
+    if (recordHeld && m_record->imagesNoted && LookCache::enabled()) {
+        m_wheels[decimal] = m_record->wheelImages[decimal];
+        return m_wheels[decimal].get();
+    }
+    m_wheels[decimal] = takeWheelImages(decimal);
+    if (m_record)
+        m_record->wheelImages[decimal] = m_wheels[decimal];
+    return m_wheels[decimal].get();
+}
+
+std::shared_ptr<WheelImages> OdometerPainter::takeWheelImages(bool decimal) const
+{
+    // Only a face of one colour under a shape that clips the numerals
+    // makes a cell's pixels depend on nothing but the cell.
+    switch (m_look.digitShape) {
+    case DigitShape::Rectangle:
+    case DigitShape::Ellipse:
+    case DigitShape::RoundedRectangle:
+        break;
+    default:
+        return nullptr;
+    }
+    if (!copiesPossible() || zol::hasPicture(m_look.wheelPicture))
+        return nullptr;
+    const Metrics &metrics = m_geometry.metrics();
+    const auto ratio = int(m_surface.devicePixelRatio());
+    const QSize deviceCell(metrics.digitWidth * ratio, metrics.digitHeight * ratio);
+    if (metrics.digitWidth <= 0 || metrics.digitHeight <= 0
+        || qint64(metrics.digitWidth) * ratio > zol::DrawingSurface::MaxImageSide
+        || qint64(metrics.digitHeight) * ratio * (WheelImages::StripSlots + 2)
+            > zol::DrawingSurface::MaxImageSide)
+        return nullptr;
+    const qint64 cost = WheelImages::maxBytes(deviceCell);
+    if (cost > MaxWheelBytes)
+        return nullptr;
+    std::shared_ptr<WheelImages> images = LookCache::instance().wheels(wheelKey(decimal), cost);
+    if (images && images->mask.isEmpty()) {
+        const int width = metrics.digitWidth;
+        const int height = metrics.digitHeight;
+        zol::SurfaceRegion shape;
+        if (m_look.digitShape == DigitShape::Rectangle)
+            shape = zol::SurfaceRegion::rectangle(0, 0, width, height);
+        else if (m_look.digitShape == DigitShape::Ellipse)
+            shape = zol::SurfaceRegion::ellipse(0, 0, width, height);
+        else
+            shape = zol::SurfaceRegion::roundedRectangle(
+                0, 0, width, height, RoundedCornerSize, RoundedCornerSize);
+        images->mask = shape.deviceRegion(ratio);
+    }
+    return images;
+}
+
+QImage OdometerPainter::drawnCell(bool decimal, QChar character) const
+{
+    const Metrics &metrics = m_geometry.metrics();
+    zol::DrawingSurface scratch;
+    scratch.setFont(m_surface.font());
+    scratch.setDevicePixelRatio(m_surface.devicePixelRatio());
+    scratch.setClientSize(QSize(metrics.digitWidth, metrics.digitHeight));
+    const CellColors colors = plainColorsOf(decimal);
+    const QPoint at = numeralOffset();
+    {
+        const zol::DrawingSurface::Batch batch(scratch);
+        // The face unclipped: the shape is cut when the cell is put.
+        scratch.setForeColor(colors.cell);
+        scratch.setFillColor(colors.cell);
+        scratch.fillRectangle(0, 0, metrics.digitWidth, metrics.digitHeight);
+        drawStillNumeral(scratch, m_look.digitStyle, character, at.x(), at.y(), colors.numeral);
+    }
+    return scratch.image();
+}
+
+QImage OdometerPainter::drawnStrip(bool decimal) const
+{
+    // Each digit in its own place, one a cell's height, with a free place
+    // above and below. The strip stands for drawing only if no numeral
+    // reaches out of its place: drawn every other digit, the places of the
+    // others must hold the bare face.
+    const Metrics &metrics = m_geometry.metrics();
+    const int height = metrics.digitHeight;
+    const int places = WheelImages::StripSlots + 2;
+    const CellColors colors = plainColorsOf(decimal);
+    const QPoint at = numeralOffset();
+    const auto ratio = int(m_surface.devicePixelRatio());
+    const int deviceHeight = height * ratio;
+    const QRgb face = QColor(m_surface.resolve(colors.cell)).rgb();
+    const auto drawn = [&](int parity) -> QImage {
+        zol::DrawingSurface scratch;
+        scratch.setFont(m_surface.font());
+        scratch.setDevicePixelRatio(m_surface.devicePixelRatio());
+        scratch.setClientSize(QSize(metrics.digitWidth, height * places));
+        {
+            const zol::DrawingSurface::Batch batch(scratch);
+            scratch.setForeColor(colors.cell);
+            scratch.setFillColor(colors.cell);
+            scratch.fillRectangle(0, 0, metrics.digitWidth, height * places);
+            for (int slot = parity; slot < WheelImages::StripSlots; slot += 2) {
+                const QChar digit(u'0' + slot % DigitsOnAWheel);
+                drawTurningNumeral(scratch, m_look.digitStyle, digit, at.x(),
+                    qint64(slot + 1) * height + at.y(), colors.numeral);
+            }
+        }
+        const QImage image = scratch.image();
+        for (int place = 0; place < places; ++place) {
+            const int slot = place - 1;
+            const bool drawnHere = slot >= 0 && slot < WheelImages::StripSlots && slot % 2 == parity;
+            if (!drawnHere && !rowsAre(image, place * deviceHeight, (place + 1) * deviceHeight, face))
+                return {};
+        }
+        return image;
+    };
+    const std::array<QImage, 2> halves { drawn(0), drawn(1) };
+    if (halves[0].isNull() || halves[1].isNull())
+        return {};
+    QImage strip(halves[0].width(), deviceHeight * WheelImages::StripSlots, halves[0].format());
+    if (strip.isNull())
+        return {};
+    const auto rowBytes = std::size_t(strip.width()) * sizeof(QRgb);
+    for (int slot = 0; slot < WheelImages::StripSlots; ++slot) {
+        const QImage &from = halves[std::size_t(slot % 2)];
+        for (int y = 0; y < deviceHeight; ++y)
+            std::memcpy(strip.scanLine(slot * deviceHeight + y),
+                from.constScanLine((slot + 1) * deviceHeight + y), rowBytes);
+    }
+    return strip;
+}
+
+bool OdometerPainter::putStillCell(qint64 index, QChar character, bool recordHeld)
+{
+    const bool decimal = Geometry::isDecimalCell(index, m_geometry.metrics().digitNum, m_look.decimals);
+    WheelImages *images = wheelImages(decimal, recordHeld);
+    if (!images)
+        return false;
+    auto found = images->cells.find(character.unicode());
+    if (found == images->cells.end()) {
+        if (qsizetype(images->cells.size()) >= WheelImages::MaxCells)
+            return false;
+        found = images->cells.emplace(character.unicode(), drawnCell(decimal, character)).first;
+    }
+    return !found->second.isNull()
+        && m_surface.putPixels(found->second, 0, m_geometry.cellRect(index), images->mask);
+}
+
+bool OdometerPainter::putTurningCell(
+    qint64 index, QChar current, QChar next, qint32 offset, bool up, bool recordHeld)
+{
+    const qint64 height = m_geometry.metrics().digitHeight;
+    const int from = current.digitValue();
+    const int to = next.digitValue();
+    if (from < 0 || to < 0 || offset < 0 || offset > height)
+        return false;
+    // Where the window on the strip starts, in logical rows: up, the next
+    // digit comes from below; down, from above, a cell's height away only
+    // where that height halves evenly.
+    qint64 top = 0;
+    if (up) {
+        if (to != (from + 1) % DigitsOnAWheel)
+            return false;
+        top = from * height + offset;
+    } else {
+        if (to != (from + DigitsOnAWheel - 1) % DigitsOnAWheel
+            || 2 * Geometry::half(double(height)) != height)
+            return false;
+        top = (from == 0 ? DigitsOnAWheel : from) * height - offset;
+    }
+    const bool decimal = Geometry::isDecimalCell(index, m_geometry.metrics().digitNum, m_look.decimals);
+    WheelImages *images = wheelImages(decimal, recordHeld);
+    if (!images)
+        return false;
+    if (!images->stripTried) {
+        images->stripTried = true;
+        images->strip = drawnStrip(decimal);
+    }
+    if (images->strip.isNull())
+        return false;
+    const qint64 ratio = qint64(m_surface.devicePixelRatio());
+    return m_surface.putPixels(
+        images->strip, clampToInt(top * ratio), m_geometry.cellRect(index), images->mask);
 }
 
 } // namespace zerezivu

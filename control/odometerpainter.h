@@ -8,7 +8,12 @@
 #include "picture.h"
 #include "result.h"
 
+#include <QImage>
 #include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
 
 namespace zol {
 class DrawingSurface;
@@ -16,6 +21,8 @@ class SurfaceRegion;
 } // namespace zol
 
 namespace zerezivu {
+
+struct WheelImages;
 
 // Paints a control's look into its drawing surface: the full repaint and
 // the pictures of a roll. It knows the metrics and the look it is given and
@@ -81,10 +88,13 @@ private:
         zol::OleColor numeral;
     };
     CellColors colorsOf(qint64 index) const;
-    // The reset square and the cells; with `before`, the characters the
-    // cells from `firstBefore` on already show, those are left alone and
-    // so is the reset square.
-    zol::Status paintDigits(const QString &digits, const QString *before, qint64 firstBefore);
+    // The reset square (unless left out) and the cells; with `before`, the
+    // characters the cells from `firstBefore` on already show, those are
+    // left alone and so is the reset square.
+    zol::Status paintDigits(
+        const QString &digits, const QString *before, qint64 firstBefore, bool resetSquare = true);
+    // The background alone: the picture, or the background colour.
+    zol::Status paintBackground();
     // Whether the record describes the image as it is and the look and
     // layout the painter has.
     bool recordHolds() const;
@@ -94,6 +104,7 @@ private:
     // face, a free pixel between the cells and the reset square, and none
     // under the frame.
     bool cellsStandApart() const;
+    bool standApart() const;
     // After a whole repaint that painted every step.
     void noteWhole(const QString &digits);
     // After repainting cells alone: they show `digits`, or on failure
@@ -112,10 +123,46 @@ private:
     zol::Status fillClipped(const zol::SurfaceRegion *clip, const zol::PicturePtr &picture,
         zol::OleColor color, int left, int top, int right, int bottom);
 
+    // Painting by copies from the images of the look (see LookCache).
+    // Each returns false where it cannot stand for drawing; the caller
+    // draws then.
+    //
+    // Whether copies can stand for drawing on this surface at all: the
+    // cache on, a whole device pixel ratio, an image of 32-bit pixels.
+    bool copiesPossible() const;
+    // The background, reset square and frame at this size, made once per
+    // look; null where the cells do not stand apart from them.
+    std::shared_ptr<const QImage> frameImage(bool recordHeld);
+    QImage drawnFrame() const;
+    QByteArray frameKey() const;
+    // The pictures of whole-unit or decimal cells, or null.
+    WheelImages *wheelImages(bool decimal, bool recordHeld);
+    std::shared_ptr<WheelImages> takeWheelImages(bool decimal) const;
+    QByteArray wheelKey(bool decimal) const;
+    // Where a cell's numeral stands from the cell's top-left corner.
+    QPoint numeralOffset() const;
+    // The look with its colours resolved on this surface, as plain colours.
+    CellColors plainColorsOf(bool decimal) const;
+    OdometerLook plainLook() const;
+    // A cell showing `character` standing still, drawn alone, and the
+    // strip of a turning wheel; null when it cannot be made.
+    QImage drawnCell(bool decimal, QChar character) const;
+    QImage drawnStrip(bool decimal) const;
+    // Cell `index` showing `character` standing still, put by a copy.
+    bool putStillCell(qint64 index, QChar character, bool recordHeld);
+    // Cell `index` turning from `current` to `next`, as drawWheels draws it.
+    bool putTurningCell(qint64 index, QChar current, QChar next, qint32 offset, bool up, bool recordHeld);
+
     const OdometerLook m_look;
     zol::DrawingSurface &m_surface;
     Geometry m_geometry;
     PaintRecord *const m_record;
+    // Worked out once for the painter, which lives for one operation.
+    mutable std::optional<PaintRecord::ResolvedColours> m_colours;
+    mutable std::optional<bool> m_standApart;
+    // The cell pictures painted from, per kind (whole-unit, decimal).
+    std::array<bool, 2> m_wheelsTaken {};
+    std::array<std::shared_ptr<WheelImages>, 2> m_wheels;
 };
 
 } // namespace zerezivu

@@ -3,7 +3,9 @@
 
 #include "geometry.h"
 #include "odometerlook.h"
+#include "wheelimages.h"
 
+#include <QImage>
 #include <QRgb>
 #include <QString>
 
@@ -64,6 +66,15 @@ struct PaintRecord
     // The character of each shown cell, from the first shown one.
     qint64 firstCell = 0;
     QString cells;
+
+    // The shared images of the look (see LookCache) the painter paints
+    // from, held for as long as the control shows that look, so that they
+    // stay with it. While the record holds and `imagesNoted` is set, they
+    // are those of the look noted here and need no looking up.
+    bool imagesNoted = false;
+    std::shared_ptr<const QImage> frameImage;
+    // Whole-unit cells, then decimal cells.
+    std::array<std::shared_ptr<WheelImages>, 2> wheelImages;
 };
 
 } // namespace zerezivu

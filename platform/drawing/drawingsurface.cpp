@@ -4,12 +4,14 @@
 #include "systemcolor.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -131,6 +133,13 @@ void DrawingSurface::resizeImage()
 QColor DrawingSurface::resolve(OleColor color) const
 {
     return m_palette ? resolveColor(color, *m_palette) : resolveColor(color);
+}
+
+void DrawingSurface::resolveRgb(std::span<const OleColor> colors, std::span<QRgb> rgb) const
+{
+    const QPalette palette = m_palette ? *m_palette : QGuiApplication::palette();
+    for (std::size_t i = 0; i < colors.size() && i < rgb.size(); ++i)
+        rgb[i] = resolveColor(colors[i], palette).rgb();
 }
 
 QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint)
@@ -586,6 +595,58 @@ bool DrawingSurface::restoreTile(quint64 key)
     SurfaceTiles::write(*tile, m_image);
     // The piece is changed whole, whatever clip is selected.
     m_changed |= tile->logicalRect & QRect(QPoint(0, 0), imageClientSize());
+    return true;
+}
+
+bool DrawingSurface::putImage(const QImage &pixels)
+{
+    if (m_image.isNull() || pixels.size() != m_image.size() || pixels.format() != m_image.format()
+        || pixels.devicePixelRatio() != m_devicePixelRatio || pixels.bytesPerLine() != m_image.bytesPerLine())
+        return false;
+    // Written straight into the image; an open painter stays where the
+    // image cannot be detached from under it.
+    if (!m_image.isDetached())
+        closePainter();
+    contentChanged();
+    std::memcpy(m_image.bits(), pixels.constBits(), std::size_t(pixels.sizeInBytes()));
+    m_changed |= QRect(QPoint(0, 0), imageClientSize());
+    return true;
+}
+
+bool DrawingSurface::putPixels(const QImage &source, int sourceTop, const QRect &cell, const QRegion &mask)
+{
+    if (m_image.isNull() || !isWholeRatio(m_devicePixelRatio) || source.format() != m_image.format())
+        return false;
+    const int ratio = int(m_devicePixelRatio);
+    // Whole logical pixels inside the image: the device rectangle cannot overflow.
+    if (!cell.isValid() || !QRect(QPoint(0, 0), imageClientSize()).contains(cell))
+        return false;
+    const QRect device(cell.x() * ratio, cell.y() * ratio, cell.width() * ratio, cell.height() * ratio);
+    if (!m_image.rect().contains(device) || sourceTop < 0 || source.width() < device.width()
+        || qint64(sourceTop) + device.height() > source.height())
+        return false;
+    if (!m_image.isDetached())
+        closePainter();
+    contentChanged();
+    uchar *const bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    const uchar *const from = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    constexpr auto pixelBytes = qsizetype(sizeof(QRgb));
+    const QRect within(QPoint(0, 0), device.size());
+    for (const QRect &part : mask) {
+        const QRect piece = part & within;
+        if (piece.isEmpty())
+            continue;
+        const auto rowBytes = std::size_t(piece.width()) * sizeof(QRgb);
+        uchar *target = bits + qsizetype(device.top() + piece.top()) * stride
+            + qsizetype(device.left() + piece.left()) * pixelBytes;
+        const uchar *read
+            = from + qsizetype(sourceTop + piece.top()) * sourceStride + qsizetype(piece.left()) * pixelBytes;
+        for (int y = piece.top(); y <= piece.bottom(); ++y, target += stride, read += sourceStride)
+            std::memcpy(target, read, rowBytes);
+    }
+    m_changed |= cell;
     return true;
 }
 

@@ -129,6 +129,9 @@ public:
     }
     // The Qt colour a colour value paints with on this surface.
     QColor resolve(OleColor color) const;
+    // Several colours at once, as resolve() gives them, into `rgb`: the
+    // palette is looked up once for all of them.
+    void resolveRgb(std::span<const OleColor> colors, std::span<QRgb> rgb) const;
 
     // The image painted anew at another ratio by `repaint`, for one use (a
     // widget rendered into a device of higher density); the surface is then
@@ -145,6 +148,8 @@ public:
     OleColor backColor() const { return m_backColor; }
     void setFont(const QFont &font);
     const QFont &font() const { return m_font; }
+    // Names the font as the caches key it.
+    const QString &fontKey() const { return m_fontKey; }
 
     // Called by show(); the site schedules one repaint of its window there.
     void setShowHandler(std::function<void()> handler) { m_showHandler = std::move(handler); }
@@ -190,6 +195,19 @@ public:
     // Whether a piece was kept under `key` and is back in the image.
     bool restoreTile(quint64 key);
     void dropTiles() { m_tiles.clear(); }
+
+    // Pixels made elsewhere put into the image by a copy, without a
+    // painter, whatever the clip: what drawing would have left there, made
+    // once and kept by the caller. Each returns false and changes nothing
+    // where the copy cannot stand for drawing (another size, format or
+    // ratio, a fractional ratio, a place outside the image).
+    //
+    // The whole image, from one of the same size, format and ratio.
+    bool putImage(const QImage &pixels);
+    // The device pixels of the logical rectangle `cell`, read from
+    // `source` from its row `sourceTop` and its first column on, where
+    // `mask` holds (device pixels from the cell's top-left corner).
+    bool putPixels(const QImage &source, int sourceTop, const QRect &cell, const QRegion &mask);
 
     // Changes whenever the image's pixels may have changed, or anything
     // that decides what drawing puts there (sizes, ratio, font, palette,

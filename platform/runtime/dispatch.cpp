@@ -39,7 +39,10 @@ Dispatch::~Dispatch() = default;
 
 std::optional<DispId> Dispatch::memberId(QStringView name) const
 {
-    for (const MemberDescription &m : members()) {
+    // Read through a const list: a temporary one would detach from the
+    // control's shared table and copy it at every call.
+    const QList<MemberDescription> list = members();
+    for (const MemberDescription &m : list) {
         if (name.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0)
             return m.id;
     }
@@ -48,7 +51,8 @@ std::optional<DispId> Dispatch::memberId(QStringView name) const
 
 std::optional<MemberDescription> Dispatch::member(DispId id) const
 {
-    for (const MemberDescription &m : members()) {
+    const QList<MemberDescription> list = members();
+    for (const MemberDescription &m : list) {
         if (m.id == id)
             return m;
     }
