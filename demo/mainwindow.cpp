@@ -14,6 +14,7 @@
 #include "products.h"
 #include "spinner.h"
 #include "timer.h"
+#include "translations.h"
 #include "twips.h"
 #include "widgetsite.h"
 #include "windowplacement.h"
@@ -38,7 +39,12 @@ namespace {
 using namespace zerezivu;
 
 const QString formResource = QStringLiteral(":/spinview/spinview.form.json");
-const QString helpFileName = QStringLiteral("zerezivu.hlp");
+// The help file in the language of the windows.
+QString helpFileName()
+{
+    return zol::Translations::language() == zol::UiLanguage::English ? QStringLiteral("zerezivu_en.hlp")
+                                                                     : QStringLiteral("zerezivu.hlp");
+}
 
 // The window's outer size is 8625 x 7740 twips; a fixed single border and a
 // caption take 6 x 32 pixels of it at 96 dpi.
@@ -203,7 +209,7 @@ void MainWindow::start()
 {
     show();
     showAbout();
-    m_helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(helpFileName);
+    m_helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(helpFileName());
     if (zol::Dispatch *dispatch = dispatchOf(QStringLiteral("ZerEzivu2"))) {
         const auto step = dispatch->invoke(DispIds::WheelStep, zol::InvokeKind::PropertyGet, {});
         if (step && step.value().toInt32())

@@ -3,6 +3,7 @@
 // tables filled in from the program's own tables. Used by the build.
 
 #include "helpcontent.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,11 +27,19 @@ int fail(const QString &message)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
+    // --english fills the English template with the English tables.
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--english")) {
+        arguments.removeAt(1);
+        zol::Translations::setLanguage(zol::UiLanguage::English);
+    } else {
+        zol::Translations::setLanguage(zol::UiLanguage::Chinese);
+    }
     if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: spinviewhelp TEMPLATE OUTPUT\n");
+        std::fprintf(stderr, "usage: spinviewhelp [--english] TEMPLATE OUTPUT\n");
         return exitUsage;
     }
+    zol::Translations::install(QStringLiteral("spinview"));
     const QString templatePath = arguments.at(1);
     const QString outputPath = arguments.at(2);
 

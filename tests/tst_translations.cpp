@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,6 +238,7 @@ private slots:
     void spinviewWindowsInEnglish_data();
     void spinviewWindowsInEnglish();
     void programWindowsInEnglish();
+    void englishHelpFile();
 };
 
 void TestTranslations::languageFollowsTheUiLanguages_data()
@@ -367,6 +369,18 @@ void TestTranslations::programWindowsInEnglish()
     show(&designer);
     QVERIFY(designer.windowTitle().endsWith(QStringLiteral(" - Zerezivu Form Designer")));
     READ_ENGLISH(&designer);
+}
+
+void TestTranslations::englishHelpFile()
+{
+    // Written by the build beside the programs, tables filled in English.
+    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/zerezivu_en.hlp"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch chinese = chineseText.match(text);
+    QVERIFY2(!chinese.hasMatch(), qPrintable(text.mid(chinese.capturedStart() - 40, 80)));
+    QVERIFY(text.contains(QStringLiteral("<td>Copies 2–10</td><td>50% of unit price</td>")));
+    QVERIFY(text.contains(QStringLiteral("presents the 15 components of the pack")));
 }
 
 QTEST_MAIN(TestTranslations)
