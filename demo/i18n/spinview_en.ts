@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>数字轮里程表，可跳变或滚动到新值</source>
-        <translation>Digit-wheel odometer that jumps or rolls to each new value</translation>
+        <translation>Digit wheels that jump or roll</translation>
     </message>
     <message>
         <source>Lumidex LED 数码管控件</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>水平或垂直滑块，带刻度与数值提示</source>
-        <translation>Horizontal or vertical slider with ticks and value tips</translation>
+        <translation>Slider with ticks and value tips</translation>
     </message>
     <message>
         <source>Aurelon 指针仪表控件</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>圆形或扇形刻度盘，指针平滑摆动</source>
-        <translation>Round or sector dial with a smoothly swinging needle</translation>
+        <translation>Dial with a smoothly swinging needle</translation>
     </message>
     <message>
         <source>Horado 模拟时钟控件</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>液柱温度计，摄氏与华氏刻度</source>
-        <translation>Liquid thermometer, Celsius and Fahrenheit</translation>
+        <translation>Thermometer in °C and °F</translation>
     </message>
     <message>
         <source>Clikka 拨动开关控件</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>圆形或方形状态灯，可闪烁</source>
-        <translation>Round or square status lamp that can blink</translation>
+        <translation>Status lamp that can blink</translation>
     </message>
     <message>
         <source>Tracemo 趋势图控件</source>
@@ -206,14 +206,14 @@ Register the control library first, for example: zolregsvr build/lib/libZerezivu
         <source>%1汇集了 Brantor Vell 软件工作室的 %2 种界面控件：仪表、数码显示、时钟、开关与图表。
 每种控件都是进程内组件库，由宿主程序按类标识创建，通过属性、方法和事件使用。
 本演示程序展示的就是其中的 Zerezivu 里程表控件。</source>
-        <translation>%1 gathers the %2 user-interface components of Brantor Vell Software Studio:
-gauges, digital displays, clocks, switches and charts. Each is an in-process
+        <translation>%1 gathers the %2 user-interface components of Brantor Vell Software
+Studio: gauges, digital displays, clocks, switches and charts. Each is an in-process
 component library that a host creates by class identifier and uses through its
 properties, methods and events. This demo shows one of them: the Zerezivu odometer.</translation>
     </message>
     <message>
         <source>网址：</source>
-        <translation>Web site:</translation>
+        <translation>Web site: </translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@ properties, methods and events. This demo shows one of them: the Zerezivu odomet
     </message>
     <message>
         <source>银行电汇</source>
-        <translation>Bank transfer</translation>
+        <translation>Transfer</translation>
     </message>
     <message>
         <source>现金、支票</source>
@@ -426,11 +426,11 @@ properties, methods and events. This demo shows one of them: the Zerezivu odomet
     </message>
     <message>
         <source>金额(圆)</source>
-        <translation>Amount (yuan)</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>需要购买多套产品者，请与 %1 联系，我们将视数量另给折扣。</source>
-        <translation>For several sets, please contact %1 for a discount by quantity.</translation>
+        <translation>Several sets? Ask %1 for a volume discount.</translation>
     </message>
     <message>
         <source>费               用:</source>
