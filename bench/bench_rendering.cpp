@@ -59,9 +59,11 @@ constexpr int BytesPerPixel = 4;
 // A fine tick of the benchmark's roll turns the last wheel alone.
 constexpr int FineTickCells = 1;
 
-// A fine roll of one unit: 40 ticks that each turn the last wheel.
+// A fine roll of nine units, 40 ticks each, all turning the last wheel
+// alone (no carry): long, so that restarting it outside the timing, which
+// reads the clocks, weighs little on a tick.
 constexpr double FineFrom = 1.0;
-constexpr double FineTo = 1.1;
+constexpr double FineTo = 1.9;
 constexpr qint32 FineWheelStep = 40;
 // A coarse roll over nine digits in 100 jumps, each repainting every cell.
 constexpr double CoarseFrom = 0.0;
@@ -219,40 +221,56 @@ BENCHMARK(BM_FineTick);
 void BM_CoarseTick(benchmark::State &state) { measureTicks(state, odometers().coarse, CoarseFrom, CoarseTo); }
 BENCHMARK(BM_CoarseTick);
 
-// The memcpy references: the bytes a repaint writes, copied in one block
-// from one buffer to another, the whole image or as many bytes as the
-// cells hold.
-void measureCopy(benchmark::State &state, qsizetype bytes)
+// The memcpy references: the bytes a repaint writes, copied from one image
+// of the control's size into another. The whole image is one block; a
+// cell's bytes lie in the image as rows, one memcpy a row, as any copy of
+// them into the image has to write them.
+void measureCopy(benchmark::State &state, const QRect &area)
 {
-    std::vector<unsigned char> from(std::size_t(bytes), 0x5a);
-    std::vector<unsigned char> to(from.size());
+    QImage from(referenceSize, QImage::Format_ARGB32_Premultiplied);
+    from.fill(0xff5a5a5a);
+    QImage to(referenceSize, QImage::Format_ARGB32_Premultiplied);
+    to.fill(0);
+    const std::size_t rowBytes = std::size_t(area.width()) * BytesPerPixel;
+    const qsizetype stride = to.bytesPerLine();
+    const qsizetype offset = area.top() * stride + qsizetype(area.left()) * BytesPerPixel;
+    uchar *target = to.bits() + offset;
+    const uchar *source = from.constBits() + offset;
+    const bool whole = area.size() == referenceSize;
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
+        if (whole) {
+            std::memcpy(to.bits(), from.constBits(), std::size_t(from.sizeInBytes()));
+        } else {
+            for (int row = 0; row < area.height(); ++row)
+                std::memcpy(target + row * stride, source + row * stride, rowBytes);
+        }
+        benchmark::DoNotOptimize(target);
         benchmark::ClobberMemory();
     }
 }
 
-// The bytes of `cells` cells of the default control.
-qsizetype cellBytes(int cells)
+// The place of `cells` cells of the default control, from its right-hand
+// end (a fine tick turns the last wheel).
+QRect cellArea(int cells)
 {
     zol::HostedControl *hosted = odometers().redraw;
-    return qsizetype(cells) * getInt(hosted, u"DigitWidth") * getInt(hosted, u"DigitHeight") * BytesPerPixel;
+    const int width = getInt(hosted, u"DigitWidth");
+    const int height = getInt(hosted, u"DigitHeight");
+    // The cells' exact places do not change the cost of copying their rows.
+    const int right = referenceSize.width() - 1;
+    return QRect(right - cells * width + 1, (referenceSize.height() - height) / 2, cells * width, height);
 }
 
-void BM_ImageCopy(benchmark::State &state)
-{
-    measureCopy(state, qsizetype(referenceSize.width()) * referenceSize.height() * BytesPerPixel);
-}
+void BM_ImageCopy(benchmark::State &state) { measureCopy(state, QRect(QPoint(), referenceSize)); }
 BENCHMARK(BM_ImageCopy);
 
-void BM_FineCellCopy(benchmark::State &state) { measureCopy(state, cellBytes(FineTickCells)); }
+void BM_FineCellCopy(benchmark::State &state) { measureCopy(state, cellArea(FineTickCells)); }
 BENCHMARK(BM_FineCellCopy);
 
 // A coarse tick repaints every digit cell.
 void BM_CoarseCellCopy(benchmark::State &state)
 {
-    measureCopy(state, cellBytes(getInt(odometers().coarse, u"DigitNum")));
+    measureCopy(state, cellArea(getInt(odometers().coarse, u"DigitNum")));
 }
 BENCHMARK(BM_CoarseCellCopy);
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace zol {
@@ -137,9 +138,30 @@ QColor DrawingSurface::resolve(OleColor color) const
 
 void DrawingSurface::resolveRgb(std::span<const OleColor> colors, std::span<QRgb> rgb) const
 {
-    const QPalette palette = m_palette ? *m_palette : QGuiApplication::palette();
-    for (std::size_t i = 0; i < colors.size() && i < rgb.size(); ++i)
-        rgb[i] = resolveColor(colors[i], palette).rgb();
+    const std::size_t count = std::min(colors.size(), rgb.size());
+    const auto asked = colors.first(count);
+    // Plain colours need no palette; system colours go through the palette
+    // in use now, which its key tells apart from any earlier one.
+    std::optional<QPalette> palette;
+    if (std::any_of(asked.begin(), asked.end(), isSystemColor))
+        palette = m_palette ? *m_palette : QGuiApplication::palette();
+    const qint64 paletteKey = palette ? palette->cacheKey() : 0;
+    ResolvedColours &last = m_lastResolved;
+    if (count == last.count && paletteKey == last.paletteKey
+        && std::equal(asked.begin(), asked.end(), last.colors.begin())) {
+        std::copy_n(last.rgb.begin(), count, rgb.begin());
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        rgb[i] = isSystemColor(asked[i]) ? resolveColor(asked[i], *palette).rgb() : plainRgb(asked[i]);
+    if (count > ResolvedColours::Capacity) {
+        last.count = 0;
+        return;
+    }
+    std::copy_n(asked.begin(), count, last.colors.begin());
+    std::copy_n(rgb.begin(), count, last.rgb.begin());
+    last.count = count;
+    last.paletteKey = paletteKey;
 }
 
 QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint)

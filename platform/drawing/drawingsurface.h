@@ -253,6 +253,17 @@ private:
     // the ratio is not 1.
     SurfaceRegion m_clipShape;
     std::optional<QPalette> m_palette;
+    // The colours resolveRgb() resolved last, the palette they went
+    // through and what they gave: every tick of a roll asks for the same.
+    struct ResolvedColours
+    {
+        static constexpr std::size_t Capacity = 8;
+        std::array<OleColor, Capacity> colors {};
+        std::array<QRgb, Capacity> rgb {};
+        std::size_t count = 0;
+        qint64 paletteKey = 0;
+    };
+    mutable ResolvedColours m_lastResolved;
     bool m_hasClip = false;
     bool m_showSuppressed = false;
     // Counts clip changes, so an open painter takes a new clip only once.

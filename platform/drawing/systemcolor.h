@@ -27,6 +27,12 @@ inline constexpr OleColor rgbColor(int red, int green, int blue)
     return static_cast<OleColor>((red & 0xff) | ((green & 0xff) << 8) | ((blue & 0xff) << 16));
 }
 
+// The opaque pixel of a plain (not system) colour value.
+inline constexpr QRgb plainRgb(OleColor color)
+{
+    return qRgb(int(color & 0xff), int((color >> 8) & 0xff), int((color >> 16) & 0xff));
+}
+
 // The Qt colour that a colour value paints with. System colours resolve
 // through the application palette; unknown indexes resolve to black.
 ZOLPLATFORM_EXPORT QColor resolveColor(OleColor color);

@@ -52,7 +52,9 @@ int HostedControl::deliverTimerTicks()
         return 0;
     const WidgetSite::CallScope scope(*m_site);
     int delivered = 0;
-    for (Timer *timer : m_site->timers()) {
+    // A copy, should a tick add or end a timer; const, so it is not copied again.
+    const QList<Timer *> timers = m_site->timers();
+    for (Timer *timer : timers) {
         if (timer->deliverTick())
             ++delivered;
     }
