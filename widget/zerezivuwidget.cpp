@@ -73,27 +73,60 @@ void ZerEzivuWidgetPrivate::createCore()
         c, &OdometerCore::changeReported, q, [this](const QString &name) { changeReported(name); });
     QObject::connect(
         c, &OdometerCore::numberSettled, q, [this](const QString &text) { numberSettled(text); });
-    using W = ZerEzivuWidget;
-    QObject::connect(c, &OdometerCore::resetPressed, q, &W::resetPressed);
-    QObject::connect(c, &OdometerCore::clicked, q, &W::clicked);
-    QObject::connect(c, &OdometerCore::doubleClicked, q, &W::doubleClicked);
-    QObject::connect(c, &OdometerCore::keyDown, q, &W::keyDown);
-    QObject::connect(c, &OdometerCore::keyPress, q, &W::keyPress);
-    QObject::connect(c, &OdometerCore::keyUp, q, &W::keyUp);
-    QObject::connect(c, &OdometerCore::keyDownNotified, q, &W::keyDownNotified);
-    QObject::connect(c, &OdometerCore::keyPressNotified, q, &W::keyPressNotified);
-    QObject::connect(c, &OdometerCore::keyUpNotified, q, &W::keyUpNotified);
-    QObject::connect(c, &OdometerCore::mouseDown, q, &W::mouseDown);
-    QObject::connect(c, &OdometerCore::mouseMove, q, &W::mouseMove);
-    QObject::connect(c, &OdometerCore::mouseUp, q, &W::mouseUp);
-    QObject::connect(
-        c, &OdometerCore::rollingChanged, q, [this] { Q_EMIT this->q->rollingChanged(core->isRolling()); });
-    QObject::connect(c, &OdometerCore::rollFinished, q, &W::rollFinished);
+    // The signals the widget only repeats are tied when someone listens
+    // (connectNotify): an odometer nobody listens to keeps no connections.
     // Smooth motion runs on the frames of the site's screen, paced with its
     // flushes, on the flushes' clock.
     zol::ViewSite *const s = site;
     site->setFrameHandler([c] { c->advanceMotion(); });
     c->setFrameSource([s] { return s->screenFlush().now(); }, [s] { s->requestFrame(); });
+}
+
+void ZerEzivuWidgetPrivate::forwardSignal(const QMetaMethod &signal)
+{
+    OdometerCore *const c = core.get();
+    if (!c)
+        return;
+    using C = OdometerCore;
+    using W = ZerEzivuWidget;
+    // Each signal's bit is its place in the chain below, which stops at the
+    // one asked for.
+    int bit = 0;
+    const auto take = [&](auto widgetSignal) {
+        const quint32 mask = 1u << bit++;
+        if (signal != QMetaMethod::fromSignal(widgetSignal) || (forwarded & mask))
+            return false;
+        forwarded |= mask;
+        return true;
+    };
+    if (take(&W::resetPressed))
+        QObject::connect(c, &C::resetPressed, q, &W::resetPressed);
+    else if (take(&W::clicked))
+        QObject::connect(c, &C::clicked, q, &W::clicked);
+    else if (take(&W::doubleClicked))
+        QObject::connect(c, &C::doubleClicked, q, &W::doubleClicked);
+    else if (take(&W::keyDown))
+        QObject::connect(c, &C::keyDown, q, &W::keyDown);
+    else if (take(&W::keyPress))
+        QObject::connect(c, &C::keyPress, q, &W::keyPress);
+    else if (take(&W::keyUp))
+        QObject::connect(c, &C::keyUp, q, &W::keyUp);
+    else if (take(&W::keyDownNotified))
+        QObject::connect(c, &C::keyDownNotified, q, &W::keyDownNotified);
+    else if (take(&W::keyPressNotified))
+        QObject::connect(c, &C::keyPressNotified, q, &W::keyPressNotified);
+    else if (take(&W::keyUpNotified))
+        QObject::connect(c, &C::keyUpNotified, q, &W::keyUpNotified);
+    else if (take(&W::mouseDown))
+        QObject::connect(c, &C::mouseDown, q, &W::mouseDown);
+    else if (take(&W::mouseMove))
+        QObject::connect(c, &C::mouseMove, q, &W::mouseMove);
+    else if (take(&W::mouseUp))
+        QObject::connect(c, &C::mouseUp, q, &W::mouseUp);
+    else if (take(&W::rollingChanged))
+        QObject::connect(c, &C::rollingChanged, q, [this] { Q_EMIT q->rollingChanged(core->isRolling()); });
+    else if (take(&W::rollFinished))
+        QObject::connect(c, &C::rollFinished, q, &W::rollFinished);
 }
 
 ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
@@ -565,6 +598,12 @@ void ZerEzivuWidget::showPropertyPages()
     // A slot may delete the widget while the dialog is open.
     const zol::ViewSite::CallScope scope(*d->site);
     zol::skipError(d->core->showPropertyPages(objectName()), "showing the property pages");
+}
+
+void ZerEzivuWidget::connectNotify(const QMetaMethod &signal)
+{
+    QWidget::connectNotify(signal);
+    d->forwardSignal(signal);
 }
 
 bool ZerEzivuWidget::event(QEvent *event)

@@ -750,6 +750,8 @@ protected:
      * @{
      */
     bool event(QEvent *event) override;
+    /** The control's events reach the widget's signals once someone listens. */
+    void connectNotify(const QMetaMethod &signal) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

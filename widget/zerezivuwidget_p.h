@@ -5,6 +5,7 @@
 #include "viewsite.h"
 
 #include <QFont>
+#include <QMetaMethod>
 
 #include <memory>
 
@@ -43,6 +44,8 @@ public:
     // The wheels came to rest on a new number: assistive technology and
     // listeners hear of it.
     void numberSettled(const QString &text);
+    // Ties the core's signal that the widget's `signal` repeats, once.
+    void forwardSignal(const QMetaMethod &signal);
     void changeReported(const QString &property);
     QFont controlFont() const;
     // The control's Font takes the widget's font, inherited or set, unless
@@ -71,4 +74,6 @@ public:
     // Set while the control takes the widget's font, so that its report of
     // the change does not make that font the widget's own.
     bool followingFont = false;
+    // The signals forwardSignal tied, a bit each.
+    quint32 forwarded = 0;
 };
