@@ -21,7 +21,10 @@
 #include <QMetaProperty>
 #include <QPointer>
 
+#include <bit>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace zerezivu;
@@ -38,18 +41,19 @@ constexpr qsizetype KeyArgumentCount = 2;
 // with the face's palette.
 struct Announced
 {
+    // Bools, whole numbers and colour values; a real number's bits.
     qint64 number = 0;
-    double real = 0;
     QRgb shown = 0;
     zol::PicturePtr picture;
-    std::optional<zol::FontDescription> font;
+    // Shared: only the Font row holds one.
+    std::shared_ptr<const zol::FontDescription> font;
 
     bool operator==(const Announced &other) const
     {
         const bool samePicture
             = picture == other.picture || (!zol::hasPicture(picture) && !zol::hasPicture(other.picture));
-        return number == other.number && real == other.real && shown == other.shown && samePicture
-            && font == other.font;
+        const bool sameFont = font == other.font || (font && other.font && *font == *other.font);
+        return number == other.number && shown == other.shown && samePicture && sameFont;
     }
 };
 
@@ -59,6 +63,47 @@ struct Notifier
     QMetaMethod signal;
     QMetaProperty property;
 };
+
+// The notifiers of a face's class, one a property row: the same for every
+// face of that class, so its faces share them. Held by the cores that use
+// them; the list knows only where the live ones are.
+using Notifiers = std::vector<Notifier>;
+
+std::shared_ptr<const Notifiers> notifiersOf(const QMetaObject *meta, bool picturesAsUrls)
+{
+    // Cores live on the GUI thread, as their faces do.
+    static std::map<std::pair<const QMetaObject *, bool>, std::weak_ptr<const Notifiers>> known;
+    const auto key = std::make_pair(meta, picturesAsUrls);
+    if (std::shared_ptr<const Notifiers> live = known[key].lock())
+        return live;
+    auto made = std::make_shared<Notifiers>();
+    made->reserve(OdometerProperties::all().size());
+    for (const OdometerProperties::Property &row : OdometerProperties::all()) {
+        const char *name = picturesAsUrls ? row.itemName() : row.name;
+        Notifier notifier;
+        if (const int index = meta->indexOfProperty(name); index >= 0) {
+            notifier.property = meta->property(index);
+            notifier.signal = notifier.property.notifySignal();
+        }
+        if (!notifier.signal.isValid()) {
+            // A property the face inherits without a change signal (the
+            // widget's font) is told by a signal of its own.
+            const QByteArray signalName = QByteArray(name) + "Changed";
+            for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+                const QMetaMethod method = meta->method(i);
+                if (method.methodType() == QMetaMethod::Signal && method.name() == signalName) {
+                    notifier.signal = method;
+                    break;
+                }
+            }
+        }
+        made->push_back(notifier);
+    }
+    // Forgets the classes of faces that have all gone.
+    std::erase_if(known, [](const auto &entry) { return entry.second.expired(); });
+    known[key] = made;
+    return made;
+}
 
 } // namespace
 
@@ -89,7 +134,7 @@ public:
     ZerEzivu control;
     zol::ControlInput input;
     QPointer<QObject> face;
-    std::vector<Notifier> notifiers;
+    std::shared_ptr<const Notifiers> notifiers;
     std::vector<Announced> announced;
     QString shownText;
     QString settledText;
@@ -140,12 +185,15 @@ Announced OdometerCorePrivate::read(const OdometerProperties::Property &row)
     case Kind::Picture:
         value.picture = v.toPicture().valueOr(nullptr);
         break;
-    case Kind::Number:
-        value.real = v.toDouble().valueOr(0);
+    case Kind::Number: {
+        // Compared by bits, with both zeros one value as they compare equal.
+        const double real = v.toDouble().valueOr(0);
+        value.number = std::bit_cast<qint64>(real == 0 ? 0.0 : real);
         break;
+    }
     case Kind::Font:
         if (const zol::FontPtr font = v.toFont().valueOr(nullptr))
-            value.font = font->description();
+            value.font = std::make_shared<const zol::FontDescription>(font->description());
         break;
     }
     return value;
@@ -182,7 +230,7 @@ void OdometerCorePrivate::settle()
                 continue;
             announced[i] = std::move(now);
             changed = true;
-            announce(notifiers[i]);
+            announce((*notifiers)[i]);
         }
     }
     settling = false;
@@ -256,31 +304,13 @@ OdometerCore::~OdometerCore()
 void OdometerCore::setFace(QObject *face, bool picturesAsUrls)
 {
     d->face = face;
-    d->notifiers.clear();
+    d->notifiers = notifiersOf(face->metaObject(), picturesAsUrls);
+    const std::span<const OdometerProperties::Property> rows = OdometerProperties::all();
     d->announced.clear();
-    const QMetaObject *meta = face->metaObject();
-    for (const OdometerProperties::Property &row : OdometerProperties::all()) {
-        const char *name = picturesAsUrls ? row.itemName() : row.name;
-        Notifier notifier;
-        if (const int index = meta->indexOfProperty(name); index >= 0) {
-            notifier.property = meta->property(index);
-            notifier.signal = notifier.property.notifySignal();
-        }
-        if (!notifier.signal.isValid()) {
-            // A property the face inherits without a change signal (the
-            // widget's font) is told by a signal of its own.
-            const QByteArray signalName = QByteArray(name) + "Changed";
-            for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-                const QMetaMethod method = meta->method(i);
-                if (method.methodType() == QMetaMethod::Signal && method.name() == signalName) {
-                    notifier.signal = method;
-                    break;
-                }
-            }
-        }
-        d->notifiers.push_back(notifier);
+    d->announced.shrink_to_fit();
+    d->announced.reserve(rows.size());
+    for (const OdometerProperties::Property &row : rows)
         d->announced.push_back(d->read(row));
-    }
 }
 
 void OdometerCore::detachFace() { d->face = nullptr; }

@@ -136,7 +136,8 @@ void TestWidgetIntegration::sizeSnapsBack()
     container.show();
     QVERIFY(QTest::qWaitForWindowExposed(&container));
     QCOMPARE(widget->size(), DefaultSize);
-    QCOMPARE(widget->findChild<QWidget *>(QStringLiteral("site"))->size(), DefaultSize);
+    // The widget is the control's one window.
+    QVERIFY(widget->findChildren<QWidget *>().isEmpty());
     QCOMPARE(widget->sizeHint(), DefaultSize);
 }
 

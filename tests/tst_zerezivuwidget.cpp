@@ -19,10 +19,11 @@ constexpr quint32 Red = 0x000000FF;
 // Enough ticks for any roll these tests start.
 constexpr int MaxTicks = 10000;
 
-// The inner window the control draws on and takes the mouse from.
-QWidget *siteOf(const ZerEzivuWidget &widget)
+// The window the control draws on and takes the mouse from: the widget
+// itself, which has no child widgets.
+QWidget *siteOf(ZerEzivuWidget &widget)
 {
-    return widget.findChild<QWidget *>(QStringLiteral("site"), Qt::FindDirectChildrenOnly);
+    return widget.findChildren<QWidget *>().isEmpty() ? &widget : nullptr;
 }
 
 // Ticks by hand until the wheels come to rest; false when they never do.
@@ -694,7 +695,8 @@ void TestZerEzivuWidget::resetSquarePressRaisesResetThenMouseDown()
     });
     QSignalSpy values(&widget, &ZerEzivuWidget::valueChanged);
     const QPoint centre = ZerEzivuWidgetTestHook::resetSquare(&widget).center();
-    QWidget *target = widget.childAt(centre);
+    QCOMPARE(widget.childAt(centre), nullptr);
+    QWidget *target = siteOf(widget);
     QVERIFY(target);
     QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(&widget, centre));
     QCOMPARE(order, (QStringList { QStringLiteral("reset"), QStringLiteral("mouseDown 1") }));
@@ -707,11 +709,20 @@ void TestZerEzivuWidget::resetSquarePressRaisesResetThenMouseDown()
 void TestZerEzivuWidget::enabledIsTheControls()
 {
     ZerEzivuWidget widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy clicks(&widget, &ZerEzivuWidget::clicked);
+    const QPoint inside(widget.width() / 2, widget.height() / 2);
     widget.setEnabled(false);
     QVERIFY(!widget.isEnabled());
     QVERIFY(!siteOf(widget)->isEnabled());
+    // A disabled control hears nothing of the mouse.
+    QTest::mouseClick(siteOf(widget), Qt::LeftButton, {}, inside);
+    QCOMPARE(clicks.size(), 0);
     widget.setEnabled(true);
     QVERIFY(siteOf(widget)->isEnabled());
+    QTest::mouseClick(siteOf(widget), Qt::LeftButton, {}, inside);
+    QCOMPARE(clicks.size(), 1);
 }
 
 void TestZerEzivuWidget::keysAndClicksRaiseEvents()
@@ -956,7 +967,8 @@ void TestZerEzivuWidget::accessibleIsOneNode()
     const QPoint centre = widget.mapToGlobal(widget.rect().center());
     QCOMPARE(accessible->childAt(centre.x(), centre.y()), nullptr);
     QVERIFY(accessible->state().focusable);
-    QCOMPARE(siteOf(widget)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(siteOf(widget), &widget);
+    QCOMPARE(widget.focusPolicy(), Qt::StrongFocus);
     QCOMPARE(widget.focusProxy(), nullptr);
 }
 

@@ -52,10 +52,9 @@ QPixmap toPixmap(const zol::PicturePtr &picture)
 
 ZerEzivuWidgetPrivate::ZerEzivuWidgetPrivate(ZerEzivuWidget *q)
     : q(q)
-    , site(new zol::WidgetSite(q))
+    , site(new zol::ViewSite(q))
 {
-    site->setObjectName(QStringLiteral("site"));
-    QObject::connect(site, &zol::WidgetSite::extentChanged, q, [this] { siteResized(); });
+    QObject::connect(site, &zol::ViewSite::extentChanged, q, [this] { siteResized(); });
     site->setRedrawHandler([this] {
         if (core)
             core->redraw();
@@ -67,34 +66,67 @@ void ZerEzivuWidgetPrivate::createCore()
     core = std::make_unique<OdometerCore>(site);
     OdometerCore *const c = core.get();
     site->setControl(c->object());
-    QObject::connect(site, &zol::WidgetSite::changeReported, c, &OdometerCore::controlReported);
+    QObject::connect(site, &zol::ViewSite::changeReported, c, &OdometerCore::controlReported);
     QObject::connect(
-        site, &zol::WidgetSite::eventRaised, c, &OdometerCore::controlRaised, Qt::DirectConnection);
+        site, &zol::ViewSite::eventRaised, c, &OdometerCore::controlRaised, Qt::DirectConnection);
     QObject::connect(
         c, &OdometerCore::changeReported, q, [this](const QString &name) { changeReported(name); });
     QObject::connect(
         c, &OdometerCore::numberSettled, q, [this](const QString &text) { numberSettled(text); });
-    using W = ZerEzivuWidget;
-    QObject::connect(c, &OdometerCore::resetPressed, q, &W::resetPressed);
-    QObject::connect(c, &OdometerCore::clicked, q, &W::clicked);
-    QObject::connect(c, &OdometerCore::doubleClicked, q, &W::doubleClicked);
-    QObject::connect(c, &OdometerCore::keyDown, q, &W::keyDown);
-    QObject::connect(c, &OdometerCore::keyPress, q, &W::keyPress);
-    QObject::connect(c, &OdometerCore::keyUp, q, &W::keyUp);
-    QObject::connect(c, &OdometerCore::keyDownNotified, q, &W::keyDownNotified);
-    QObject::connect(c, &OdometerCore::keyPressNotified, q, &W::keyPressNotified);
-    QObject::connect(c, &OdometerCore::keyUpNotified, q, &W::keyUpNotified);
-    QObject::connect(c, &OdometerCore::mouseDown, q, &W::mouseDown);
-    QObject::connect(c, &OdometerCore::mouseMove, q, &W::mouseMove);
-    QObject::connect(c, &OdometerCore::mouseUp, q, &W::mouseUp);
-    QObject::connect(
-        c, &OdometerCore::rollingChanged, q, [this] { Q_EMIT this->q->rollingChanged(core->isRolling()); });
-    QObject::connect(c, &OdometerCore::rollFinished, q, &W::rollFinished);
+    // The signals the widget only repeats are tied when someone listens
+    // (connectNotify): an odometer nobody listens to keeps no connections.
     // Smooth motion runs on the frames of the site's screen, paced with its
     // flushes, on the flushes' clock.
-    zol::WidgetSite *const s = site;
+    zol::ViewSite *const s = site;
     site->setFrameHandler([c] { c->advanceMotion(); });
     c->setFrameSource([s] { return s->screenFlush().now(); }, [s] { s->requestFrame(); });
+}
+
+void ZerEzivuWidgetPrivate::forwardSignal(const QMetaMethod &signal)
+{
+    OdometerCore *const c = core.get();
+    if (!c)
+        return;
+    using C = OdometerCore;
+    using W = ZerEzivuWidget;
+    // Each signal's bit is its place in the chain below, which stops at the
+    // one asked for.
+    int bit = 0;
+    const auto take = [&](auto widgetSignal) {
+        const quint32 mask = 1u << bit++;
+        if (signal != QMetaMethod::fromSignal(widgetSignal) || (forwarded & mask))
+            return false;
+        forwarded |= mask;
+        return true;
+    };
+    if (take(&W::resetPressed))
+        QObject::connect(c, &C::resetPressed, q, &W::resetPressed);
+    else if (take(&W::clicked))
+        QObject::connect(c, &C::clicked, q, &W::clicked);
+    else if (take(&W::doubleClicked))
+        QObject::connect(c, &C::doubleClicked, q, &W::doubleClicked);
+    else if (take(&W::keyDown))
+        QObject::connect(c, &C::keyDown, q, &W::keyDown);
+    else if (take(&W::keyPress))
+        QObject::connect(c, &C::keyPress, q, &W::keyPress);
+    else if (take(&W::keyUp))
+        QObject::connect(c, &C::keyUp, q, &W::keyUp);
+    else if (take(&W::keyDownNotified))
+        QObject::connect(c, &C::keyDownNotified, q, &W::keyDownNotified);
+    else if (take(&W::keyPressNotified))
+        QObject::connect(c, &C::keyPressNotified, q, &W::keyPressNotified);
+    else if (take(&W::keyUpNotified))
+        QObject::connect(c, &C::keyUpNotified, q, &W::keyUpNotified);
+    else if (take(&W::mouseDown))
+        QObject::connect(c, &C::mouseDown, q, &W::mouseDown);
+    else if (take(&W::mouseMove))
+        QObject::connect(c, &C::mouseMove, q, &W::mouseMove);
+    else if (take(&W::mouseUp))
+        QObject::connect(c, &C::mouseUp, q, &W::mouseUp);
+    else if (take(&W::rollingChanged))
+        QObject::connect(c, &C::rollingChanged, q, [this] { Q_EMIT q->rollingChanged(core->isRolling()); });
+    else if (take(&W::rollFinished))
+        QObject::connect(c, &C::rollFinished, q, &W::rollFinished);
 }
 
 ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
@@ -105,12 +137,11 @@ ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
     site->setRedrawHandler({});
     core->detachFace();
     QObject::disconnect(core.get(), nullptr, q, nullptr);
+    site->detachView();
     if (site->isInCall()) {
         // Deleted from a slot while the control runs: the control and its
         // site outlive the widget until the outermost call returns, then end
-        // in the usual order. Taken from the widget, which deletes its
-        // children now.
-        site->setParent(nullptr);
+        // in the usual order.
         site->endWhenIdle([core = std::shared_ptr<OdometerCore>(std::move(core)), site = site]() mutable {
             site->setControl(nullptr);
             core.reset();
@@ -118,15 +149,15 @@ ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
         });
         return;
     }
-    // The control ends its life before the site it draws on goes with the
-    // widget's children.
+    // The control ends its life before the site it draws on.
     site->setControl(nullptr);
     core.reset();
+    delete site;
 }
 
 void ZerEzivuWidgetPrivate::set(zol::DispId id, const zol::Variant &value)
 {
-    const zol::WidgetSite::CallScope scope(*site);
+    const zol::ViewSite::CallScope scope(*site);
     // Refused settings change nothing, as the control's own setters ignore
     // values out of range.
     const zol::Status status = core->setProperty(id, value);
@@ -135,7 +166,7 @@ void ZerEzivuWidgetPrivate::set(zol::DispId id, const zol::Variant &value)
 
 void ZerEzivuWidgetPrivate::change(const std::function<void()> &change)
 {
-    const zol::WidgetSite::CallScope scope(*site);
+    const zol::ViewSite::CallScope scope(*site);
     core->change(change);
 }
 
@@ -205,7 +236,7 @@ void ZerEzivuWidgetPrivate::numberSettled(const QString &text)
 
 void ZerEzivuWidgetPrivate::siteResized()
 {
-    const QSize size = site->size();
+    const QSize size = site->extentPixels().boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     if (q->minimumSize() == size && q->maximumSize() == size && q->size() == size)
         return;
     q->setFixedSize(size);
@@ -221,13 +252,15 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Keyboard focus lands on the widget itself, the one node assistive
     // technology knows; the widget hands the keys to the site.
-    d->site->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::StrongFocus);
+    // The site paints the whole widget and hears of the mouse as it moves.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     d->site->setStateShown(true);
     d->site->surface().setPalette(palette());
     // Each run of the control's layout step snaps the widget back to the
     // control's size, also when the size did not change.
-    connect(d->site, &zol::WidgetSite::extentRequested, this, [this] { d->siteResized(); });
+    connect(d->site, &zol::ViewSite::extentRequested, this, [this] { d->siteResized(); });
     // The container's ambient font, which first placement gives the control,
     // is the font the widget inherits. The widget claims no font of its own,
     // so that a new parent's or the application's font still reaches it.
@@ -418,7 +451,7 @@ void ZerEzivuWidget::setDecimals(int decimals)
 double ZerEzivuWidget::value() const { return d->core->value(); }
 void ZerEzivuWidget::setValue(double value)
 {
-    const zol::WidgetSite::CallScope scope(*d->site);
+    const zol::ViewSite::CallScope scope(*d->site);
     d->core->setValue(value);
 }
 void ZerEzivuWidget::setCurrentValue(double value) { setValue(value); }
@@ -528,59 +561,87 @@ void ZerEzivuWidget::setMotion(Motion motion)
     // A slot of a signal the switch raises (a roll that ends) may delete
     // the widget.
     const QPointer<ZerEzivuWidget> alive(this);
-    const zol::WidgetSite::CallScope scope(*d->site);
+    const zol::ViewSite::CallScope scope(*d->site);
     d->core->setSmoothMotion(motion == SmoothMotion);
     if (alive)
         Q_EMIT motionChanged(motion);
 }
 
-QSize ZerEzivuWidget::sizeHint() const { return d->site->extentPixels(); }
+QSize ZerEzivuWidget::sizeHint() const
+{
+    return d->site->extentPixels().boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
 
 QSize ZerEzivuWidget::minimumSizeHint() const { return sizeHint(); }
 
 void ZerEzivuWidget::reset()
 {
-    const zol::WidgetSite::CallScope scope(*d->site);
+    const zol::ViewSite::CallScope scope(*d->site);
     d->core->reset();
 }
 
 void ZerEzivuWidget::refresh()
 {
-    const zol::WidgetSite::CallScope scope(*d->site);
+    const zol::ViewSite::CallScope scope(*d->site);
     d->core->refresh();
 }
 
 void ZerEzivuWidget::showAbout()
 {
     // A slot may delete the widget while the dialog is open.
-    const zol::WidgetSite::CallScope scope(*d->site);
+    const zol::ViewSite::CallScope scope(*d->site);
     zol::skipError(d->core->showAbout(), "showing the About box");
 }
 
 void ZerEzivuWidget::showPropertyPages()
 {
     // A slot may delete the widget while the dialog is open.
-    const zol::WidgetSite::CallScope scope(*d->site);
+    const zol::ViewSite::CallScope scope(*d->site);
     zol::skipError(d->core->showPropertyPages(objectName()), "showing the property pages");
 }
 
-// The site turns keys into the control's events. A slot may delete the
-// widget meanwhile: nothing of it is touched after the call.
-void ZerEzivuWidget::keyPressEvent(QKeyEvent *event) { QCoreApplication::sendEvent(d->site, event); }
+void ZerEzivuWidget::connectNotify(const QMetaMethod &signal)
+{
+    QWidget::connectNotify(signal);
+    d->forwardSignal(signal);
+}
 
-void ZerEzivuWidget::keyReleaseEvent(QKeyEvent *event) { QCoreApplication::sendEvent(d->site, event); }
+bool ZerEzivuWidget::event(QEvent *event)
+{
+    // Input and screen changes reach the control from here, as a call: a
+    // slot may delete the widget meanwhile, the site outlives the call.
+    const zol::ViewSite::CallScope scope(*d->site);
+    d->site->viewEvent(event);
+    return QWidget::event(event);
+}
 
-// The site draws the focus cue of the widget, which holds the focus.
+void ZerEzivuWidget::paintEvent(QPaintEvent *event) { d->site->paint(event); }
+
+// The site turns the mouse and keys into the control's events. A slot may
+// delete the widget meanwhile: nothing of it is touched after the call.
+void ZerEzivuWidget::mousePressEvent(QMouseEvent *event) { d->site->mousePress(event); }
+
+void ZerEzivuWidget::mouseReleaseEvent(QMouseEvent *event) { d->site->mouseRelease(event); }
+
+void ZerEzivuWidget::mouseDoubleClickEvent(QMouseEvent *event) { d->site->mouseDoubleClick(event); }
+
+void ZerEzivuWidget::mouseMoveEvent(QMouseEvent *event) { d->site->mouseMove(event); }
+
+void ZerEzivuWidget::keyPressEvent(QKeyEvent *event) { d->site->keyPress(event); }
+
+void ZerEzivuWidget::keyReleaseEvent(QKeyEvent *event) { d->site->keyRelease(event); }
+
+// The site draws the focus cue of the widget.
 void ZerEzivuWidget::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    d->site->update();
+    d->site->focusChanged();
 }
 
 void ZerEzivuWidget::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    d->site->update();
+    d->site->focusChanged();
 }
 
 void ZerEzivuWidget::changeEvent(QEvent *event)

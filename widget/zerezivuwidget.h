@@ -744,10 +744,19 @@ Q_SIGNALS:
 
 protected:
     /**
-     * The enabled state, the font and the palette go to the control; keys
-     * and focus changes reach it through its site.
+     * The enabled state, the font and the palette go to the control; the
+     * widget paints the control's image, and the mouse, keys and focus
+     * changes reach the control through its site.
      * @{
      */
+    bool event(QEvent *event) override;
+    /** The control's events reach the widget's signals once someone listens. */
+    void connectNotify(const QMetaMethod &signal) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;

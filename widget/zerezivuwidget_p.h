@@ -2,9 +2,10 @@
 #pragma once
 
 #include "odometercore.h"
-#include "widgetsite.h"
+#include "viewsite.h"
 
 #include <QFont>
+#include <QMetaMethod>
 
 #include <memory>
 
@@ -14,10 +15,11 @@ namespace zol {
 class Variant;
 } // namespace zol
 
-// What a ZerEzivuWidget holds: a site filling the widget's corner at the
-// control's own size, and the odometer core with the control on it. The
-// widget keeps only what is its alone: its font and palette, which it
-// inherits as widgets do, and the fixed size the control gives it.
+// What a ZerEzivuWidget holds: a site that paints through the widget, which
+// hands it its paint, input and screen events, and the odometer core with
+// the control on it. The widget is the one QWidget of an odometer and keeps
+// only what is its alone: its font and palette, which it inherits as
+// widgets do, and the fixed size the control gives it.
 class ZerEzivuWidgetPrivate
 {
 public:
@@ -36,10 +38,14 @@ public:
     void change(const std::function<void()> &change);
     // The widget takes the size the control gave its site as its fixed
     // size, so that layouts, resize() and designers cannot change it.
+    // Qt cannot make a widget wider than QWIDGETSIZE_MAX; the site keeps
+    // the size it was given.
     void siteResized();
     // The wheels came to rest on a new number: assistive technology and
     // listeners hear of it.
     void numberSettled(const QString &text);
+    // Ties the core's signal that the widget's `signal` repeats, once.
+    void forwardSignal(const QMetaMethod &signal);
     void changeReported(const QString &property);
     QFont controlFont() const;
     // The control's Font takes the widget's font, inherited or set, unless
@@ -58,7 +64,8 @@ public:
     void paletteChanged();
 
     ZerEzivuWidget *const q;
-    zol::WidgetSite *const site;
+    // Deleted with the widget, unless a call into the control runs then.
+    zol::ViewSite *const site;
     // Handed to the site when the widget is deleted while the control runs.
     std::unique_ptr<OdometerCore> core;
     // Set while the widget takes the control's font, so that the font
@@ -67,4 +74,6 @@ public:
     // Set while the control takes the widget's font, so that its report of
     // the change does not make that font the widget's own.
     bool followingFont = false;
+    // The signals forwardSignal tied, a bit each.
+    quint32 forwarded = 0;
 };

@@ -37,6 +37,8 @@ int deviceLength(int logical, qreal ratio)
 } // namespace
 
 DrawingSurface::DrawingSurface()
+    : m_caches(
+        SurfaceCaches::forThisThread(GlyphCacheCapacityKiB, PolygonCacheCapacity, PictureCacheCapacityKiB))
 {
     m_font.setStyleStrategy(QFont::NoAntialias);
     m_fontKey = m_font.key();
@@ -426,7 +428,7 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
         const QColor fill = resolve(m_fillColor);
         if (qint64(bounds->width()) * bounds->height() <= MaxCachedPolygonPixels) {
             const QByteArray key = PolygonRasters::key(vertices, *bounds, edge.rgba(), fill.rgba());
-            const PolygonRasters::Raster *raster = m_polygons.find(key);
+            const PolygonRasters::Raster *raster = m_caches->polygons.find(key);
             std::unique_ptr<PolygonRasters::Raster> made;
             if (!raster) {
                 made = PolygonRasters::rasterise(polygonShape(vertices, *bounds), bounds->topLeft());
@@ -442,7 +444,7 @@ void DrawingSurface::fillPolygon(std::span<const QPoint> vertices)
                     PolygonRasters::paint(*raster, painter);
                 }
                 if (made)
-                    m_polygons.keep(key, std::move(made));
+                    m_caches->polygons.keep(key, std::move(made));
                 return;
             }
         }
@@ -508,14 +510,14 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
         const qint64 deviceHeight = qint64(height) * ratio;
         const bool inside = deviceLeft >= 0 && deviceTop >= 0 && deviceLeft + deviceWidth <= m_image.width()
             && deviceTop + deviceHeight <= m_image.height();
-        if (!inside || !m_pictures.worthKeeping(deviceWidth, deviceHeight)) {
+        if (!inside || !m_caches->pictures.worthKeeping(deviceWidth, deviceHeight)) {
             painter.drawImage(target, source);
             return;
         }
         const QRegion *clip = m_hasClip ? &m_clip : nullptr;
         const QByteArray key
             = StretchedPictures::key(source.cacheKey(), QRect(x, y, width, height), m_devicePixelRatio);
-        if (const QImage *kept = m_pictures.find(key, clip)) {
+        if (const QImage *kept = m_caches->pictures.find(key, clip)) {
             painter.drawImage(QPoint(x, y), *kept);
             return;
         }
@@ -523,7 +525,7 @@ Status DrawingSurface::paintPicture(const Picture &picture, int x, int y, int wi
         // Read back from the image: an open painter has drawn it there.
         QImage pixels = m_image.copy(int(deviceLeft), int(deviceTop), int(deviceWidth), int(deviceHeight));
         pixels.setDevicePixelRatio(m_devicePixelRatio);
-        m_pictures.keep(key, clip, std::move(pixels));
+        m_caches->pictures.keep(key, clip, std::move(pixels));
     });
     return {};
 }
@@ -565,8 +567,8 @@ void DrawingSurface::textOut(int x, int y, QChar character)
         const QColor colour = resolve(m_foreColor);
         // Sprites need whole device pixels for every logical one.
         if (isWholeRatio(m_devicePixelRatio)) {
-            if (const GlyphSprites::Sprite *sprite
-                = m_glyphs.sprite(character, colour, m_font, m_fontKey, fontMetrics(), m_devicePixelRatio);
+            if (const GlyphSprites::Sprite *sprite = m_caches->glyphs.sprite(
+                    character, colour, m_font, m_fontKey, fontMetrics(), m_devicePixelRatio);
                 sprite && !sprite->image.isNull()) {
                 const QSize logical = sprite->image.deviceIndependentSize().toSize();
                 const qint64 left = qint64(x) - sprite->origin.x();
@@ -591,8 +593,9 @@ void DrawingSurface::textOut(int x, int y, QChar character)
 
 DrawingSurface::CacheUse DrawingSurface::cacheUse() const
 {
-    return CacheUse { m_glyphs.count(), m_glyphs.totalCost(), m_polygons.count(), m_polygons.totalCost(),
-        m_pictures.count(), m_pictures.totalCost(), m_tiles.count(), m_tiles.totalCost() };
+    return CacheUse { m_caches->glyphs.count(), m_caches->glyphs.totalCost(), m_caches->polygons.count(),
+        m_caches->polygons.totalCost(), m_caches->pictures.count(), m_caches->pictures.totalCost(),
+        m_tiles.count(), m_tiles.totalCost() };
 }
 
 void DrawingSurface::keepTile(quint64 key, const QRect &rect)

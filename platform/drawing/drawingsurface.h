@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
-#include "glyphsprites.h"
 #include "oletypes.h"
 #include "picture.h"
-#include "polygonrasters.h"
 #include "result.h"
-#include "stretchedpictures.h"
+#include "surfacecaches.h"
 #include "surfaceregion.h"
 #include "surfacetiles.h"
 #include "zolplatform_export.h"
@@ -49,7 +47,9 @@ public:
 
     // Caches of rasterised shapes, each dropping its least recently used
     // entries beyond its cap. Glyph sprites and stretched pictures are
-    // counted in KiB of image, polygons in filled rectangles.
+    // counted in KiB of image, polygons in filled rectangles. Those three
+    // are shared by the surfaces of a thread (SurfaceCaches); the tiles are
+    // pieces of one surface's image and its own.
     static constexpr qsizetype GlyphCacheCapacityKiB = 1024;
     static constexpr qsizetype PolygonCacheCapacity = 4096;
     static constexpr qsizetype PictureCacheCapacityKiB = 1024;
@@ -288,9 +288,8 @@ private:
     mutable std::array<double, 128> m_advances {};
     QString m_fontKey;
 
-    GlyphSprites m_glyphs { GlyphCacheCapacityKiB };
-    PolygonRasters m_polygons { PolygonCacheCapacity };
-    StretchedPictures m_pictures { PictureCacheCapacityKiB };
+    // Shared with every surface of the thread: see SurfaceCaches.
+    std::shared_ptr<SurfaceCaches> m_caches;
     SurfaceTiles m_tiles { TileCacheCapacityKiB };
     std::function<void()> m_showHandler;
     QRect m_changed;

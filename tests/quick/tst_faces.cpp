@@ -253,8 +253,8 @@ void TestFaces::deletedByAHandler()
     if (item)
         deletingSignal.replace("float, float", "double, double");
     QVERIFY(connect(face, deletingSignal.constData(), &deleter, SLOT(deleteFace())));
-    // The widget hands its input to its site; the item takes it itself.
-    QObject *target = item ? face.data() : face->findChild<QWidget *>(QStringLiteral("site"));
+    // Both faces take their input themselves.
+    QObject *target = face.data();
     QVERIFY(target);
     const QPointer<QObject> input(target);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("ab"));
