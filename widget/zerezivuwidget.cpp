@@ -142,6 +142,7 @@ ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
         // Deleted from a slot while the control runs: the control and its
         // site outlive the widget until the outermost call returns, then end
         // in the usual order.
+        site->setParent(nullptr);
         site->endWhenIdle([core = std::shared_ptr<OdometerCore>(std::move(core)), site = site]() mutable {
             site->setControl(nullptr);
             core.reset();
@@ -247,6 +248,9 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<ZerEzivuWidgetPrivate>(this))
 {
+    // The site is a child of the widget, so that its timers are found
+    // among the widget's children; made one only now that event() may run.
+    d->site->setParent(this);
     ZerEzivuAccessible::installFactory();
     // The control decides its size from its properties.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

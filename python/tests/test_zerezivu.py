@@ -9,7 +9,7 @@ import pytest
 from PyQt6.QtCore import QMetaObject, QObject, QPoint, Qt, QUrl, Q_ARG, Q_RETURN_ARG
 from PyQt6.QtGui import QColor, QImage, QPainter, QStandardItemModel
 from PyQt6.QtTest import QTest
-from PyQt6.QtWidgets import QApplication, QTableView, QWidget
+from PyQt6.QtWidgets import QApplication, QTableView
 
 from Zerezivu import ZerEzivuDelegate, ZerEzivuPainter, ZerEzivuWidget
 
@@ -80,13 +80,12 @@ def test_events_are_python_signals(app):
     widget.mouseDown.connect(lambda button, shift, x, y: heard.append(("mouseDown", button, shift)))
     widget.resetPressed.connect(lambda: heard.append("resetPressed"))
     widget.keyPressNotified.connect(lambda key: heard.append(("keyPress", key)))
-    # The mouse reaches the control through the widget's site, its one child.
-    site = widget.findChild(QWidget, "site")
-    middle = QPoint(site.width() // 2, site.height() // 2)
-    QTest.mouseClick(site, Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier, middle)
+    # The widget is the one window of the control: the mouse reaches it there.
+    middle = QPoint(widget.width() // 2, widget.height() // 2)
+    QTest.mouseClick(widget, Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier, middle)
     assert "clicked" in heard
     assert ("mouseDown", 1, 0) in heard
-    QTest.mouseClick(site, Qt.MouseButton.RightButton, Qt.KeyboardModifier.NoModifier, QPoint(4, 4))
+    QTest.mouseClick(widget, Qt.MouseButton.RightButton, Qt.KeyboardModifier.NoModifier, QPoint(4, 4))
     assert "resetPressed" in heard
     assert widget.value() == 0
     widget.setFocus()
