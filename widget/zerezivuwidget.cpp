@@ -612,6 +612,16 @@ void ZerEzivuWidget::connectNotify(const QMetaMethod &signal)
 
 bool ZerEzivuWidget::event(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+        // The site coming and going as the widget's child: nothing for the
+        // control, and a departing site is already half destroyed.
+        return QWidget::event(event);
+    default:
+        break;
+    }
     // Input and screen changes reach the control from here, as a call: a
     // slot may delete the widget meanwhile, the site outlives the call.
     const zol::ViewSite::CallScope scope(*d->site);
