@@ -903,8 +903,10 @@ bool OdometerPainter::putTurningCell(
     if (images->strip.isNull())
         return false;
     const qint64 ratio = qint64(m_surface.devicePixelRatio());
+    // Noted as a piece of the strip: a scene shows the turning wheel from
+    // the strip and leaves the rest of the image as it was.
     return m_surface.putPixels(
-        images->strip, clampToInt(top * ratio), m_geometry.cellRect(index), images->mask);
+        images->strip, clampToInt(top * ratio), m_geometry.cellRect(index), images->mask, true);
 }
 
 } // namespace zerezivu

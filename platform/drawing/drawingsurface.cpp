@@ -116,6 +116,7 @@ void DrawingSurface::resizeImage()
     contentChanged();
     // Kept pieces belong to the image they were taken from.
     m_tiles.clear();
+    m_pieces.clear();
     QImage image(imageSize, QImage::Format_RGB32);
     if (image.isNull()) {
         m_image = QImage();
@@ -174,6 +175,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     // The image is back, but whoever drew during `repaint` drew elsewhere.
     contentChanged();
     m_tiles.clear();
+    m_pieces.clear();
     return result;
 }
 
@@ -299,7 +301,21 @@ void DrawingSurface::markChanged(const QRect &rect)
     QRect touched = rect & QRect(QPoint(0, 0), imageClientSize());
     if (m_hasClip)
         touched &= m_clip.boundingRect();
-    m_changed |= touched;
+    touch(touched);
+}
+
+void DrawingSurface::touch(const QRect &rect)
+{
+    if (rect.isEmpty())
+        return;
+    m_changed |= rect;
+    if (m_pieces.empty())
+        return;
+    const qreal ratio = m_devicePixelRatio;
+    const QRect device
+        = QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
+              .toAlignedRect();
+    std::erase_if(m_pieces, [&device](const Piece &piece) { return piece.target.intersects(device); });
 }
 
 void DrawingSurface::clear()
@@ -594,7 +610,7 @@ bool DrawingSurface::restoreTile(quint64 key)
     contentChanged();
     SurfaceTiles::write(*tile, m_image);
     // The piece is changed whole, whatever clip is selected.
-    m_changed |= tile->logicalRect & QRect(QPoint(0, 0), imageClientSize());
+    touch(tile->logicalRect & QRect(QPoint(0, 0), imageClientSize()));
     return true;
 }
 
@@ -610,10 +626,12 @@ bool DrawingSurface::putImage(const QImage &pixels)
     contentChanged();
     std::memcpy(m_image.bits(), pixels.constBits(), std::size_t(pixels.sizeInBytes()));
     m_changed |= QRect(QPoint(0, 0), imageClientSize());
+    m_pieces.clear();
     return true;
 }
 
-bool DrawingSurface::putPixels(const QImage &source, int sourceTop, const QRect &cell, const QRegion &mask)
+bool DrawingSurface::putPixels(
+    const QImage &source, int sourceTop, const QRect &cell, const QRegion &mask, bool note)
 {
     if (m_image.isNull() || !isWholeRatio(m_devicePixelRatio) || source.format() != m_image.format())
         return false;
@@ -646,7 +664,11 @@ bool DrawingSurface::putPixels(const QImage &source, int sourceTop, const QRect 
         for (int y = piece.top(); y <= piece.bottom(); ++y, target += stride, read += sourceStride)
             std::memcpy(target, read, rowBytes);
     }
-    m_changed |= cell;
+    touch(cell);
+    // Only a copy that covers the cell whole leaves nothing of what was
+    // under it.
+    if (note && mask.rectCount() == 1 && mask.boundingRect().contains(within))
+        m_pieces.push_back(Piece { device, source, sourceTop });
     return true;
 }
 

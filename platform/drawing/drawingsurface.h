@@ -25,6 +25,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -206,8 +207,24 @@ public:
     bool putImage(const QImage &pixels);
     // The device pixels of the logical rectangle `cell`, read from
     // `source` from its row `sourceTop` and its first column on, where
-    // `mask` holds (device pixels from the cell's top-left corner).
-    bool putPixels(const QImage &source, int sourceTop, const QRect &cell, const QRegion &mask);
+    // `mask` holds (device pixels from the cell's top-left corner). With
+    // `note` and a mask that covers the whole cell, the copy is kept as a
+    // piece (see pieces()).
+    bool putPixels(
+        const QImage &source, int sourceTop, const QRect &cell, const QRegion &mask, bool note = false);
+
+    // A part of the image that holds, pixel for pixel, rows of an image made
+    // elsewhere: a scene can show that image's rows there instead of
+    // uploading the surface's. A piece goes as soon as anything else is
+    // drawn over any of it.
+    struct Piece
+    {
+        // In device pixels of the image.
+        QRect target;
+        QImage source;
+        int sourceTop = 0;
+    };
+    const std::vector<Piece> &pieces() const { return m_pieces; }
 
     // Changes whenever the image's pixels may have changed, or anything
     // that decides what drawing puts there (sizes, ratio, font, palette,
@@ -224,6 +241,8 @@ private:
     void paint(Paint &&painting);
     // Adds what an operation may touch, cut to the client area and the clip.
     void markChanged(const QRect &rect);
+    // Adds a logical rectangle drawn over whole and drops the pieces under it.
+    void touch(const QRect &rect);
     // The polygon's bounding box with a pixel of margin, cut to the image.
     std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
     // The polygon drawn at logical resolution into an image of its bounds.
@@ -283,6 +302,7 @@ private:
     SurfaceTiles m_tiles { TileCacheCapacityKiB };
     std::function<void()> m_showHandler;
     QRect m_changed;
+    std::vector<Piece> m_pieces;
 };
 
 } // namespace zol
