@@ -62,6 +62,8 @@ static_assert(int(Odometer::DefaultPointer) == zol::MousePointerCode::Default
 
 // The width of the focus frame, in logical pixels.
 constexpr qreal FocusFrameWidth = 1.0;
+// The most wheels shown over the image's texture from their own images.
+constexpr std::size_t MaxWheelWindows = 16;
 // Greying: a colour whose channel stands out by more than this from the
 // others counts as saturated; the grey index starts this far up the table.
 constexpr int SaturatedChannel = 191;
@@ -171,7 +173,7 @@ public:
     // The window's shared textures; null outside a window.
     QPointer<WindowTextures> textures;
     // Where the control drew since its image's texture was last made, in
-    // logical pixels; only what turning wheels cover may lie there.
+    // logical pixels; only what the surface's pieces cover may lie there.
     QRegion stale;
     bool wholeStale = true;
 };
@@ -333,20 +335,27 @@ OdometerNode::Content Odometer::Private::content(bool imageUploaded)
         // Beyond an image capped at its largest size the background colour shows.
         content.fill = surface.resolve(surface.backColor());
     }
-    // Pieces exist at whole ratios only, so their places are whole logical
-    // pixels. A greyed item shows its image alone.
+    // Where the control drew since the texture was made, only the pieces
+    // there differ from it: those show from their own images. Pieces exist
+    // at whole ratios only, so their places are whole logical pixels. A
+    // greyed item shows its image alone.
     QRegion covered;
-    if (enabled && textures) {
+    if (enabled && textures && !stale.isEmpty()) {
         const auto whole = int(ratio);
         for (const zol::DrawingSurface::Piece &piece : surface.pieces()) {
             const QRect target(piece.target.topLeft() / whole, piece.target.size() / whole);
+            if (!stale.intersects(target))
+                continue;
             content.wheels.push_back({ QRectF(target),
                 QRectF(QPointF(0, piece.sourceTop), QSizeF(piece.target.size())), piece.source });
             covered += target;
         }
     }
-    if (!imageUploaded || wholeStale || !(stale - covered).isEmpty()) {
+    // Beyond a few windows the image is cheaper to show again.
+    if (!imageUploaded || wholeStale || !(stale - covered).isEmpty()
+        || content.wheels.size() > MaxWheelWindows) {
         content.image = enabled ? image : greyed(image, content.fill);
+        content.wheels.clear();
         stale = QRegion();
         wholeStale = false;
     }

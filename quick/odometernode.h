@@ -17,22 +17,23 @@ class QSGTexture;
 class WindowTextures;
 
 // An Odometer in the scene graph: a colour under everything where it
-// shows, the control's image as one texture, the turning wheels over it as
-// windows on their look's strip texture, and the focus frame on top. A
-// roll's tick moves the windows and uploads nothing; the image's texture is
-// made again only when the item says what lies outside them changed.
+// shows, the control's image as one texture, the wheels that changed since
+// over it as windows on their look's textures (a wheel strip or a still
+// cell), and the focus frame on top. A roll's tick moves the windows and
+// uploads nothing; the image's texture is made again only when the item
+// says what lies outside them changed.
 //
 // Lives on the render thread; update() runs while the GUI thread waits.
 class OdometerNode : public QSGNode
 {
 public:
-    // A turning wheel: where it shows, in logical pixels, and which device
-    // pixels of the strip it shows.
+    // A wheel: where it shows, in logical pixels, and which device pixels
+    // of which image of its look it shows.
     struct Wheel
     {
         QRectF target;
-        QRectF source;
-        QImage strip;
+        QRectF sourceRect;
+        QImage source;
     };
     struct Content
     {
@@ -64,6 +65,7 @@ private:
         std::shared_ptr<QSGTexture> texture;
     };
     void updateWheels(std::vector<Wheel> wheels);
+    void updateFocus(const Content &content);
 
     QQuickWindow *const m_window;
     WindowTextures *const m_textures;

@@ -38,7 +38,8 @@ std::shared_ptr<QSGTexture> WindowTextures::texture(const QImage &image)
     // small as the looks shown.
     for (auto entry = m_textures.begin(); entry != m_textures.end();)
         entry = entry->second.expired() ? m_textures.erase(entry) : std::next(entry);
-    std::shared_ptr<QSGTexture> made(m_window->createTextureFromImage(image));
+    std::shared_ptr<QSGTexture> made(
+        m_window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
     if (!made)
         return nullptr;
     made->setFiltering(QSGTexture::Nearest);
