@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <utility>
 #include <vector>
@@ -69,12 +70,20 @@ QImage OdometerTestHook::itemImage(QQuickItem *item)
         raised.emplace_back(up, up->z());
         up->setZ(RaisedZ);
     }
-    // The window as the scene graph renders it, at its density.
+    // The window as the scene graph renders it, at its density: a window
+    // never shown is rendered at one pixel per logical pixel by some
+    // backends, so it is shown for the grab.
+    const bool hidden = !window->isVisible();
+    if (hidden) {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return {};
+    }
     const QImage shot = window->grabWindow();
+    if (hidden)
+        window->hide();
     for (const auto &[up, z] : raised)
         up->setZ(z);
-    // A window never shown may be rendered at another density than the
-    // one it reports: the grab's own counts.
     if (window->width() <= 0)
         return {};
     const qreal ratio = qreal(shot.width()) / window->width();
