@@ -188,6 +188,8 @@ private Q_SLOTS:
     void cachesStayWithinTheirCaps();
     void changedRectHoldsWhatChanged_data();
     void changedRectHoldsWhatChanged();
+    void changedRegionLeavesOutWhatWasNotDrawn_data();
+    void changedRegionLeavesOutWhatWasNotDrawn();
     void piecesHoldWhatTheImageShows_data();
     void piecesHoldWhatTheImageShows();
     void tilesPutBackWhatWasKept();
@@ -1004,6 +1006,43 @@ void TestDrawingSurface::changedRectHoldsWhatChanged()
         QVERIFY(!changed.isEmpty());
         QCOMPARE(changed.width() * changed.height() < 60 * 30, local);
     }
+}
+
+void TestDrawingSurface::changedRegionLeavesOutWhatWasNotDrawn_data()
+{
+    QTest::addColumn<int>("rectangles");
+    QTest::addColumn<bool>("gapLeftOut");
+    QTest::newRow("two") << 2 << true;
+    QTest::newRow("a few dozen") << 30 << true;
+    // Beyond that the bounds stand for them.
+    QTest::newRow("many") << 40 << false;
+}
+
+// Pixels drawn apart leave the gaps between them out of the region, though
+// not out of the rectangle; the region holds every pixel drawn.
+void TestDrawingSurface::changedRegionLeavesOutWhatWasNotDrawn()
+{
+    QFETCH(int, rectangles);
+    QFETCH(bool, gapLeftOut);
+    constexpr int PerRow = 28;
+    DrawingSurface surface;
+    prepare(surface, QSize(60, 30));
+    (void)surface.takeChangedRegion();
+    surface.setForeColor(Red);
+    surface.setFillColor(Green);
+    // Every other pixel along rows.
+    const auto at = [](int i) { return QPoint(2 + 2 * (i % PerRow), 2 + i / PerRow); };
+    for (int i = 0; i < rectangles; ++i)
+        surface.fillRectangle(at(i).x(), at(i).y(), at(i).x() + 1, at(i).y() + 1);
+    const QRegion region = surface.takeChangedRegion();
+    for (int i = 0; i < rectangles; ++i)
+        QVERIFY(region.contains(at(i)));
+    QCOMPARE(!region.contains(at(0) + QPoint(1, 0)), gapLeftOut);
+    // Taken: both start empty again.
+    QVERIFY(surface.takeChangedRect().isEmpty());
+    surface.fillRectangle(2, 2, 4, 4);
+    QVERIFY(!surface.takeChangedRect().isEmpty());
+    QVERIFY(surface.takeChangedRegion().isEmpty());
 }
 
 void TestDrawingSurface::piecesHoldWhatTheImageShows_data() { changedRectHoldsWhatChanged_data(); }

@@ -172,6 +172,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     ++m_clipSerial;
     m_showSuppressed = showSuppressed;
     m_changed = changed;
+    m_changedRegion = changed;
     // The image is back, but whoever drew during `repaint` drew elsewhere.
     contentChanged();
     m_tiles.clear();
@@ -309,6 +310,12 @@ void DrawingSurface::touch(const QRect &rect)
     if (rect.isEmpty())
         return;
     m_changed |= rect;
+    // Each rectangle costs every later union: beyond a few the bounds do.
+    constexpr int MaxChangedRects = 32;
+    if (m_changedRegion.rectCount() < MaxChangedRects)
+        m_changedRegion += rect;
+    else
+        m_changedRegion = m_changed;
     if (m_pieces.empty())
         return;
     const qreal ratio = m_devicePixelRatio;
@@ -625,7 +632,7 @@ bool DrawingSurface::putImage(const QImage &pixels)
         closePainter();
     contentChanged();
     std::memcpy(m_image.bits(), pixels.constBits(), std::size_t(pixels.sizeInBytes()));
-    m_changed |= QRect(QPoint(0, 0), imageClientSize());
+    touch(QRect(QPoint(0, 0), imageClientSize()));
     m_pieces.clear();
     return true;
 }
@@ -643,6 +650,18 @@ bool DrawingSurface::putPixels(
     if (!m_image.rect().contains(device) || sourceTop < 0 || source.width() < device.width()
         || qint64(sourceTop) + device.height() > source.height())
         return false;
+    const QRect within(QPoint(0, 0), device.size());
+    // Only a copy that covers the cell whole leaves nothing of what was
+    // under it.
+    const bool whole = mask.rectCount() == 1 && mask.boundingRect().contains(within);
+    if (note && whole) {
+        // The same rows where a piece already shows them: nothing changes.
+        for (const Piece &piece : m_pieces) {
+            if (piece.target == device && piece.sourceTop == sourceTop
+                && piece.source.cacheKey() == source.cacheKey())
+                return true;
+        }
+    }
     if (!m_image.isDetached())
         closePainter();
     contentChanged();
@@ -651,7 +670,6 @@ bool DrawingSurface::putPixels(
     const uchar *const from = source.constBits();
     const qsizetype sourceStride = source.bytesPerLine();
     constexpr auto pixelBytes = qsizetype(sizeof(QRgb));
-    const QRect within(QPoint(0, 0), device.size());
     for (const QRect &part : mask) {
         const QRect piece = part & within;
         if (piece.isEmpty())
@@ -665,9 +683,7 @@ bool DrawingSurface::putPixels(
             std::memcpy(target, read, rowBytes);
     }
     touch(cell);
-    // Only a copy that covers the cell whole leaves nothing of what was
-    // under it.
-    if (note && mask.rectCount() == 1 && mask.boundingRect().contains(within))
+    if (note && whole)
         m_pieces.push_back(Piece { device, source, sourceTop });
     return true;
 }

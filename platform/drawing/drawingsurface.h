@@ -156,7 +156,18 @@ public:
     void setShowHandler(std::function<void()> handler) { m_showHandler = std::move(handler); }
     // The part of the client area, in logical pixels, that drawing has
     // touched since the last call; it starts empty again.
-    QRect takeChangedRect() { return std::exchange(m_changed, QRect()); }
+    QRect takeChangedRect()
+    {
+        m_changedRegion = QRegion();
+        return std::exchange(m_changed, QRect());
+    }
+    // The same as a region: the rectangles drawn, or beyond a few dozen of
+    // them their bounding rectangle.
+    QRegion takeChangedRegion()
+    {
+        m_changed = QRect();
+        return std::exchange(m_changedRegion, QRegion());
+    }
 
     void clear();
     void setForeColor(OleColor color) { m_foreColor = color; }
@@ -302,6 +313,7 @@ private:
     SurfaceTiles m_tiles { TileCacheCapacityKiB };
     std::function<void()> m_showHandler;
     QRect m_changed;
+    QRegion m_changedRegion;
     std::vector<Piece> m_pieces;
 };
 
