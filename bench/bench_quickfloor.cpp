@@ -10,6 +10,9 @@
 //   QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=rhi build/bin/bench_quickfloor
 //   QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software build/bin/bench_quickfloor
 // Times are process CPU time, every thread's (the render thread's too).
+// BENCH_QUICKFLOOR_DELEGATE replaces the Odometer by other QML, for a
+// reference (any item with a `value` property counts), e.g.
+//   BENCH_QUICKFLOOR_DELEGATE='Image { source: "file:///path/to/217x48.png"; property real value }'
 
 #include "timer.h"
 
@@ -63,17 +66,18 @@ struct Scene
     {
         engine.addImportPath(QStringLiteral(ZEREZIVU_QML_IMPORT_PATH));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\n"
-                          "import Zerezivu\n"
-                          "Grid {\n"
-                          "    property alias count: repeater.model\n"
-                          "    columns: 10\n"
-                          "    Repeater {\n"
-                          "        id: repeater\n"
-                          "        model: 0\n"
-                          "        Odometer { decayRate: 50; decayEnabled: true }\n"
-                          "    }\n"
-                          "}\n",
+        const QByteArray delegate = qEnvironmentVariableIsSet("BENCH_QUICKFLOOR_DELEGATE")
+            ? qgetenv("BENCH_QUICKFLOOR_DELEGATE")
+            : QByteArray("Odometer { decayRate: 50; decayEnabled: true }");
+        component.setData(QByteArray("import QtQuick\n"
+                                     "import Zerezivu\n"
+                                     "Grid {\n"
+                                     "    property alias count: repeater.model\n"
+                                     "    columns: 10\n"
+                                     "    Repeater {\n"
+                                     "        id: repeater\n"
+                                     "        model: 0\n")
+                + delegate + "\n    }\n}\n",
             QUrl());
         root.reset(component.create());
         grid = qobject_cast<QQuickItem *>(root.get());
@@ -92,10 +96,10 @@ struct Scene
     {
         grid->setProperty("count", Count);
         for (QQuickItem *item : grid->childItems()) {
-            if (auto *timer = item->findChild<zol::Timer *>()) {
+            if (auto *timer = item->findChild<zol::Timer *>())
                 timer->setManualTicks(true);
+            if (item->property("value").isValid())
                 odometers.push_back(item);
-            }
         }
     }
 
@@ -107,7 +111,8 @@ struct Scene
             for (QQuickItem *odometer : odometers) {
                 if (round % RoundsPerValue == 0)
                     odometer->setProperty("value", odometer->property("value").toDouble() + 1);
-                odometer->findChild<zol::Timer *>()->deliverTick();
+                if (auto *timer = odometer->findChild<zol::Timer *>())
+                    timer->deliverTick();
             }
             showFrame();
         }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 // The container side of an odometer drawn without a widget, for the Qt Quick
@@ -38,7 +39,7 @@ public:
     // over since the last call; empty when it drew nothing. Drawing that
     // left the same pixels counts too: a scene shows what lies there again
     // from the image, which costs less than keeping a copy to compare with.
-    QRect takeDrawnArea() { return m_surface.takeChangedRect(); }
+    QRegion takeDrawnArea() { return m_surface.takeChangedRegion(); }
     // The cursor the control's pointer and icon give; nothing for the item's
     // surroundings' cursor.
     std::optional<QCursor> cursor() const { return m_state.cursor(); }

@@ -63,7 +63,7 @@ static_assert(int(Odometer::DefaultPointer) == zol::MousePointerCode::Default
 // The width of the focus frame, in logical pixels.
 constexpr qreal FocusFrameWidth = 1.0;
 // The most wheels shown over the image's texture from their own images.
-constexpr std::size_t MaxWheelWindows = 16;
+constexpr std::size_t MaxWheelWindows = 4;
 // Greying: a colour whose channel stands out by more than this from the
 // others counts as saturated; the grey index starts this far up the table.
 constexpr int SaturatedChannel = 191;
@@ -304,7 +304,7 @@ void Odometer::Private::setSource(zol::DispId id, const char *name, PictureSourc
 void Odometer::Private::showChanges()
 {
     // A showing that drew nothing asks for nothing.
-    const QRect drawn = site->takeDrawnArea();
+    const QRegion drawn = site->takeDrawnArea();
     if (drawn.isEmpty())
         return;
     stale += drawn;
@@ -340,6 +340,7 @@ OdometerNode::Content Odometer::Private::content(bool imageUploaded)
     // at whole ratios only, so their places are whole logical pixels. A
     // greyed item shows its image alone.
     QRegion covered;
+    bool turning = false;
     if (enabled && textures && !stale.isEmpty()) {
         const auto whole = int(ratio);
         for (const zol::DrawingSurface::Piece &piece : surface.pieces()) {
@@ -349,10 +350,13 @@ OdometerNode::Content Odometer::Private::content(bool imageUploaded)
             content.wheels.push_back({ QRectF(target),
                 QRectF(QPointF(0, piece.sourceTop), QSizeF(piece.target.size())), piece.source });
             covered += target;
+            // A window on a taller image is a wheel turning on its strip.
+            turning = turning || piece.source.height() > piece.target.height();
         }
     }
-    // Beyond a few windows the image is cheaper to show again.
-    if (!imageUploaded || wholeStale || !(stale - covered).isEmpty()
+    // Windows are drawn over the image at every frame: once the wheels are
+    // at rest, or beyond a few windows, the image is shown alone again.
+    if (!imageUploaded || wholeStale || !(stale - covered).isEmpty() || (!content.wheels.empty() && !turning)
         || content.wheels.size() > MaxWheelWindows) {
         content.image = enabled ? image : greyed(image, content.fill);
         content.wheels.clear();

@@ -20,29 +20,33 @@ WindowTextures::WindowTextures(QQuickWindow *window)
     : QObject(window)
     , m_window(window)
 {
-    // Emitted on the render thread once the nodes, and with them the
-    // textures, are gone.
+    // Both on the render thread: after the items' nodes took what they
+    // show, and once the nodes are gone with the scene graph.
+    connect(
+        window, &QQuickWindow::afterSynchronizing, this, [this] { release(); }, Qt::DirectConnection);
     connect(
         window, &QQuickWindow::sceneGraphInvalidated, this, [this] { m_textures.clear(); },
         Qt::DirectConnection);
 }
 
+void WindowTextures::release()
+{
+    ++m_frame;
+    for (auto entry = m_textures.begin(); entry != m_textures.end();) {
+        const bool unused
+            = entry->second.texture.use_count() == 1 && m_frame - entry->second.lastUse > KeptFrames;
+        entry = unused ? m_textures.erase(entry) : std::next(entry);
+    }
+}
+
 std::shared_ptr<QSGTexture> WindowTextures::texture(const QImage &image)
 {
-    const qint64 key = image.cacheKey();
-    if (const auto found = m_textures.find(key); found != m_textures.end()) {
-        if (std::shared_ptr<QSGTexture> live = found->second.lock())
-            return live;
+    Entry &entry = m_textures[image.cacheKey()];
+    entry.lastUse = m_frame;
+    if (!entry.texture) {
+        entry.texture.reset(m_window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        if (entry.texture)
+            entry.texture->setFiltering(QSGTexture::Nearest);
     }
-    // Dead entries go whenever a texture is made, so the table stays as
-    // small as the looks shown.
-    for (auto entry = m_textures.begin(); entry != m_textures.end();)
-        entry = entry->second.expired() ? m_textures.erase(entry) : std::next(entry);
-    std::shared_ptr<QSGTexture> made(
-        m_window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-    if (!made)
-        return nullptr;
-    made->setFiltering(QSGTexture::Nearest);
-    m_textures[key] = made;
-    return made;
+    return entry.texture;
 }
