@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -149,6 +150,9 @@ public:
     OdometerNode::Content content(bool imageUploaded);
     // The image's texture is made anew at the next showing.
     void invalidateImage();
+    // What moves the item's top-left corner onto a device pixel of its
+    // window, as far as the scene only translates it.
+    QPointF deviceSnap() const;
 
     Odometer *const q;
     OdometerSite *site;
@@ -317,6 +321,17 @@ void Odometer::Private::invalidateImage()
     q->update();
 }
 
+QPointF Odometer::Private::deviceSnap() const
+{
+    const QQuickWindow *window = q->window();
+    if (!window)
+        return {};
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    const QPointF corner = q->mapToScene(QPointF(0, 0)) * ratio;
+    const QPointF snapped(std::round(corner.x()), std::round(corner.y()));
+    return (snapped - corner) / ratio;
+}
+
 OdometerNode::Content Odometer::Private::content(bool imageUploaded)
 {
     const zol::DrawingSurface &surface = site->surface();
@@ -362,6 +377,14 @@ OdometerNode::Content Odometer::Private::content(bool imageUploaded)
         content.wheels.clear();
         stale = QRegion();
         wholeStale = false;
+    }
+    // An item placed between device pixels is drawn from the nearest one,
+    // so that each texel still lands on one pixel.
+    if (const QPointF shift = deviceSnap(); !shift.isNull()) {
+        content.bounds.translate(shift);
+        content.imageRect.translate(shift);
+        for (OdometerNode::Wheel &wheel : content.wheels)
+            wheel.target.translate(shift);
     }
     if (q->hasActiveFocus()) {
         // Where the widget shows its style's focus frame: the wheels show no
@@ -531,8 +554,9 @@ void Odometer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeomet
     if (d->site->setActualSize(newGeometry.size().toSize()) && d->core) {
         d->core->object()->sizeChanged();
         d->invalidateImage();
-    } else if (newGeometry.size() != oldGeometry.size()) {
-        // The frame's fill and the focus frame follow the size.
+    } else if (newGeometry != oldGeometry) {
+        // The frame's fill and the focus frame follow the size, the snap
+        // to device pixels the place.
         update();
     }
 }
