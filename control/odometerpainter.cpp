@@ -867,7 +867,7 @@ bool OdometerPainter::putStillCell(qint64 index, QChar character, bool recordHel
         found = images->cells.emplace(character.unicode(), drawnCell(decimal, character)).first;
     }
     return !found->second.isNull()
-        && m_surface.putPixels(found->second, 0, m_geometry.cellRect(index), images->mask);
+        && m_surface.putPixels(found->second, 0, m_geometry.cellRect(index), images->mask, true);
 }
 
 bool OdometerPainter::putTurningCell(
@@ -903,8 +903,10 @@ bool OdometerPainter::putTurningCell(
     if (images->strip.isNull())
         return false;
     const qint64 ratio = qint64(m_surface.devicePixelRatio());
+    // Noted as a piece, as a still cell is: a scene shows the wheel from the
+    // strip and leaves the rest of the image as it was.
     return m_surface.putPixels(
-        images->strip, clampToInt(top * ratio), m_geometry.cellRect(index), images->mask);
+        images->strip, clampToInt(top * ratio), m_geometry.cellRect(index), images->mask, true);
 }
 
 } // namespace zerezivu

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 
 namespace {
 
@@ -60,8 +59,6 @@ bool OdometerSite::setActualSize(QSize size)
     if (m_surface.clientPixelSize() == size)
         return false;
     m_surface.setClientSize(size);
-    // Everything is painted anew at the new size.
-    m_shownImage = QImage();
     return true;
 }
 
@@ -69,59 +66,7 @@ bool OdometerSite::setDevicePixelRatio(qreal ratio)
 {
     const qreal before = m_surface.devicePixelRatio();
     m_surface.setDevicePixelRatio(ratio);
-    if (m_surface.devicePixelRatio() == before)
-        return false;
-    m_shownImage = QImage();
-    return true;
-}
-
-QRect OdometerSite::takeChangedArea()
-{
-    // The surface knows where its drawing went since the last showing; only
-    // there can a pixel differ from the copy.
-    const QRect drawn = m_surface.takeChangedRect();
-    const QImage &image = m_surface.image();
-    if (m_shownImage.size() != image.size() || m_shownImage.format() != image.format()
-        || image.depth() != int(sizeof(quint32) * 8)) {
-        // A copy of its own, so that the surface's next painting does not
-        // have to copy the image away from it first.
-        m_shownImage = image.copy();
-        return QRect(QPoint(0, 0), m_surface.clientPixelSize());
-    }
-    // The image is in device pixels; the item repaints logical ones.
-    const qreal ratio = image.devicePixelRatio();
-    const QRect area
-        = QRectF(drawn.x() * ratio, drawn.y() * ratio, drawn.width() * ratio, drawn.height() * ratio)
-              .toAlignedRect()
-        & image.rect();
-    if (area.isEmpty())
-        return {};
-    const size_t spanBytes = size_t(area.width()) * sizeof(quint32);
-    int top = area.bottom() + 1;
-    int bottom = -1;
-    int left = area.right() + 1;
-    int right = -1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto *now = reinterpret_cast<const quint32 *>(image.constScanLine(y));
-        auto *before = reinterpret_cast<quint32 *>(m_shownImage.scanLine(y));
-        if (std::memcmp(now + area.left(), before + area.left(), spanBytes) == 0)
-            continue;
-        top = std::min(top, y);
-        bottom = y;
-        int first = area.left();
-        while (first < left && now[first] == before[first])
-            ++first;
-        int last = area.right();
-        while (last > right && last > first && now[last] == before[last])
-            --last;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        std::memcpy(before + area.left(), now + area.left(), spanBytes);
-    }
-    if (bottom < 0)
-        return {};
-    return QRectF(left / ratio, top / ratio, (right - left + 1) / ratio, (bottom - top + 1) / ratio)
-        .toAlignedRect();
+    return m_surface.devicePixelRatio() != before;
 }
 
 zol::Status OdometerSite::setControlFont(const zol::FontPtr &font) { return m_state.setFont(font); }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 // The container side of an odometer drawn without a widget, for the Qt Quick
@@ -34,10 +35,11 @@ public:
     // Device pixels per logical pixel of the window the item is shown in;
     // false when it was that ratio already. The control paints anew.
     bool setDevicePixelRatio(qreal ratio);
-    // Compares the image with the one last shown, where the surface drew
-    // since, and gives the bounding rectangle of the pixels that differ;
-    // empty when nothing changed.
-    QRect takeChangedArea();
+    // The part of the client area, in logical pixels, that the control drew
+    // over since the last call; empty when it drew nothing. Drawing that
+    // left the same pixels counts too: a scene shows what lies there again
+    // from the image, which costs less than keeping a copy to compare with.
+    QRegion takeDrawnArea() { return m_surface.takeChangedRegion(); }
     // The cursor the control's pointer and icon give; nothing for the item's
     // surroundings' cursor.
     std::optional<QCursor> cursor() const { return m_state.cursor(); }
@@ -79,7 +81,6 @@ Q_SIGNALS:
 private:
     zol::DrawingSurface m_surface;
     zol::SiteState m_state;
-    QImage m_shownImage;
     QSize m_requested;
     zol::FontPtr m_ambientFont;
 };

@@ -9,30 +9,33 @@
 #include "odometeraccessible.h"
 #include "odometercore.h"
 #include "odometerenums.h"
+#include "odometernode.h"
 #include "odometersite.h"
 #include "odometersurroundings.h"
 #include "picture.h"
 #include "result.h"
 #include "systemcolor.h"
 #include "variant.h"
+#include "windowtextures.h"
 #include "zerezivuids.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlFile>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QTimer>
 #include <QtQml/qqmlinfo.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
-#include <array>
 
 using namespace zerezivu;
 
@@ -60,6 +63,8 @@ static_assert(int(Odometer::DefaultPointer) == zol::MousePointerCode::Default
 
 // The width of the focus frame, in logical pixels.
 constexpr qreal FocusFrameWidth = 1.0;
+// The most wheels shown over the image's texture from their own images.
+constexpr std::size_t MaxWheelWindows = 4;
 // Greying: a colour whose channel stands out by more than this from the
 // others counts as saturated; the grey index starts this far up the table.
 constexpr int SaturatedChannel = 191;
@@ -140,6 +145,14 @@ public:
     // System colours resolve through the item's palette; the control
     // repaints.
     void takePalette();
+    // What the scene graph shows, read while the render thread waits for
+    // it; the image goes along only when its texture is to be made anew.
+    OdometerNode::Content content(bool imageUploaded);
+    // The image's texture is made anew at the next showing.
+    void invalidateImage();
+    // What moves the item's top-left corner onto a device pixel of its
+    // window, as far as the scene only translates it.
+    QPointF deviceSnap() const;
 
     Odometer *const q;
     OdometerSite *site;
@@ -161,6 +174,12 @@ public:
     // Set while the control takes the inherited font, so that its report of
     // the change does not count as a font set on the item.
     bool followingFont = false;
+    // The window's shared textures; null outside a window.
+    QPointer<WindowTextures> textures;
+    // Where the control drew since its image's texture was last made, in
+    // logical pixels; only what the surface's pieces cover may lie there.
+    QRegion stale;
+    bool wholeStale = true;
 };
 
 Odometer::Private::Private(Odometer *q)
@@ -288,11 +307,92 @@ void Odometer::Private::setSource(zol::DispId id, const char *name, PictureSourc
 
 void Odometer::Private::showChanges()
 {
-    // Only what the control painted since the last showing is repainted; a
-    // showing that changed nothing repaints nothing.
-    const QRect changed = site->takeChangedArea();
-    if (!changed.isEmpty())
-        q->update(changed);
+    // A showing that drew nothing asks for nothing.
+    const QRegion drawn = site->takeDrawnArea();
+    if (drawn.isEmpty())
+        return;
+    stale += drawn;
+    q->update();
+}
+
+void Odometer::Private::invalidateImage()
+{
+    wholeStale = true;
+    q->update();
+}
+
+QPointF Odometer::Private::deviceSnap() const
+{
+    const QQuickWindow *window = q->window();
+    if (!window)
+        return {};
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    const QPointF corner = q->mapToScene(QPointF(0, 0)) * ratio;
+    const QPointF snapped(std::round(corner.x()), std::round(corner.y()));
+    return (snapped - corner) / ratio;
+}
+
+OdometerNode::Content Odometer::Private::content(bool imageUploaded)
+{
+    const zol::DrawingSurface &surface = site->surface();
+    const QImage &image = surface.image();
+    const bool enabled = q->isEnabled();
+    OdometerNode::Content content;
+    content.bounds = q->boundingRect();
+    const qreal ratio = image.isNull() ? 1.0 : image.devicePixelRatio();
+    content.imageRect = QRectF(QPointF(0, 0), QSizeF(image.size()) / ratio);
+    if (!enabled) {
+        // Greyed over the palette's disabled window colour, as a disabled
+        // widget is.
+        content.fill = palette.color(QPalette::Disabled, QPalette::Window);
+    } else if (const QSize held = surface.imageClientSize();
+               held.width() < q->width() || held.height() < q->height()) {
+        // Beyond an image capped at its largest size the background colour shows.
+        content.fill = surface.resolve(surface.backColor());
+    }
+    // Where the control drew since the texture was made, only the pieces
+    // there differ from it: those show from their own images. Pieces exist
+    // at whole ratios only, so their places are whole logical pixels. A
+    // greyed item shows its image alone.
+    QRegion covered;
+    bool turning = false;
+    if (enabled && textures && !stale.isEmpty()) {
+        const auto whole = int(ratio);
+        for (const zol::DrawingSurface::Piece &piece : surface.pieces()) {
+            const QRect target(piece.target.topLeft() / whole, piece.target.size() / whole);
+            if (!stale.intersects(target))
+                continue;
+            content.wheels.push_back({ QRectF(target),
+                QRectF(QPointF(0, piece.sourceTop), QSizeF(piece.target.size())), piece.source });
+            covered += target;
+            // A window on a taller image is a wheel turning on its strip.
+            turning = turning || piece.source.height() > piece.target.height();
+        }
+    }
+    // Windows are drawn over the image at every frame: once the wheels are
+    // at rest, or beyond a few windows, the image is shown alone again.
+    if (!imageUploaded || wholeStale || !(stale - covered).isEmpty() || (!content.wheels.empty() && !turning)
+        || content.wheels.size() > MaxWheelWindows) {
+        content.image = enabled ? image : greyed(image, content.fill);
+        content.wheels.clear();
+        stale = QRegion();
+        wholeStale = false;
+    }
+    // An item placed between device pixels is drawn from the nearest one,
+    // so that each texel still lands on one pixel.
+    if (const QPointF shift = deviceSnap(); !shift.isNull()) {
+        content.bounds.translate(shift);
+        content.imageRect.translate(shift);
+        for (OdometerNode::Wheel &wheel : content.wheels)
+            wheel.target.translate(shift);
+    }
+    if (q->hasActiveFocus()) {
+        // Where the widget shows its style's focus frame: the wheels show no
+        // other sign that keys reach the control.
+        content.focusColor = palette.color(QPalette::Active, QPalette::Highlight);
+        content.focusWidth = FocusFrameWidth;
+    }
+    return content;
 }
 
 void Odometer::Private::updateCursor()
@@ -334,7 +434,7 @@ void Odometer::Private::takePalette()
     site->surface().setPalette(palette);
     // What is not the control's image, the greying and the focus frame,
     // takes the new colours too.
-    q->update();
+    invalidateImage();
     // Announces the colours that changed; a handler may delete the item.
     core->change([this] { core->redraw(); });
 }
@@ -346,13 +446,13 @@ void Odometer::Private::takeRequestedSize()
 }
 
 Odometer::Odometer(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
     , d(std::make_unique<Private>(this))
 {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::AllButtons);
     setAcceptHoverEvents(true);
     setActiveFocusOnTab(true);
-    setOpaquePainting(true);
     connect(d->site, &OdometerSite::sizeRequested, this, [this] { d->takeRequestedSize(); });
     connect(d->site, &OdometerSite::shown, this, [this] { d->showChanges(); });
     connect(d->site, &OdometerSite::cursorChanged, this, [this] { d->updateCursor(); });
@@ -390,7 +490,7 @@ Odometer::Odometer(QQuickItem *parent)
     connect(core, &OdometerCore::numberSettled, this,
         [this](const QString &text) { OdometerAccessible::announceShownNumber(this, text); });
     connect(this, &QQuickItem::enabledChanged, this, [this] {
-        update();
+        d->invalidateImage();
         if (d->site->controlEnabled() != isEnabled())
             d->set(DispIds::Enabled, "enabled", zol::Variant::fromBool(isEnabled()));
     });
@@ -409,14 +509,14 @@ Odometer::Odometer(QQuickItem *parent)
 
 void Odometer::classBegin()
 {
-    QQuickPaintedItem::classBegin();
+    QQuickItem::classBegin();
     // The engine's types are known by now, Qt Quick's Accessible among them.
     OdometerAccessible::makeAccessible(this);
 }
 
 void Odometer::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     // Parent and window are known now.
     d->surroundings->follow();
 }
@@ -447,19 +547,26 @@ Odometer::~Odometer()
 
 void Odometer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     // The frame follows the size the item is given; the control's layout
     // step runs as it does for any size change of its site, and asks for its
     // own size again, which stays the implicit size.
     if (d->site->setActualSize(newGeometry.size().toSize()) && d->core) {
         d->core->object()->sizeChanged();
+        d->invalidateImage();
+    } else if (newGeometry != oldGeometry) {
+        // The frame's fill and the focus frame follow the size, the snap
+        // to device pixels the place.
         update();
     }
 }
 
 void Odometer::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    QQuickPaintedItem::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
+    // Textures belong to the window that shows the item.
+    if (change == ItemSceneChange)
+        d->textures = WindowTextures::of(value.window);
     // A motion whose item or window came or went asks for its frames anew.
     if ((change == ItemSceneChange || change == ItemVisibleHasChanged) && d->frames->isFrameRequested()
         && !d->frames->isManual()) {
@@ -476,36 +583,26 @@ void Odometer::itemChange(ItemChange change, const ItemChangeData &value)
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     if (d->site->setDevicePixelRatio(ratio) && d->core) {
         d->core->object()->sizeChanged();
-        update();
+        d->invalidateImage();
     }
 }
 
-void Odometer::paint(QPainter *painter)
+QSGNode *Odometer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
-    const zol::DrawingSurface &surface = d->site->surface();
-    if (!isEnabled()) {
-        // Greyed over the palette's disabled window colour, as a disabled
-        // widget is.
-        const QColor background = d->palette.color(QPalette::Disabled, QPalette::Window);
-        painter->fillRect(boundingRect(), background);
-        painter->drawImage(QPointF(0, 0), greyed(surface.image(), background));
-        return;
-    }
-    // Beyond an image capped at its largest size the background colour shows.
-    const QSize imageSize = surface.imageClientSize();
-    if (imageSize.width() < width() || imageSize.height() < height())
-        painter->fillRect(boundingRect(), surface.resolve(surface.backColor()));
-    painter->drawImage(QPointF(0, 0), surface.image());
-    if (hasActiveFocus()) {
-        // Where the widget shows its style's focus frame: the wheels show no
-        // other sign that keys reach the control.
-        QPen pen(d->palette.color(QPalette::Active, QPalette::Highlight), FocusFrameWidth);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        const qreal inset = FocusFrameWidth / 2;
-        painter->drawRect(boundingRect().adjusted(inset, inset, -inset, -inset));
-    }
+    Q_UNUSED(data)
+    auto *node = static_cast<OdometerNode *>(oldNode);
+    if (!node)
+        node = new OdometerNode(window(), d->textures);
+    node->update(d->content(node->hasImage()));
+    return node;
+}
+
+void Odometer::releaseResources()
+{
+    // The scene graph deletes the nodes, and with them the image's texture
+    // and the item's hold on the window's; a node made later starts from a
+    // new texture of the image.
+    d->wholeStale = true;
 }
 
 void Odometer::mousePressEvent(QMouseEvent *event)

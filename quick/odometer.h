@@ -3,7 +3,7 @@
 
 #include <QColor>
 #include <QFont>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,7 +35,11 @@ class Picture;
 // gives a warning and changes nothing. A source reads empty once the picture
 // it loaded has been replaced (a wheel colour or a wheel preset, a back or
 // reset colour).
-class Odometer : public QQuickPaintedItem
+//
+// The scene graph shows the control's image as one texture; while wheels
+// turn, each shows a window on its look's strip of digits, a texture all
+// items of that look in the window share, so a roll's tick uploads nothing.
+class Odometer : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -223,7 +227,6 @@ public:
     Motion motion() const;
     void setMotion(Motion motion);
 
-    void paint(QPainter *painter) override;
     void classBegin() override;
     void componentComplete() override;
 
@@ -294,6 +297,8 @@ Q_SIGNALS:
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void releaseResources() override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -187,6 +188,10 @@ private Q_SLOTS:
     void cachesStayWithinTheirCaps();
     void changedRectHoldsWhatChanged_data();
     void changedRectHoldsWhatChanged();
+    void changedRegionLeavesOutWhatWasNotDrawn_data();
+    void changedRegionLeavesOutWhatWasNotDrawn();
+    void piecesHoldWhatTheImageShows_data();
+    void piecesHoldWhatTheImageShows();
     void tilesPutBackWhatWasKept();
 };
 
@@ -1000,6 +1005,99 @@ void TestDrawingSurface::changedRectHoldsWhatChanged()
         }
         QVERIFY(!changed.isEmpty());
         QCOMPARE(changed.width() * changed.height() < 60 * 30, local);
+    }
+}
+
+void TestDrawingSurface::changedRegionLeavesOutWhatWasNotDrawn_data()
+{
+    QTest::addColumn<int>("rectangles");
+    QTest::addColumn<bool>("gapLeftOut");
+    QTest::newRow("two") << 2 << true;
+    QTest::newRow("a few dozen") << 30 << true;
+    // Beyond that the bounds stand for them.
+    QTest::newRow("many") << 40 << false;
+}
+
+// Pixels drawn apart leave the gaps between them out of the region, though
+// not out of the rectangle; the region holds every pixel drawn.
+void TestDrawingSurface::changedRegionLeavesOutWhatWasNotDrawn()
+{
+    QFETCH(int, rectangles);
+    QFETCH(bool, gapLeftOut);
+    constexpr int PerRow = 28;
+    DrawingSurface surface;
+    prepare(surface, QSize(60, 30));
+    (void)surface.takeChangedRegion();
+    surface.setForeColor(Red);
+    surface.setFillColor(Green);
+    // Every other pixel along rows.
+    const auto at = [](int i) { return QPoint(2 + 2 * (i % PerRow), 2 + i / PerRow); };
+    for (int i = 0; i < rectangles; ++i)
+        surface.fillRectangle(at(i).x(), at(i).y(), at(i).x() + 1, at(i).y() + 1);
+    const QRegion region = surface.takeChangedRegion();
+    for (int i = 0; i < rectangles; ++i)
+        QVERIFY(region.contains(at(i)));
+    QCOMPARE(!region.contains(at(0) + QPoint(1, 0)), gapLeftOut);
+    // Taken: both start empty again.
+    QVERIFY(surface.takeChangedRect().isEmpty());
+    surface.fillRectangle(2, 2, 4, 4);
+    QVERIFY(!surface.takeChangedRect().isEmpty());
+    QVERIFY(surface.takeChangedRegion().isEmpty());
+}
+
+void TestDrawingSurface::piecesHoldWhatTheImageShows_data() { changedRectHoldsWhatChanged_data(); }
+
+// A scene shows a piece's source rows instead of the image: a piece must go
+// as soon as anything else is drawn over any of it, and only a put that
+// covers its cell whole makes one.
+void TestDrawingSurface::piecesHoldWhatTheImageShows()
+{
+    QFETCH(SurfaceStep, step);
+    constexpr int Cell = 10;
+    constexpr int StripRows = 40;
+    // Cells all over the surface: each step draws over some of them.
+    const std::array<QRect, 6> cells { QRect(0, 0, Cell, Cell), QRect(10, 0, Cell, Cell),
+        QRect(20, 5, Cell, Cell), QRect(30, 0, Cell, Cell), QRect(40, 10, Cell, Cell),
+        QRect(50, 20, Cell, Cell) };
+    for (const qreal ratio : { 1.0, 2.0 }) {
+        DrawingSurface surface;
+        surface.setDevicePixelRatio(ratio);
+        prepare(surface, QSize(60, 30));
+        const auto whole = int(ratio);
+        QImage strip(Cell * whole, StripRows * whole, QImage::Format_RGB32);
+        // Each row of its own colour.
+        for (int y = 0; y < strip.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+            std::fill(line, line + strip.width(), qRgb(y, 255 - y, y / 2));
+        }
+        const QRegion wholeCell(0, 0, Cell * whole, Cell * whole);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            QVERIFY(surface.putPixels(strip, int(i) * 3 * whole, cells[i], wholeCell, true));
+        // Part of a cell, or a put not to be noted, leaves no piece.
+        QVERIFY(surface.putPixels(strip, 0, QRect(0, 20, Cell, Cell), QRegion(0, 0, whole, whole), true));
+        QVERIFY(surface.putPixels(strip, 0, QRect(10, 20, Cell, Cell), wholeCell));
+        QCOMPARE(surface.pieces().size(), cells.size());
+        step(surface);
+        QVERIFY(surface.pieces().size() < cells.size());
+        const QImage &image = surface.image();
+        for (const DrawingSurface::Piece &piece : surface.pieces()) {
+            for (int y = 0; y < piece.target.height(); ++y) {
+                const auto *shown
+                    = reinterpret_cast<const QRgb *>(image.constScanLine(piece.target.top() + y))
+                    + piece.target.left();
+                const auto *source
+                    = reinterpret_cast<const QRgb *>(piece.source.constScanLine(piece.sourceTop + y));
+                QVERIFY2(std::equal(shown, shown + piece.target.width(), source),
+                    qPrintable(QStringLiteral("piece at %1,%2 row %3, ratio %4")
+                                   .arg(piece.target.x())
+                                   .arg(piece.target.y())
+                                   .arg(y)
+                                   .arg(ratio)));
+            }
+        }
+        // A new size makes a new image: no piece holds.
+        surface.setClientSize(QSize(61, 30));
+        QVERIFY(surface.pieces().empty());
     }
 }
 

@@ -119,6 +119,7 @@ void DrawingSurface::resizeImage()
     contentChanged();
     // Kept pieces belong to the image they were taken from.
     m_tiles.clear();
+    m_pieces.clear();
     QImage image(imageSize, QImage::Format_RGB32);
     if (image.isNull()) {
         m_image = QImage();
@@ -195,9 +196,11 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     ++m_clipSerial;
     m_showSuppressed = showSuppressed;
     m_changed = changed;
+    m_changedRegion = changed;
     // The image is back, but whoever drew during `repaint` drew elsewhere.
     contentChanged();
     m_tiles.clear();
+    m_pieces.clear();
     return result;
 }
 
@@ -323,7 +326,27 @@ void DrawingSurface::markChanged(const QRect &rect)
     QRect touched = rect & QRect(QPoint(0, 0), imageClientSize());
     if (m_hasClip)
         touched &= m_clip.boundingRect();
-    m_changed |= touched;
+    touch(touched);
+}
+
+void DrawingSurface::touch(const QRect &rect)
+{
+    if (rect.isEmpty())
+        return;
+    m_changed |= rect;
+    // Each rectangle costs every later union: beyond a few the bounds do.
+    constexpr int MaxChangedRects = 32;
+    if (m_changedRegion.rectCount() < MaxChangedRects)
+        m_changedRegion += rect;
+    else
+        m_changedRegion = m_changed;
+    if (m_pieces.empty())
+        return;
+    const qreal ratio = m_devicePixelRatio;
+    const QRect device
+        = QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
+              .toAlignedRect();
+    std::erase_if(m_pieces, [&device](const Piece &piece) { return piece.target.intersects(device); });
 }
 
 void DrawingSurface::clear()
@@ -619,7 +642,7 @@ bool DrawingSurface::restoreTile(quint64 key)
     contentChanged();
     SurfaceTiles::write(*tile, m_image);
     // The piece is changed whole, whatever clip is selected.
-    m_changed |= tile->logicalRect & QRect(QPoint(0, 0), imageClientSize());
+    touch(tile->logicalRect & QRect(QPoint(0, 0), imageClientSize()));
     return true;
 }
 
@@ -634,11 +657,13 @@ bool DrawingSurface::putImage(const QImage &pixels)
         closePainter();
     contentChanged();
     std::memcpy(m_image.bits(), pixels.constBits(), std::size_t(pixels.sizeInBytes()));
-    m_changed |= QRect(QPoint(0, 0), imageClientSize());
+    touch(QRect(QPoint(0, 0), imageClientSize()));
+    m_pieces.clear();
     return true;
 }
 
-bool DrawingSurface::putPixels(const QImage &source, int sourceTop, const QRect &cell, const QRegion &mask)
+bool DrawingSurface::putPixels(
+    const QImage &source, int sourceTop, const QRect &cell, const QRegion &mask, bool note)
 {
     if (m_image.isNull() || !isWholeRatio(m_devicePixelRatio) || source.format() != m_image.format())
         return false;
@@ -650,6 +675,18 @@ bool DrawingSurface::putPixels(const QImage &source, int sourceTop, const QRect 
     if (!m_image.rect().contains(device) || sourceTop < 0 || source.width() < device.width()
         || qint64(sourceTop) + device.height() > source.height())
         return false;
+    const QRect within(QPoint(0, 0), device.size());
+    // Only a copy that covers the cell whole leaves nothing of what was
+    // under it.
+    const bool whole = mask.rectCount() == 1 && mask.boundingRect().contains(within);
+    if (note && whole) {
+        // The same rows where a piece already shows them: nothing changes.
+        for (const Piece &piece : m_pieces) {
+            if (piece.target == device && piece.sourceTop == sourceTop
+                && piece.source.cacheKey() == source.cacheKey())
+                return true;
+        }
+    }
     if (!m_image.isDetached())
         closePainter();
     contentChanged();
@@ -658,7 +695,6 @@ bool DrawingSurface::putPixels(const QImage &source, int sourceTop, const QRect 
     const uchar *const from = source.constBits();
     const qsizetype sourceStride = source.bytesPerLine();
     constexpr auto pixelBytes = qsizetype(sizeof(QRgb));
-    const QRect within(QPoint(0, 0), device.size());
     for (const QRect &part : mask) {
         const QRect piece = part & within;
         if (piece.isEmpty())
@@ -671,7 +707,9 @@ bool DrawingSurface::putPixels(const QImage &source, int sourceTop, const QRect 
         for (int y = piece.top(); y <= piece.bottom(); ++y, target += stride, read += sourceStride)
             std::memcpy(target, read, rowBytes);
     }
-    m_changed |= cell;
+    touch(cell);
+    if (note && whole)
+        m_pieces.push_back(Piece { device, source, sourceTop });
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -155,7 +156,18 @@ public:
     void setShowHandler(std::function<void()> handler) { m_showHandler = std::move(handler); }
     // The part of the client area, in logical pixels, that drawing has
     // touched since the last call; it starts empty again.
-    QRect takeChangedRect() { return std::exchange(m_changed, QRect()); }
+    QRect takeChangedRect()
+    {
+        m_changedRegion = QRegion();
+        return std::exchange(m_changed, QRect());
+    }
+    // The same as a region: the rectangles drawn, or beyond a few dozen of
+    // them their bounding rectangle.
+    QRegion takeChangedRegion()
+    {
+        m_changed = QRect();
+        return std::exchange(m_changedRegion, QRegion());
+    }
 
     void clear();
     void setForeColor(OleColor color) { m_foreColor = color; }
@@ -206,8 +218,24 @@ public:
     bool putImage(const QImage &pixels);
     // The device pixels of the logical rectangle `cell`, read from
     // `source` from its row `sourceTop` and its first column on, where
-    // `mask` holds (device pixels from the cell's top-left corner).
-    bool putPixels(const QImage &source, int sourceTop, const QRect &cell, const QRegion &mask);
+    // `mask` holds (device pixels from the cell's top-left corner). With
+    // `note` and a mask that covers the whole cell, the copy is kept as a
+    // piece (see pieces()).
+    bool putPixels(
+        const QImage &source, int sourceTop, const QRect &cell, const QRegion &mask, bool note = false);
+
+    // A part of the image that holds, pixel for pixel, rows of an image made
+    // elsewhere: a scene can show that image's rows there instead of
+    // uploading the surface's. A piece goes as soon as anything else is
+    // drawn over any of it.
+    struct Piece
+    {
+        // In device pixels of the image.
+        QRect target;
+        QImage source;
+        int sourceTop = 0;
+    };
+    const std::vector<Piece> &pieces() const { return m_pieces; }
 
     // Changes whenever the image's pixels may have changed, or anything
     // that decides what drawing puts there (sizes, ratio, font, palette,
@@ -224,6 +252,8 @@ private:
     void paint(Paint &&painting);
     // Adds what an operation may touch, cut to the client area and the clip.
     void markChanged(const QRect &rect);
+    // Adds a logical rectangle drawn over whole and drops the pieces under it.
+    void touch(const QRect &rect);
     // The polygon's bounding box with a pixel of margin, cut to the image.
     std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
     // The polygon drawn at logical resolution into an image of its bounds.
@@ -293,6 +323,8 @@ private:
     SurfaceTiles m_tiles { TileCacheCapacityKiB };
     std::function<void()> m_showHandler;
     QRect m_changed;
+    QRegion m_changedRegion;
+    std::vector<Piece> m_pieces;
 };
 
 } // namespace zol

@@ -7,15 +7,20 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
-#include <QPainter>
 #include <QQmlEngine>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
 // A colour saturated no more than this is grey to the eye.
 constexpr int GreySaturation = 40;
+// Above any z a test scene gives.
+constexpr qreal RaisedZ = 1e6;
 
 zol::Timer *rollTimer(QObject *owner) { return owner ? owner->findChild<zol::Timer *>() : nullptr; }
 
@@ -55,16 +60,39 @@ bool OdometerTestHook::frame(QQuickItem *item, double milliseconds)
 
 QImage OdometerTestHook::itemImage(QQuickItem *item)
 {
-    auto *painted = qobject_cast<QQuickPaintedItem *>(item);
-    if (!painted)
+    QQuickWindow *const window = item ? item->window() : nullptr;
+    if (!window)
         return {};
-    // At the density of the item's window, as the scene shows it.
-    const qreal ratio = painted->window() ? painted->window()->effectiveDevicePixelRatio() : 1.0;
-    QImage image((painted->size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // The item and each of its parents raised above their siblings for the
+    // grab, so that nothing else of the scene covers it.
+    std::vector<std::pair<QQuickItem *, qreal>> raised;
+    for (QQuickItem *up = item; up && up != window->contentItem(); up = up->parentItem()) {
+        raised.emplace_back(up, up->z());
+        up->setZ(RaisedZ);
+    }
+    // The window as the scene graph renders it, at its density: a window
+    // never shown is rendered at one pixel per logical pixel by some
+    // backends, so it is shown for the grab.
+    const bool hidden = !window->isVisible();
+    if (hidden) {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return {};
+    }
+    const QImage shot = window->grabWindow();
+    if (hidden)
+        window->hide();
+    for (const auto &[up, z] : raised)
+        up->setZ(z);
+    if (window->width() <= 0)
+        return {};
+    const qreal ratio = qreal(shot.width()) / window->width();
+    const QRectF scene = item->mapRectToScene(item->boundingRect());
+    const QRect device = QRectF(scene.topLeft() * ratio, scene.size() * ratio).toAlignedRect();
+    if (!shot.rect().contains(device))
+        return {};
+    QImage image = shot.copy(device).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painted->paint(&painter);
     return image;
 }
 

@@ -13,7 +13,7 @@ class QQuickItem;
 class ZerEzivuWidget;
 
 // What the QML tests cannot do from QML: tick an Odometer's roll timer by
-// hand, read the image it paints, and make a ZerEzivuWidget with the same
+// hand, read what the scene shows of it, and make a ZerEzivuWidget with the same
 // settings to compare frames with.
 class OdometerTestHook : public QObject
 {
@@ -32,7 +32,8 @@ public:
     // the frame asked for. False when none was.
     Q_INVOKABLE void setManualFrames(QQuickItem *item);
     Q_INVOKABLE bool frame(QQuickItem *item, double milliseconds);
-    // What the item paints, at its size.
+    // What the window's scene graph shows of the item, at its size and the
+    // window's density: the window grabbed with the item on top, cut to it.
     Q_INVOKABLE QImage itemImage(QQuickItem *item);
     // A widget with the given properties, set in the order of `names`.
     Q_INVOKABLE QObject *createWidget(const QStringList &names, const QVariantMap &settings);

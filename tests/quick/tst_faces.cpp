@@ -196,7 +196,7 @@ void TestFaces::noUnlistedProperty()
 {
     QFETCH(bool, item);
     const QMetaObject &meta = item ? *itemMeta : ZerEzivuWidget::staticMetaObject;
-    // The item's own properties start after QQuickPaintedItem's; QML's type
+    // The item's own properties start after QQuickItem's; QML's type
     // registration may add a derived meta-object in between.
     const QMetaObject *own = &meta;
     while (own && qstrcmp(own->className(), item ? "Odometer" : "ZerEzivuWidget") != 0)

@@ -408,23 +408,39 @@ Item {
             verify(!TestHook.tick(odometer))
         }
 
-        // The scene's copy of the item, updated only where the control's
-        // image changed, shows every frame in full.
-        function test_scene_shows_every_frame_of_a_roll() {
-            const odometer = makeOdometer({ decimals: 0, digitNum: 4, value: 99 })
-            if (TestHook.windowRatio(odometer) !== 1)
-                skip("grabToImage renders one device pixel per logical pixel")
-            odometer.decayEnabled = true
+        // The scene shows turning wheels as windows on their strip over the
+        // image of the rest: every frame of a roll, up and down and across
+        // wheels, is the widget's, at every density.
+        function test_scene_shows_every_frame_of_a_roll_data() {
+            return [
+                { tag: "up across wheels", from: 99, to: 101 },
+                { tag: "down across wheels", from: 101, to: 99 },
+                { tag: "up, rounded cells", from: 8, to: 11, shape: Odometer.RoundedRectangle },
+            ]
+        }
+
+        function test_scene_shows_every_frame_of_a_roll(data) {
+            const settings = { decimals: 0, digitNum: 4, digitShape: data.shape || Odometer.Rectangle,
+                               value: data.from }
+            const names = ["decimals", "digitNum", "digitShape", "value"]
+            const odometer = makeOdometer({})
+            const widget = TestHook.createWidget([], {})
+            setBoth(odometer, widget, names, settings)
             TestHook.setManualTicks(odometer)
-            odometer.value = 101
-            for (let tick = 0; tick <= 11; ++tick) {
-                if (tick > 0)
-                    verify(TestHook.tick(odometer), "tick " + tick)
-                let grabbed = null
-                verify(odometer.grabToImage(result => grabbed = result.image))
-                tryVerify(() => grabbed !== null, 5000, "grab after tick " + tick)
-                compare(TestHook.difference(grabbed, TestHook.itemImage(odometer)), "", "tick " + tick)
+            TestHook.setManualTicks(widget)
+            odometer.decayEnabled = true
+            widget.decayEnabled = true
+            odometer.value = data.to
+            widget.value = data.to
+            sameFrame(odometer, widget, "roll started")
+            let tick = 0
+            while (odometer.rolling && tick < 100) {
+                ++tick
+                verify(TestHook.tick(odometer), "tick " + tick)
+                verify(TestHook.tick(widget), "widget tick " + tick)
+                sameFrame(odometer, widget, "tick " + tick)
             }
+            verify(tick > 2, tick)
             verify(!odometer.rolling)
         }
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // The QML page of the API reference names every member the Odometer item
 // declares itself: each property, signal, slot and invokable method, each
-// enumeration and each of its keys. What QQuickItem and QQuickPaintedItem
-// bring is theirs to document. An item that gains a member without a word
-// on the page fails here.
+// enumeration and each of its keys. What QQuickItem brings is Qt's to
+// document. An item that gains a member without a word on the page fails
+// here.
 #include <QFile>
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -45,7 +45,7 @@ void TestQmlReference::initTestCase()
 
     // From the item's own class up to the first class of Qt Quick: a class
     // QML puts in between for the item counts as the item's.
-    const QMetaObject *const qtQuick = &QQuickPaintedItem::staticMetaObject;
+    const QMetaObject *const qtQuick = &QQuickItem::staticMetaObject;
     bool sawOdometer = false;
     for (const QMetaObject *meta = odometer->metaObject(); meta && meta != qtQuick;
          meta = meta->superClass()) {
@@ -65,7 +65,7 @@ void TestQmlReference::initTestCase()
                 m_members.append(QString::fromLatin1(enumeration.key(k)));
         }
     }
-    QVERIFY2(sawOdometer, "the object made is no Odometer below QQuickPaintedItem");
+    QVERIFY2(sawOdometer, "the object made is no Odometer below QQuickItem");
     m_members.removeDuplicates();
     // Far fewer would mean the walk went wrong, not that the page is right.
     QVERIFY2(m_members.size() > 100, qPrintable(QString::number(m_members.size())));
