@@ -27,6 +27,20 @@ using zol::Status;
 
 namespace {
 
+// The shapes whose cells clip the numerals drawn in them; any other draws
+// them unclipped.
+bool clipsNumerals(DigitShape shape)
+{
+    switch (shape) {
+    case DigitShape::Rectangle:
+    case DigitShape::Ellipse:
+    case DigitShape::RoundedRectangle:
+        return true;
+    default:
+        return false;
+    }
+}
+
 const QString measuredText = QStringLiteral("0");
 
 int roundedCoordinate(double value) { return clampToInt(qint64(zol::roundHalfEven(value))); }
@@ -289,14 +303,8 @@ bool OdometerPainter::cellsStandApart() const
 
 bool OdometerPainter::standApart() const
 {
-    switch (m_look.digitShape) {
-    case DigitShape::Rectangle:
-    case DigitShape::Ellipse:
-    case DigitShape::RoundedRectangle:
-        break;
-    default:
+    if (!clipsNumerals(m_look.digitShape))
         return false; // the numerals are drawn unclipped and may reach anywhere
-    }
     // A face that lets through what lies under it would show the old cell
     // instead of the background.
     const zol::PicturePtr &wheel = m_look.wheelPicture;
@@ -741,14 +749,8 @@ std::shared_ptr<WheelImages> OdometerPainter::takeWheelImages(bool decimal) cons
 {
     // Only a face of one colour under a shape that clips the numerals
     // makes a cell's pixels depend on nothing but the cell.
-    switch (m_look.digitShape) {
-    case DigitShape::Rectangle:
-    case DigitShape::Ellipse:
-    case DigitShape::RoundedRectangle:
-        break;
-    default:
+    if (!clipsNumerals(m_look.digitShape))
         return nullptr;
-    }
     if (!copiesPossible() || zol::hasPicture(m_look.wheelPicture))
         return nullptr;
     const Metrics &metrics = m_geometry.metrics();
