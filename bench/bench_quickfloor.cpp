@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // A hundred Odometer items rolling in one Qt Quick window against the same
 // window empty: the CPU the items add above the scene's floor, and the heap
-// each item keeps against the bytes of its control's image. After each
+// each item keeps against the bytes of its control's image (what 50 more
+// items add to 50, an item's share). After each
 // round of ticks the window renders a frame to the screen through its own
 // render loop, empty or not, and the round waits for it; the floor holds
 // what every frame costs without the items. (A read-back with grabWindow
@@ -92,9 +93,10 @@ struct Scene
         showFrame();
     }
 
-    void fill()
+    void fill(int count)
     {
-        grid->setProperty("count", Count);
+        grid->setProperty("count", count);
+        odometers.clear();
         for (QQuickItem *item : grid->childItems()) {
             if (auto *timer = item->findChild<zol::Timer *>())
                 timer->setManualTicks(true);
@@ -156,14 +158,20 @@ void BM_ItemsAboveFloor(benchmark::State &state)
         Scene scene;
         scene.roll(WarmUpSeconds);
         const double floor = scene.roll(MeasuredSeconds) / MeasuredSeconds;
-        const qint64 emptyHeap = heapBytes();
-        scene.fill();
+        // Half the items first, then all: what the second half adds is
+        // what an item costs. What the first items bring once for all (a
+        // software GL's compiled shaders, the window's textures of the
+        // look) stays out of it.
+        scene.fill(Count / 2);
+        scene.roll(WarmUpSeconds);
+        const qint64 halfHeap = heapBytes();
+        scene.fill(Count);
         if (scene.odometers.size() != std::size_t(Count)) {
             state.SkipWithError("the scene does not hold 100 odometers");
             return;
         }
         scene.roll(WarmUpSeconds);
-        const qint64 perItem = (heapBytes() - emptyHeap) / Count;
+        const qint64 perItem = (heapBytes() - halfHeap) / (Count - Count / 2);
         const double items = scene.roll(MeasuredSeconds) / MeasuredSeconds;
         const QQuickItem *first = scene.odometers.front();
         const qreal ratio = scene.window.effectiveDevicePixelRatio();

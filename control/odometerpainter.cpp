@@ -192,6 +192,10 @@ void OdometerPainter::redraw(double value, Repaint repaint)
     // Where the cells stand apart, the background, the reset square and the
     // frame come back in one copy, and the cells are painted over them.
     const bool framePut = frame && m_surface.putImage(*frame);
+    if (framePut) {
+        const Geometry::CellRange shown = visibleCells();
+        m_surface.reservePieces(std::size_t(std::max<qint64>(0, shown.end - shown.first)));
+    }
     if (!framePut)
         step(paintBackground(), "painting the background picture");
     step(paintDigits(digits, nullptr, 0, !framePut), "painting the digits");

@@ -35,26 +35,63 @@ namespace {
 // KeyDown and KeyUp carry the key code and the shift state.
 constexpr qsizetype KeyArgumentCount = 2;
 
-// A property's value as last announced. Pictures count by identity, so that
+// A property's value as last read. Pictures count by identity, so that
 // each setting of one is a change; fonts by what they describe; colours by
 // their value and the colour it paints, which for a system colour changes
 // with the face's palette.
 struct Announced
 {
-    // Bools, whole numbers and colour values; a real number's bits.
+    // Bools, whole numbers, a real number's bits; a colour's value in the
+    // low half and the colour it paints in the high half.
     qint64 number = 0;
-    QRgb shown = 0;
     zol::PicturePtr picture;
-    // Shared: only the Font row holds one.
     std::shared_ptr<const zol::FontDescription> font;
+};
 
-    bool operator==(const Announced &other) const
+// The values a core last announced, a row each. Every face holds one, so
+// it keeps a number a row and the few pictures and the font apart.
+class AnnouncedValues
+{
+public:
+    void reset(std::span<const OdometerProperties::Property> rows)
     {
-        const bool samePicture
-            = picture == other.picture || (!zol::hasPicture(picture) && !zol::hasPicture(other.picture));
-        const bool sameFont = font == other.font || (font && other.font && *font == *other.font);
-        return number == other.number && shown == other.shown && samePicture && sameFont;
+        m_numbers.assign(rows.size(), 0);
+        m_numbers.shrink_to_fit();
+        m_held.clear();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].kind == Kind::Picture || rows[i].kind == Kind::Font)
+                m_held.push_back(Held { i, {}, {} });
+        }
+        m_held.shrink_to_fit();
     }
+
+    // Keeps `value` for `row`; whether it differs from what was kept.
+    bool take(std::size_t row, Announced value)
+    {
+        bool changed = std::exchange(m_numbers[row], value.number) != value.number;
+        for (Held &held : m_held) {
+            if (held.row != row)
+                continue;
+            const bool samePicture = held.picture == value.picture
+                || (!zol::hasPicture(held.picture) && !zol::hasPicture(value.picture));
+            const bool sameFont
+                = held.font == value.font || (held.font && value.font && *held.font == *value.font);
+            changed = changed || !samePicture || !sameFont;
+            held.picture = std::move(value.picture);
+            held.font = std::move(value.font);
+        }
+        return changed;
+    }
+
+private:
+    struct Held
+    {
+        std::size_t row;
+        zol::PicturePtr picture;
+        std::shared_ptr<const zol::FontDescription> font;
+    };
+    std::vector<qint64> m_numbers;
+    std::vector<Held> m_held;
 };
 
 // Where a property's change is told on the face.
@@ -135,7 +172,10 @@ public:
     zol::ControlInput input;
     QPointer<QObject> face;
     std::shared_ptr<const Notifiers> notifiers;
-    std::vector<Announced> announced;
+    AnnouncedValues announced;
+    OdometerCore::FaceHandlers faceHandlers;
+    // The timer that calls into the core after each tick.
+    QPointer<zol::Timer> tickingTimer;
     QString shownText;
     QString settledText;
     int callDepth = 0;
@@ -178,10 +218,13 @@ Announced OdometerCorePrivate::read(const OdometerProperties::Property &row)
     case Kind::Enumeration:
         value.number = v.toInt32().valueOr(0);
         break;
-    case Kind::Color:
-        value.number = v.toColor().valueOr(0);
-        value.shown = site->surface().resolve(zol::OleColor(value.number)).rgba();
+    case Kind::Color: {
+        const zol::OleColor color = v.toColor().valueOr(0);
+        const QRgb shown = site->surface().resolve(color).rgba();
+        constexpr int ShownShift = 32;
+        value.number = qint64(quint64(shown) << ShownShift | quint64(quint32(color)));
         break;
+    }
     case Kind::Picture:
         value.picture = v.toPicture().valueOr(nullptr);
         break;
@@ -225,10 +268,8 @@ void OdometerCorePrivate::settle()
     while (changed && face) {
         changed = false;
         for (size_t i = 0; i < rows.size() && face; ++i) {
-            Announced now = read(rows[i]);
-            if (now == announced[i])
+            if (!announced.take(i, read(rows[i])))
                 continue;
-            announced[i] = std::move(now);
             changed = true;
             announce((*notifiers)[i]);
         }
@@ -266,6 +307,9 @@ void OdometerCorePrivate::settleNumber()
     if (resting == settledText)
         return;
     settledText = resting;
+    // A copy: the handler may end the face, and the core with it.
+    if (const auto handler = faceHandlers.numberSettled)
+        handler(resting);
     Q_EMIT q->numberSettled(resting);
 }
 
@@ -286,7 +330,8 @@ OdometerCore::OdometerCore(zol::ControlSite *site, QObject *parent)
     d->control.sizeChanged();
     d->control.setRollEndHandler([this] { d->rollEnded(); });
     if (zol::Timer *timer = d->control.timer()) {
-        connect(timer, &zol::Timer::tickHandled, this, [this] {
+        d->tickingTimer = timer;
+        timer->setTickEndHandler([this] {
             if (!d->settling)
                 d->settleNumber();
         });
@@ -296,6 +341,9 @@ OdometerCore::OdometerCore(zol::ControlSite *site, QObject *parent)
 
 OdometerCore::~OdometerCore()
 {
+    // The timer may have gone before the core, with the site.
+    if (d->tickingTimer)
+        d->tickingTimer->setTickEndHandler({});
     d->face = nullptr;
     d->control.setRollEndHandler({});
     d->control.endOfLife();
@@ -306,11 +354,9 @@ void OdometerCore::setFace(QObject *face, bool picturesAsUrls)
     d->face = face;
     d->notifiers = notifiersOf(face->metaObject(), picturesAsUrls);
     const std::span<const OdometerProperties::Property> rows = OdometerProperties::all();
-    d->announced.clear();
-    d->announced.shrink_to_fit();
-    d->announced.reserve(rows.size());
-    for (const OdometerProperties::Property &row : rows)
-        d->announced.push_back(d->read(row));
+    d->announced.reset(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        d->announced.take(i, d->read(rows[i]));
 }
 
 void OdometerCore::detachFace() { d->face = nullptr; }
@@ -485,6 +531,8 @@ qint32 OdometerCore::windowHandle() const { return d->control.hWnd(); }
 
 zol::Timer *OdometerCore::rollTimer() const { return d->control.timer(); }
 
+OdometerCore::FaceHandlers &OdometerCore::faceHandlers() { return d->faceHandlers; }
+
 QRect OdometerCore::resetSquare() const { return d->control.geometry().resetSquare(); }
 
 void OdometerCore::mousePressEvent(const QMouseEvent &event)
@@ -526,6 +574,8 @@ void OdometerCore::controlReported(const QString &property)
 {
     if (!d->face)
         return;
+    if (const auto handler = d->faceHandlers.changeReported)
+        handler(property);
     Q_EMIT changeReported(property);
     // A change made through the core is announced when its call returns;
     // one made directly on the control (the property pages) now.

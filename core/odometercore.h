@@ -146,6 +146,16 @@ public:
     qint32 windowHandle() const;
     // The roll timer, for tests that deliver ticks themselves.
     zol::Timer *rollTimer() const;
+
+    // The face's own hooks into changeReported and numberSettled, called
+    // before each signal: a face that listens through them holds no
+    // connections.
+    struct FaceHandlers
+    {
+        std::function<void(const QString &property)> changeReported;
+        std::function<void(const QString &text)> numberSettled;
+    };
+    FaceHandlers &faceHandlers();
     // The reset square in the site's pixels.
     QRect resetSquare() const;
 

@@ -28,6 +28,7 @@
 #include <QQmlFile>
 #include <QQuickWindow>
 #include <QRegion>
+#include <QSGRendererInterface>
 #include <QTimer>
 #include <QtQml/qqmlinfo.h>
 
@@ -153,6 +154,12 @@ public:
     // What moves the item's top-left corner onto a device pixel of its
     // window, as far as the scene only translates it.
     QPointF deviceSnap() const;
+    // Whether the scene shows an image made of a look's frame and pieces
+    // from those images alone.
+    bool composesFromLooks() const;
+    // Puts what the content shows on device pixels and adds the focus
+    // frame.
+    void finishContent(OdometerNode::Content &content) const;
 
     Odometer *const q;
     OdometerSite *site;
@@ -350,14 +357,31 @@ OdometerNode::Content Odometer::Private::content(bool imageUploaded)
         // Beyond an image capped at its largest size the background colour shows.
         content.fill = surface.resolve(surface.backColor());
     }
+    // Pieces exist at whole ratios only, so their places are whole logical
+    // pixels. A greyed item shows its image alone.
+    const auto whole = int(ratio);
+    if (enabled && textures && !surface.base().isNull() && composesFromLooks()) {
+        // The image is its look's frame with the pieces over it: all of it
+        // shows from the window's textures, shared with every item of the
+        // look, and the item needs no texture of its own.
+        content.base = surface.base();
+        if (!imageUploaded)
+            content.image = image;
+        for (const zol::DrawingSurface::Piece &piece : surface.pieces()) {
+            const QRect target(piece.target.topLeft() / whole, piece.target.size() / whole);
+            content.wheels.push_back({ QRectF(target),
+                QRectF(QPointF(0, piece.sourceTop), QSizeF(piece.target.size())), piece.source });
+        }
+        stale = QRegion();
+        wholeStale = false;
+        finishContent(content);
+        return content;
+    }
     // Where the control drew since the texture was made, only the pieces
-    // there differ from it: those show from their own images. Pieces exist
-    // at whole ratios only, so their places are whole logical pixels. A
-    // greyed item shows its image alone.
+    // there differ from it: those show from their own images.
     QRegion covered;
     bool turning = false;
     if (enabled && textures && !stale.isEmpty()) {
-        const auto whole = int(ratio);
         for (const zol::DrawingSurface::Piece &piece : surface.pieces()) {
             const QRect target(piece.target.topLeft() / whole, piece.target.size() / whole);
             if (!stale.intersects(target))
@@ -378,6 +402,23 @@ OdometerNode::Content Odometer::Private::content(bool imageUploaded)
         stale = QRegion();
         wholeStale = false;
     }
+    finishContent(content);
+    return content;
+}
+
+bool Odometer::Private::composesFromLooks() const
+{
+    // The software renderer works out what each node hides of the ones
+    // under it at every frame, at a cost that grows faster than the nodes:
+    // a wheel's node over a texture of the item's own costs it less there
+    // than a node for every cell.
+    const QQuickWindow *window = q->window();
+    const QSGRendererInterface *renderer = window ? window->rendererInterface() : nullptr;
+    return renderer && renderer->graphicsApi() != QSGRendererInterface::Software;
+}
+
+void Odometer::Private::finishContent(OdometerNode::Content &content) const
+{
     // An item placed between device pixels is drawn from the nearest one,
     // so that each texel still lands on one pixel.
     if (const QPointF shift = deviceSnap(); !shift.isNull()) {
@@ -392,7 +433,6 @@ OdometerNode::Content Odometer::Private::content(bool imageUploaded)
         content.focusColor = palette.color(QPalette::Active, QPalette::Highlight);
         content.focusWidth = FocusFrameWidth;
     }
-    return content;
 }
 
 void Odometer::Private::updateCursor()
@@ -477,18 +517,18 @@ Odometer::Odometer(QQuickItem *parent)
     connect(core, &OdometerCore::rollFinished, this, &Odometer::rollFinished);
     // A Font put through the control (the property pages) is a font set on
     // the item; the item's own following is not.
-    connect(core, &OdometerCore::changeReported, this, [this](const QString &property) {
+    core->faceHandlers().changeReported = [this](const QString &property) {
         if (property == QLatin1String("Font") && !d->followingFont)
             d->fontSet = true;
-    });
+    };
     connect(d->surroundings, &OdometerSurroundings::fontChanged, this, [this] { d->takeInheritedFont(); });
     connect(d->surroundings, &OdometerSurroundings::paletteChanged, this, [this] { d->takePalette(); });
     // Greyed while disabled, framed while keys reach it.
     connect(this, &QQuickItem::activeFocusChanged, this, [this] { update(); });
     // Numbers passed on the way are not news to a screen reader; the roll's
     // end is.
-    connect(core, &OdometerCore::numberSettled, this,
-        [this](const QString &text) { OdometerAccessible::announceShownNumber(this, text); });
+    core->faceHandlers().numberSettled
+        = [this](const QString &text) { OdometerAccessible::announceShownNumber(this, text); };
     connect(this, &QQuickItem::enabledChanged, this, [this] {
         d->invalidateImage();
         if (d->site->controlEnabled() != isEnabled())
@@ -530,6 +570,7 @@ Odometer::~Odometer()
     disconnect(this, nullptr, this, nullptr);
     OdometerCore *core = d->core;
     core->detachFace();
+    core->faceHandlers() = {};
     d->frames->setRequester({});
     d->stopAskingWindow();
     if (core->isInCall()) {

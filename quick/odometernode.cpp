@@ -39,32 +39,47 @@ void OdometerNode::update(const Content &content)
         removeChildNode(m_fill);
         delete std::exchange(m_fill, nullptr);
     }
-    if (!content.image.isNull()) {
+    // The base from the window's texture of it: the item's own goes.
+    std::shared_ptr<QSGTexture> base;
+    if (!content.base.isNull() && m_textures)
+        base = m_textures->texture(content.base);
+    if (base) {
+        if (base != m_baseTexture)
+            showImage(base.get());
+        m_baseTexture = std::move(base);
+        m_imageTexture.reset();
+    } else if (!content.image.isNull()) {
         std::unique_ptr<QSGTexture> made(
             m_window->createTextureFromImage(content.image, QQuickWindow::TextureCanUseAtlas));
-        if (made && !m_image) {
-            // Made with its first texture: a node without one draws nothing.
-            m_image = m_window->createImageNode();
-            m_image->setFiltering(QSGTexture::Nearest);
-            m_image->setOwnsTexture(false);
-            m_image->setTexture(made.get());
-            // Into the tree once it has a texture: a renderer looks at it then.
-            if (m_fill)
-                insertChildNodeAfter(m_image, m_fill);
-            else
-                prependChildNode(m_image);
-        }
         if (made) {
             made->setFiltering(QSGTexture::Nearest);
-            m_image->setTexture(made.get());
-            m_image->setSourceRect(QRectF(QPointF(0, 0), made->textureSize()));
+            showImage(made.get());
             m_imageTexture = std::move(made);
+            m_baseTexture.reset();
         }
     }
     if (m_image)
         m_image->setRect(content.imageRect);
     updateWheels(content.wheels);
     updateFocus(content);
+}
+
+void OdometerNode::showImage(QSGTexture *texture)
+{
+    const bool added = !m_image;
+    if (added) {
+        m_image = m_window->createImageNode();
+        m_image->setFiltering(QSGTexture::Nearest);
+        m_image->setOwnsTexture(false);
+    }
+    m_image->setTexture(texture);
+    m_image->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
+    // Into the tree once it has a texture: a node without one draws
+    // nothing, and a renderer looks at it then.
+    if (added && m_fill)
+        insertChildNodeAfter(m_image, m_fill);
+    else if (added)
+        prependChildNode(m_image);
 }
 
 void OdometerNode::updateWheels(std::vector<Wheel> wheels)

@@ -17,11 +17,13 @@ class QSGTexture;
 class WindowTextures;
 
 // An Odometer in the scene graph: a colour under everything where it
-// shows, the control's image as one texture, the wheels that changed since
-// over it as windows on their look's textures (a wheel strip or a still
-// cell), and the focus frame on top. A roll's tick moves the windows and
-// uploads nothing; the image's texture is made again only when the item
-// says what lies outside them changed.
+// shows, the control's image, the wheels over it as windows on their
+// look's textures (a wheel strip or a still cell), and the focus frame on
+// top. Where the image is its look's frame with the wheels over it, the
+// frame shows from the window's texture of that look and the item holds
+// no texture of its own; else the image is a texture of the item's, made
+// again only when the item says what lies outside the windows changed. A
+// roll's tick moves windows and uploads nothing.
 //
 // Lives on the render thread; update() runs while the GUI thread waits.
 class OdometerNode : public QSGNode
@@ -41,6 +43,10 @@ public:
         QRectF bounds;
         // Under the image; none when invalid.
         QColor fill;
+        // When not null, the frame that the image is with the wheels over
+        // it, shown from the window's textures; the image is then given
+        // only for a window without them.
+        QImage base;
         // Given when the image's texture is to be made again; null keeps it.
         QImage image;
         QRectF imageRect;
@@ -54,7 +60,7 @@ public:
     ~OdometerNode() override;
     Q_DISABLE_COPY_MOVE(OdometerNode)
 
-    // Whether the image's texture was made.
+    // Whether the item's own texture of the image was made and shows.
     bool hasImage() const { return m_imageTexture != nullptr; }
     void update(const Content &content);
 
@@ -64,6 +70,8 @@ private:
         QSGImageNode *node = nullptr;
         std::shared_ptr<QSGTexture> texture;
     };
+    // The image node, made with its first texture.
+    void showImage(QSGTexture *texture);
     void updateWheels(std::vector<Wheel> wheels);
     void updateFocus(const Content &content);
 
@@ -71,7 +79,9 @@ private:
     WindowTextures *const m_textures;
     QSGRectangleNode *m_fill = nullptr;
     QSGImageNode *m_image = nullptr;
+    // The item's own texture of the image, or the window's of the base.
     std::unique_ptr<QSGTexture> m_imageTexture;
+    std::shared_ptr<QSGTexture> m_baseTexture;
     std::vector<WheelNode> m_wheels;
     // Top, bottom, left, right.
     std::array<QSGRectangleNode *, 4> m_focus {};

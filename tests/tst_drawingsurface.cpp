@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -192,6 +193,8 @@ private Q_SLOTS:
     void changedRegionLeavesOutWhatWasNotDrawn();
     void piecesHoldWhatTheImageShows_data();
     void piecesHoldWhatTheImageShows();
+    void baseAndPiecesMakeTheImage_data();
+    void baseAndPiecesMakeTheImage();
     void tilesPutBackWhatWasKept();
 };
 
@@ -1098,6 +1101,59 @@ void TestDrawingSurface::piecesHoldWhatTheImageShows()
         // A new size makes a new image: no piece holds.
         surface.setClientSize(QSize(61, 30));
         QVERIFY(surface.pieces().empty());
+    }
+}
+
+void TestDrawingSurface::baseAndPiecesMakeTheImage_data() { changedRectHoldsWhatChanged_data(); }
+
+// A scene shows the base with the pieces over it instead of the image: the
+// two must be the image pixel for pixel while there is a base, and the
+// base must go once anything but a whole piece is drawn.
+void TestDrawingSurface::baseAndPiecesMakeTheImage()
+{
+    QFETCH(SurfaceStep, step);
+    constexpr int Cell = 10;
+    const QSize client(60, 30);
+    for (const qreal ratio : { 1.0, 2.0 }) {
+        DrawingSurface surface;
+        surface.setDevicePixelRatio(ratio);
+        prepare(surface, client);
+        const auto whole = int(ratio);
+        QImage frame(client * whole, QImage::Format_RGB32);
+        frame.setDevicePixelRatio(ratio);
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x)
+                frame.setPixel(x, y, qRgb(x * 4 % 256, y * 8 % 256, 90));
+        }
+        QImage strip(Cell * whole, 4 * Cell * whole, QImage::Format_RGB32);
+        for (int y = 0; y < strip.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+            std::fill(line, line + strip.width(), qRgb(y, 255 - y, y / 2));
+        }
+        const QRegion wholeCell(0, 0, Cell * whole, Cell * whole);
+        QVERIFY(surface.base().isNull());
+        QVERIFY(surface.putImage(frame));
+        QCOMPARE(surface.base().cacheKey(), frame.cacheKey());
+        // A piece over a piece, and pieces side by side.
+        QVERIFY(surface.putPixels(strip, 0, QRect(10, 5, Cell, Cell), wholeCell, true));
+        QVERIFY(surface.putPixels(strip, 7 * whole, QRect(10, 5, Cell, Cell), wholeCell, true));
+        QVERIFY(surface.putPixels(strip, 3 * whole, QRect(20, 5, Cell, Cell), wholeCell, true));
+        QVERIFY(!surface.base().isNull());
+        QCOMPARE(surface.pieces().size(), std::size_t(2));
+        QImage composed = surface.base().copy();
+        for (const DrawingSurface::Piece &piece : surface.pieces()) {
+            for (int y = 0; y < piece.target.height(); ++y) {
+                std::memcpy(composed.scanLine(piece.target.top() + y) + piece.target.left() * 4,
+                    piece.source.constScanLine(piece.sourceTop + y), std::size_t(piece.target.width()) * 4);
+            }
+        }
+        QCOMPARE(composed, surface.image());
+        step(surface);
+        QVERIFY2(surface.base().isNull(), qPrintable(QStringLiteral("ratio %1").arg(ratio)));
+        // Part of a cell leaves pixels of both: no base either.
+        QVERIFY(surface.putImage(frame));
+        QVERIFY(surface.putPixels(strip, 0, QRect(10, 5, Cell, Cell), QRegion(0, 0, whole, whole), true));
+        QVERIFY(surface.base().isNull());
     }
 }
 

@@ -54,7 +54,12 @@ ZerEzivuWidgetPrivate::ZerEzivuWidgetPrivate(ZerEzivuWidget *q)
     : q(q)
     , site(new zol::ViewSite(q))
 {
-    QObject::connect(site, &zol::ViewSite::extentChanged, q, [this] { siteResized(); });
+    // Through the site's hooks rather than its signals: every odometer has
+    // a site, and each connection is an allocation of its own.
+    site->viewHandlers().extentChanged = [this] { siteResized(); };
+    // Each run of the control's layout step snaps the widget back to the
+    // control's size, also when the size did not change.
+    site->viewHandlers().extentRequested = [this] { siteResized(); };
     site->setRedrawHandler([this] {
         if (core)
             core->redraw();
@@ -66,13 +71,11 @@ void ZerEzivuWidgetPrivate::createCore()
     core = std::make_unique<OdometerCore>(site);
     OdometerCore *const c = core.get();
     site->setControl(c->object());
-    QObject::connect(site, &zol::ViewSite::changeReported, c, &OdometerCore::controlReported);
-    QObject::connect(
-        site, &zol::ViewSite::eventRaised, c, &OdometerCore::controlRaised, Qt::DirectConnection);
-    QObject::connect(
-        c, &OdometerCore::changeReported, q, [this](const QString &name) { changeReported(name); });
-    QObject::connect(
-        c, &OdometerCore::numberSettled, q, [this](const QString &text) { numberSettled(text); });
+    site->viewHandlers().changeReported = [c](const QString &name) { c->controlReported(name); };
+    site->viewHandlers().eventRaised
+        = [c](zol::DispId eventId, zol::ArgumentList &arguments) { c->controlRaised(eventId, arguments); };
+    c->faceHandlers().changeReported = [this](const QString &name) { changeReported(name); };
+    c->faceHandlers().numberSettled = [this](const QString &text) { numberSettled(text); };
     // The signals the widget only repeats are tied when someone listens
     // (connectNotify): an odometer nobody listens to keeps no connections.
     // Smooth motion runs on the frames of the site's screen, paced with its
@@ -134,9 +137,12 @@ ZerEzivuWidgetPrivate::~ZerEzivuWidgetPrivate()
     // The site and the core outlive this object when a call runs: nothing
     // they do from now on may reach back here.
     QObject::disconnect(site, nullptr, q, nullptr);
+    site->viewHandlers().extentChanged = {};
+    site->viewHandlers().extentRequested = {};
     site->setRedrawHandler({});
     core->detachFace();
     QObject::disconnect(core.get(), nullptr, q, nullptr);
+    core->faceHandlers() = {};
     site->detachView();
     if (site->isInCall()) {
         // Deleted from a slot while the control runs: the control and its
@@ -262,9 +268,6 @@ ZerEzivuWidget::ZerEzivuWidget(QWidget *parent)
     setMouseTracking(true);
     d->site->setStateShown(true);
     d->site->surface().setPalette(palette());
-    // Each run of the control's layout step snaps the widget back to the
-    // control's size, also when the size did not change.
-    connect(d->site, &zol::ViewSite::extentRequested, this, [this] { d->siteResized(); });
     // The container's ambient font, which first placement gives the control,
     // is the font the widget inherits. The widget claims no font of its own,
     // so that a new parent's or the application's font still reaches it.

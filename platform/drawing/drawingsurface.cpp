@@ -120,6 +120,7 @@ void DrawingSurface::resizeImage()
     // Kept pieces belong to the image they were taken from.
     m_tiles.clear();
     m_pieces.clear();
+    m_base = QImage();
     QImage image(imageSize, QImage::Format_RGB32);
     if (image.isNull()) {
         m_image = QImage();
@@ -201,6 +202,7 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     contentChanged();
     m_tiles.clear();
     m_pieces.clear();
+    m_base = QImage();
     return result;
 }
 
@@ -221,37 +223,23 @@ void DrawingSurface::setFont(const QFont &font)
     forgetMeasures();
 }
 
-const QFontMetricsF &DrawingSurface::fontMetrics() const
+FontMeasures &DrawingSurface::measures() const
 {
-    if (!m_metrics)
-        m_metrics.emplace(m_font);
-    return *m_metrics;
+    if (!m_measures)
+        m_measures = m_caches->measures(m_font, m_fontKey);
+    return *m_measures;
 }
 
-double DrawingSurface::lineHeight() const
-{
-    if (!m_lineHeight)
-        m_lineHeight = fontMetrics().height();
-    return *m_lineHeight;
-}
+const QFontMetricsF &DrawingSurface::fontMetrics() const { return measures().metrics(); }
 
-double DrawingSurface::advance(QChar character) const
-{
-    const char16_t code = character.unicode();
-    if (code >= m_advances.size())
-        return fontMetrics().horizontalAdvance(character);
-    double &known = m_advances[code];
-    if (std::isnan(known))
-        known = fontMetrics().horizontalAdvance(character);
-    return known;
-}
+double DrawingSurface::lineHeight() const { return measures().lineHeight(); }
+
+double DrawingSurface::advance(QChar character) const { return measures().advance(character); }
 
 void DrawingSurface::forgetMeasures()
 {
-    m_metrics.reset();
+    m_measures.reset();
     m_measuredText.reset();
-    m_lineHeight.reset();
-    m_advances.fill(std::numeric_limits<double>::quiet_NaN());
 }
 
 QPainter &DrawingSurface::batchPainter()
@@ -329,10 +317,12 @@ void DrawingSurface::markChanged(const QRect &rect)
     touch(touched);
 }
 
-void DrawingSurface::touch(const QRect &rect)
+void DrawingSurface::touch(const QRect &rect, bool byPiece)
 {
     if (rect.isEmpty())
         return;
+    if (!byPiece)
+        m_base = QImage();
     m_changed |= rect;
     // Each rectangle costs every later union: beyond a few the bounds do.
     constexpr int MaxChangedRects = 32;
@@ -659,6 +649,8 @@ bool DrawingSurface::putImage(const QImage &pixels)
     std::memcpy(m_image.bits(), pixels.constBits(), std::size_t(pixels.sizeInBytes()));
     touch(QRect(QPoint(0, 0), imageClientSize()));
     m_pieces.clear();
+    // Shares the pixels with whoever made them; no copy.
+    m_base = pixels;
     return true;
 }
 
@@ -707,9 +699,27 @@ bool DrawingSurface::putPixels(
         for (int y = piece.top(); y <= piece.bottom(); ++y, target += stride, read += sourceStride)
             std::memcpy(target, read, rowBytes);
     }
-    touch(cell);
-    if (note && whole)
-        m_pieces.push_back(Piece { device, source, sourceTop });
+    // A piece that takes the place of one keeps its place in the list, so
+    // that a scene showing the list in order finds each cell where it was.
+    qsizetype place = -1;
+    if (note && whole) {
+        qsizetype kept = 0;
+        for (const Piece &piece : m_pieces) {
+            if (piece.target == device) {
+                place = kept;
+                break;
+            }
+            kept += piece.target.intersects(device) ? 0 : 1;
+        }
+    }
+    touch(cell, note && whole);
+    if (note && whole) {
+        Piece made { device, source, sourceTop };
+        if (place >= 0 && place <= qsizetype(m_pieces.size()))
+            m_pieces.insert(m_pieces.begin() + place, std::move(made));
+        else
+            m_pieces.push_back(std::move(made));
+    }
     return true;
 }
 

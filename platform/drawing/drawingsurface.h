@@ -236,6 +236,15 @@ public:
         int sourceTop = 0;
     };
     const std::vector<Piece> &pieces() const { return m_pieces; }
+    // Room for `count` pieces, for a caller about to put that many: a
+    // surface is kept by every odometer, and a list grown piece by piece
+    // holds more room than it uses.
+    void reservePieces(std::size_t count) { m_pieces.reserve(count); }
+    // The image made elsewhere that the whole image was last copied from
+    // (putImage), for as long as nothing but pieces was put over it: the
+    // image is then this one with the pieces over it, and a scene can show
+    // it from those images alone. Null once anything else was drawn.
+    const QImage &base() const { return m_base; }
 
     // Changes whenever the image's pixels may have changed, or anything
     // that decides what drawing puts there (sizes, ratio, font, palette,
@@ -252,14 +261,16 @@ private:
     void paint(Paint &&painting);
     // Adds what an operation may touch, cut to the client area and the clip.
     void markChanged(const QRect &rect);
-    // Adds a logical rectangle drawn over whole and drops the pieces under it.
-    void touch(const QRect &rect);
+    // Adds a logical rectangle drawn over whole and drops the pieces under
+    // it; the base too, unless a piece takes the rectangle's place.
+    void touch(const QRect &rect, bool byPiece = false);
     // The polygon's bounding box with a pixel of margin, cut to the image.
     std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
     // The polygon drawn at logical resolution into an image of its bounds.
     QImage polygonShape(std::span<const QPoint> vertices, const QRect &bounds) const;
     QPainter &batchPainter();
     void closePainter();
+    FontMeasures &measures() const;
     const QFontMetricsF &fontMetrics() const;
     // The font's line height and a character's advance, measured once.
     double lineHeight() const;
@@ -308,14 +319,12 @@ private:
     quint64 m_painterFontSerial = 0;
 
     // Measures of the current font: they are asked for at every repaint
-    // and every roll tick, and measuring means shaping text.
-    mutable std::optional<QFontMetricsF> m_metrics;
+    // and every roll tick, and measuring means shaping text. Shared with
+    // the surfaces of the thread that show the same font; taken when first
+    // asked for.
+    mutable std::shared_ptr<FontMeasures> m_measures;
     mutable std::optional<QString> m_measuredText;
     mutable double m_measuredWidth = 0;
-    mutable std::optional<double> m_lineHeight;
-    // Advances of the ASCII characters, NaN until measured: the cells
-    // show digits, signs and points.
-    mutable std::array<double, 128> m_advances {};
     QString m_fontKey;
 
     // Shared with every surface of the thread: see SurfaceCaches.
@@ -325,6 +334,7 @@ private:
     QRect m_changed;
     QRegion m_changedRegion;
     std::vector<Piece> m_pieces;
+    QImage m_base;
 };
 
 } // namespace zol

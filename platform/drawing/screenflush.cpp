@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <utility>
@@ -24,10 +25,16 @@ constexpr qreal HighestRefreshRate = 1000;
 ScreenFlush::ScreenFlush(Flush flush, QObject *parent)
     : QObject(parent)
     , m_flush(std::move(flush))
+{ }
+
+void ScreenFlush::timerEvent(QTimerEvent *event)
 {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] { flushOnPacer(); });
+    if (event->timerId() != m_timer.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    m_timer.stop();
+    flushOnPacer();
 }
 
 ScreenFlush::~ScreenFlush() { leaveSharedTimer(); }
@@ -140,7 +147,7 @@ void ScreenFlush::waitForDue(qint64 time)
         m_onSharedTimer = true;
         pacer->schedule(this, waitUntil(m_latest));
     } else {
-        m_timer.start(waitUntil(m_due));
+        m_timer.start(waitUntil(m_due), Qt::PreciseTimer, this);
     }
 }
 

@@ -3,9 +3,9 @@
 
 #include "zolplatform_export.h"
 
+#include <QBasicTimer>
 #include <QObject>
 #include <QRect>
-#include <QTimer>
 
 #include <functional>
 
@@ -61,6 +61,9 @@ public:
     // frame duration on the clock.
     bool flushIfDue();
 
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
 private:
     friend class FramePacer;
 
@@ -80,8 +83,8 @@ private:
     FrameHandler m_frameHandler;
     Clock m_clock;
     // Only outside the application's thread, where its shared timer
-    // cannot serve.
-    QTimer m_timer;
+    // cannot serve; single-shot. A bare timer id: every site has a pacer.
+    QBasicTimer m_timer;
     bool m_onSharedTimer = false;
     QRect m_pending;
     qint64 m_frame = DefaultFrameNanoseconds;

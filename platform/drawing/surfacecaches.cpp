@@ -10,6 +10,19 @@ SurfaceCaches::SurfaceCaches(
     , pictures(pictureCapacityKiB)
 { }
 
+std::shared_ptr<FontMeasures> SurfaceCaches::measures(const QFont &font, const QString &key)
+{
+    std::weak_ptr<FontMeasures> &entry = m_measures[key];
+    std::shared_ptr<FontMeasures> measures = entry.lock();
+    if (!measures) {
+        // Fonts no surface shows any more are forgotten as new ones come.
+        std::erase_if(m_measures, [](const auto &known) { return known.second.expired(); });
+        measures = std::make_shared<FontMeasures>(font);
+        m_measures[key] = measures;
+    }
+    return measures;
+}
+
 std::shared_ptr<SurfaceCaches> SurfaceCaches::forThisThread(
     qsizetype glyphCapacityKiB, qsizetype polygonCapacity, qsizetype pictureCapacityKiB)
 {

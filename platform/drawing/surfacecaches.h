@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
+#include "fontmeasures.h"
 #include "glyphsprites.h"
 #include "polygonrasters.h"
 #include "stretchedpictures.h"
 
+#include <QString>
+
+#include <map>
 #include <memory>
 
 namespace zol {
 
 // The rasterised shapes every drawing surface of a thread draws from:
-// glyph sprites, polygon rasters and stretched pictures. Their pixels
+// glyph sprites, polygon rasters and stretched pictures; and the measures
+// of their fonts. Their pixels
 // depend on nothing but what is drawn (character, font, colour, vertices,
 // picture, place, clip, ratio), never on the surface, so surfaces of the
 // same look share them instead of each keeping its own copies. Each cache
@@ -29,9 +34,16 @@ public:
     static std::shared_ptr<SurfaceCaches> forThisThread(
         qsizetype glyphCapacityKiB, qsizetype polygonCapacity, qsizetype pictureCapacityKiB);
 
+    // The measures of the font under `key` (QFont::key()), shared while
+    // some surface holds them.
+    std::shared_ptr<FontMeasures> measures(const QFont &font, const QString &key);
+
     GlyphSprites glyphs;
     PolygonRasters polygons;
     StretchedPictures pictures;
+
+private:
+    std::map<QString, std::weak_ptr<FontMeasures>> m_measures;
 };
 
 } // namespace zol

@@ -123,17 +123,24 @@ void ViewSite::setWidthTwips(qint32 twips)
 {
     const int pixels = int(twipsToPixels(std::max(twips, 0), twipsPerPixelX()));
     applySize(QSize(pixels, m_size.height()));
-    Q_EMIT extentRequested();
+    tellExtentRequested();
 }
 
 void ViewSite::setHeightTwips(qint32 twips)
 {
     const int pixels = int(twipsToPixels(std::max(twips, 0), twipsPerPixelY()));
     applySize(QSize(m_size.width(), pixels));
-    Q_EMIT extentRequested();
+    tellExtentRequested();
 }
 
 void ViewSite::setExtentPixels(QSize size) { applySize(size); }
+
+void ViewSite::tellExtentRequested()
+{
+    if (const std::function<void()> handler = m_viewHandlers.extentRequested)
+        handler();
+    Q_EMIT extentRequested();
+}
 
 void ViewSite::applySize(QSize size)
 {
@@ -142,6 +149,9 @@ void ViewSite::applySize(QSize size)
         return;
     m_size = size;
     m_surface.setClientSize(size);
+    // A copy: the handler may end the view and this site with it.
+    if (const std::function<void()> handler = m_viewHandlers.extentChanged)
+        handler();
     Q_EMIT extentChanged();
     if (ControlObject *control = liveControl()) {
         const CallScope scope(*this);
@@ -240,6 +250,8 @@ bool ViewSite::propertyChanged(const QString &name)
     if (m_ending)
         return false;
     const CallScope scope(*this);
+    if (const auto handler = m_viewHandlers.changeReported)
+        handler(name);
     Q_EMIT changeReported(name);
     // Read before the scope closes: closing it may end the control.
     return !m_ending;
@@ -250,6 +262,8 @@ bool ViewSite::raiseEvent(DispId eventId, ArgumentList &arguments)
     if (m_ending)
         return false;
     const CallScope scope(*this);
+    if (const auto handler = m_viewHandlers.eventRaised)
+        handler(eventId, arguments);
     Q_EMIT eventRaised(eventId, arguments);
     return !m_ending;
 }

@@ -84,6 +84,16 @@ public:
     void setManualTimers(bool manual);
     // See WidgetSite::setFrameHandler.
     void setFrameHandler(std::function<void()> handler);
+    // The view's own hooks into what the signals below tell, called before
+    // each signal: a view that listens through them holds no connections.
+    struct ViewHandlers
+    {
+        std::function<void(const QString &name)> changeReported;
+        std::function<void()> extentChanged;
+        std::function<void()> extentRequested;
+        std::function<void(DispId eventId, ArgumentList &arguments)> eventRaised;
+    };
+    ViewHandlers &viewHandlers() { return m_viewHandlers; }
     void requestFrame();
     QList<Timer *> timers() const { return m_state.timers(); }
 
@@ -155,6 +165,7 @@ private:
     // A tick or a frame: a call into the control, unless its end was asked for.
     void runCall(const std::function<void()> &call);
     void applySize(QSize size);
+    void tellExtentRequested();
     void updateCursor();
     void fontChanged();
     void updateDevicePixelRatio();
@@ -169,6 +180,7 @@ private:
     ControlObject *m_control = nullptr;
     FontPtr m_ambientFont;
     std::function<void()> m_finishEnd;
+    ViewHandlers m_viewHandlers;
     std::function<void()> m_redrawHandler;
     ControlInput m_input;
     QSize m_size;

@@ -2,6 +2,7 @@
 #include "timer.h"
 
 #include <QPointer>
+#include <QTimerEvent>
 
 namespace zol {
 
@@ -9,8 +10,6 @@ Timer::Timer(const QString &name, QObject *parent)
     : QObject(parent)
 {
     setObjectName(name);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
 }
 
 bool Timer::setInterval(int milliseconds)
@@ -45,11 +44,21 @@ bool Timer::deliverTick()
 void Timer::updateRunning()
 {
     if (isTicking() && !m_manual) {
-        if (!m_timer.isActive() || m_timer.interval() != m_interval)
-            m_timer.start(m_interval);
+        if (!m_timer.isActive() || m_runningInterval != m_interval) {
+            m_runningInterval = m_interval;
+            m_timer.start(m_interval, Qt::PreciseTimer, this);
+        }
     } else {
         m_timer.stop();
     }
+}
+
+void Timer::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_timer.timerId())
+        tick();
+    else
+        QObject::timerEvent(event);
 }
 
 void Timer::tick()
@@ -65,6 +74,11 @@ void Timer::tick()
         m_runner(m_handler);
     else
         m_handler();
+    if (alive && m_tickEnd) {
+        // A copy: the handler may end the timer.
+        const std::function<void()> tickEnd = m_tickEnd;
+        tickEnd();
+    }
     if (alive)
         Q_EMIT tickHandled();
 }

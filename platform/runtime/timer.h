@@ -3,8 +3,8 @@
 
 #include "zolplatform_export.h"
 
+#include <QBasicTimer>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 
@@ -47,19 +47,30 @@ public:
     // directly; the owner of the timer uses it to watch or hold back ticks.
     using TickRunner = std::function<void(const std::function<void()> &handler)>;
     void setTickRunner(TickRunner runner) { m_runner = std::move(runner); }
+    // Runs after each tick that reached the handler, before tickHandled:
+    // an owner that listens through it holds no connection.
+    void setTickEndHandler(std::function<void()> handler) { m_tickEnd = std::move(handler); }
 
 Q_SIGNALS:
     // Before a tick reaches the handler, and after it ran.
     void ticked();
     void tickHandled();
 
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
 private:
     void updateRunning();
     void tick();
 
-    QTimer m_timer;
+    // A bare timer id rather than a QTimer: every odometer has a timer,
+    // and a QTimer is an object of its own.
+    QBasicTimer m_timer;
+    // The interval m_timer runs at.
+    int m_runningInterval = 0;
     std::function<void()> m_handler;
     TickRunner m_runner;
+    std::function<void()> m_tickEnd;
     int m_interval = DefaultInterval;
     bool m_enabled = false;
     bool m_manual = false;
