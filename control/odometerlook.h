@@ -12,7 +12,8 @@ namespace zerezivu {
 // The properties that decide how the control looks, apart from the metrics
 // of its layout. Stored sets are read without range checks, so the styles
 // may hold numbers without a name.
-struct OdometerLook
+// The part of a look that is plain values; the pictures come on top.
+struct OdometerStyle
 {
     qint32 decimals = 0;
     DigitShape digitShape = DigitShape::Rectangle;
@@ -25,6 +26,12 @@ struct OdometerLook
     zol::OleColor borderLight = 0;
     zol::OleColor borderShadow = 0;
     zol::OleColor resetColor = 0;
+
+    friend bool operator==(const OdometerStyle &, const OdometerStyle &) = default;
+};
+
+struct OdometerLook : OdometerStyle
+{
     // Each may be null: no picture, as an empty one. Pictures compare by
     // reference: a picture never changes once made.
     zol::PicturePtr backPicture;

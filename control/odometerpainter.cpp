@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -127,21 +128,45 @@ OdometerPainter::OdometerPainter(
 
 Geometry::CellRange OdometerPainter::visibleCells() const
 {
-    return m_geometry.visibleCells(m_surface.imageClientSize().width());
+    // Asked several times a roll tick; the image's size does not change
+    // during a painter's operation.
+    if (!m_visibleCells)
+        m_visibleCells = m_geometry.visibleCells(m_surface.imageClientSize().width());
+    return *m_visibleCells;
 }
 
 QString OdometerPainter::digitsFor(double value, qint32 decimals) const
 {
+    const qint64 digitNum = m_geometry.metrics().digitNum;
+    const Geometry::CellRange shown = visibleCells();
+    // The same bits of the same value make the same row.
+    const auto made = [&](const PaintRecord::Digits &known) {
+        return std::bit_cast<quint64>(known.value) == std::bit_cast<quint64>(value)
+            && known.decimals == decimals && known.digitNum == digitNum && known.first == shown.first
+            && known.end == shown.end;
+    };
+    if (m_record && m_record->rollDigits) {
+        for (const PaintRecord::Digits &known : m_record->rollDigits->rows) {
+            if (made(known))
+                return known.row;
+        }
+    }
     // FitDigits(text, DigitNum), cut to the cells that can show: padding
     // zeros in front, or the text's rightmost DigitNum characters. Only the
     // characters shown are read, whatever the number of decimals.
     const DigitText text = DigitText::format(value, decimals);
-    const qint64 offset = text.size() - m_geometry.metrics().digitNum;
-    const Geometry::CellRange shown = visibleCells();
+    const qint64 offset = text.size() - digitNum;
     QString row(qsizetype(shown.end - shown.first), Qt::Uninitialized);
     QChar *out = row.data();
     for (qint64 i = shown.first; i < shown.end; ++i)
         *out++ = i + offset < 0 ? QLatin1Char('0') : text.at(i + offset);
+    if (m_record && m_keepDigits) {
+        if (!m_record->rollDigits)
+            m_record->rollDigits = std::make_unique<PaintRecord::RollDigits>();
+        PaintRecord::RollDigits &memo = *m_record->rollDigits;
+        memo.rows[memo.next] = PaintRecord::Digits { value, decimals, digitNum, shown.first, shown.end, row };
+        memo.next = (memo.next + 1) % memo.rows.size();
+    }
     return row;
 }
 
@@ -506,8 +531,6 @@ Status OdometerPainter::drawFrame()
 
 Status OdometerPainter::drawWheels(const QString &next, const QString &current, qint32 offset, bool up)
 {
-    const double textWidth = m_surface.textWidth(measuredText);
-    const double textHeight = m_surface.textHeight(measuredText);
     const qint64 digitHeight = m_geometry.metrics().digitHeight;
     const Geometry::CellRange shown = visibleCells();
     const qint64 end
@@ -532,6 +555,9 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
             forgetRecord();
             return painted;
         }
+        // Measured only where a cell is drawn rather than copied.
+        const double textWidth = m_surface.textWidth(measuredText);
+        const double textHeight = m_surface.textHeight(measuredText);
         const QPoint origin = m_geometry.numeralOrigin(i, textWidth, textHeight);
         const qint64 x = origin.x();
         const qint64 y0 = origin.y();
@@ -568,6 +594,8 @@ Status OdometerPainter::drawWheels(const QString &next, const QString &current, 
 
 Status OdometerPainter::showRollDigits(double units)
 {
+    // A roll asks for the same rows tick after tick.
+    m_keepDigits = true;
     const zol::DrawingSurface::Batch batch(m_surface);
     const Status painted = drawDigits(digitsFor(units, 0));
     if (!painted)
@@ -578,6 +606,8 @@ Status OdometerPainter::showRollDigits(double units)
 
 Status OdometerPainter::showTurningWheels(double next, double current, qint32 offset, bool up)
 {
+    // A roll asks for the same rows tick after tick.
+    m_keepDigits = true;
     const zol::DrawingSurface::Batch batch(m_surface);
     const Status painted = drawWheels(digitsFor(next, 0), digitsFor(current, 0), offset, up);
     if (!painted)
@@ -588,6 +618,8 @@ Status OdometerPainter::showTurningWheels(double next, double current, qint32 of
 
 Status OdometerPainter::showWheelsAt(double units, qint32 offset)
 {
+    // A roll asks for the same rows tick after tick.
+    m_keepDigits = true;
     const zol::DrawingSurface::Batch batch(m_surface);
     // The row first: cells that turned in the last frame and stand still in
     // this one come back whole (from their kept tiles).
@@ -880,8 +912,13 @@ bool OdometerPainter::putTurningCell(
     qint64 index, QChar current, QChar next, qint32 offset, bool up, bool recordHeld)
 {
     const qint64 height = m_geometry.metrics().digitHeight;
-    const int from = current.digitValue();
-    const int to = next.digitValue();
+    // The rows show ASCII digits; anything else is drawn.
+    const auto digitOf = [](QChar character) {
+        const char16_t code = character.unicode();
+        return code >= u'0' && code <= u'9' ? int(code - u'0') : -1;
+    };
+    const int from = digitOf(current);
+    const int to = digitOf(next);
     if (from < 0 || to < 0 || offset < 0 || offset > height)
         return false;
     // Where the window on the strip starts, in logical rows: up, the next

@@ -157,6 +157,9 @@ private:
     zol::DrawingSurface &m_surface;
     Geometry m_geometry;
     PaintRecord *const m_record;
+    mutable std::optional<Geometry::CellRange> m_visibleCells;
+    // Whether the rows made are kept in the record for the next tick.
+    bool m_keepDigits = false;
     // Worked out once for the painter, which lives for one operation.
     mutable std::optional<PaintRecord::ResolvedColours> m_colours;
     mutable std::optional<bool> m_standApart;

@@ -28,28 +28,22 @@ struct PaintRecord
     // resolves them: a palette change alters system colours in place.
     using ResolvedColours = std::array<QRgb, 7>;
 
-    // The look without its pictures: those are noted by identity alone, so
-    // that the record keeps none of them alive.
-    static OdometerLook withoutPictures(OdometerLook look)
-    {
-        look.backPicture.reset();
-        look.wheelPicture.reset();
-        look.resetPicture.reset();
-        return look;
-    }
     // Whether the look is the one noted. A noted picture that has gone keeps
-    // its identity: a new picture never matches it.
+    // its identity: a new picture never matches it. Compared in place:
+    // every roll tick asks.
     bool holdsLook(const OdometerLook &other) const
     {
         const auto same = [](const std::weak_ptr<zol::Picture> &noted, const zol::PicturePtr &picture) {
             return !noted.owner_before(picture) && !picture.owner_before(noted);
         };
-        return same(backPicture, other.backPicture) && same(wheelPicture, other.wheelPicture)
-            && same(resetPicture, other.resetPicture) && withoutPictures(other) == look;
+        return static_cast<const OdometerStyle &>(other) == look && same(backPicture, other.backPicture)
+            && same(wheelPicture, other.wheelPicture) && same(resetPicture, other.resetPicture);
     }
+    // The pictures are noted by identity alone, so that the record keeps
+    // none of them alive.
     void noteLook(const OdometerLook &other)
     {
-        look = withoutPictures(other);
+        look = static_cast<const OdometerStyle &>(other);
         backPicture = other.backPicture;
         wheelPicture = other.wheelPicture;
         resetPicture = other.resetPicture;
@@ -58,7 +52,7 @@ struct PaintRecord
     bool valid = false;
     quint64 serial = 0;
     Metrics metrics;
-    OdometerLook look;
+    OdometerStyle look;
     std::weak_ptr<zol::Picture> backPicture;
     std::weak_ptr<zol::Picture> wheelPicture;
     std::weak_ptr<zol::Picture> resetPicture;
@@ -75,6 +69,27 @@ struct PaintRecord
     std::shared_ptr<const QImage> frameImage;
     // Whole-unit cells, then decimal cells.
     std::array<std::shared_ptr<WheelImages>, 2> wheelImages;
+
+    // The rows of characters last made for a value while a roll runs: its
+    // ticks ask for the same two, the number turned from and the one turned
+    // to, again and again. Each holds for its value, decimals, cell count
+    // and shown cells alone. Made with a roll's first row, dropped at its
+    // end: a control at rest keeps none.
+    struct Digits
+    {
+        double value = 0;
+        qint32 decimals = -1;
+        qint64 digitNum = 0;
+        qint64 first = 0;
+        qint64 end = 0;
+        QString row;
+    };
+    struct RollDigits
+    {
+        std::array<Digits, 2> rows;
+        std::size_t next = 0;
+    };
+    std::unique_ptr<RollDigits> rollDigits;
 };
 
 } // namespace zerezivu

@@ -253,6 +253,8 @@ void ZerEzivu::stopRoll()
     if (m_timer)
         m_timer->setEnabled(false);
     m_roll.rolling = false;
+    // The rows a roll asked for again and again are of no use at rest.
+    m_paintRecord.rollDigits.reset();
 }
 
 void ZerEzivu::timerTick()

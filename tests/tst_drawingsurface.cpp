@@ -1041,6 +1041,14 @@ void TestDrawingSurface::changedRegionLeavesOutWhatWasNotDrawn()
     for (int i = 0; i < rectangles; ++i)
         QVERIFY(region.contains(at(i)));
     QCOMPARE(!region.contains(at(0) + QPoint(1, 0)), gapLeftOut);
+    // A surface that keeps no rectangles gives the bounds.
+    surface.setChangedRegionKept(false);
+    for (int i = 0; i < rectangles; ++i)
+        surface.fillRectangle(at(i).x(), at(i).y(), at(i).x() + 1, at(i).y() + 1);
+    const QRegion bounds = surface.takeChangedRegion();
+    QCOMPARE(bounds.rectCount(), 1);
+    QVERIFY(bounds.contains(at(0) + QPoint(1, 0)) || rectangles == 1);
+    surface.setChangedRegionKept(true);
     // Taken: both start empty again.
     QVERIFY(surface.takeChangedRect().isEmpty());
     surface.fillRectangle(2, 2, 4, 4);
@@ -1148,6 +1156,12 @@ void TestDrawingSurface::baseAndPiecesMakeTheImage()
             }
         }
         QCOMPARE(composed, surface.image());
+        // A piece that takes another's place keeps its place in the list.
+        const QRect firstPlace = surface.pieces().front().target;
+        QVERIFY(surface.putPixels(strip, 11 * whole, QRect(10, 5, Cell, Cell), wholeCell, true));
+        QCOMPARE(surface.pieces().size(), std::size_t(2));
+        QCOMPARE(surface.pieces().front().target, firstPlace);
+        QCOMPARE(surface.pieces().front().sourceTop, 11 * whole);
         step(surface);
         QVERIFY2(surface.base().isNull(), qPrintable(QStringLiteral("ratio %1").arg(ratio)));
         // Part of a cell leaves pixels of both: no base either.

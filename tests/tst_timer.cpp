@@ -17,6 +17,7 @@ private Q_SLOTS:
     void deliverTick();
     void newTimerDoesNotTick();
     void disablingStopsDelivery();
+    void signalsReachWhoeverIsLeft();
 };
 
 void TestTimer::intervalRange_data()
@@ -133,4 +134,67 @@ void TestTimer::disablingStopsDelivery()
 }
 
 QTEST_MAIN(TestTimer)
+// The timer emits its signals only while something listens: whoever is
+// still connected after others went must hear every tick, however the
+// others were disconnected, and the tick's end handler runs before
+// tickHandled.
+void TestTimer::signalsReachWhoeverIsLeft()
+{
+    Timer timer(QStringLiteral("tmrRoll"));
+    timer.setManualTicks(true);
+    timer.setEnabled(true);
+    QStringList heard;
+    timer.setTickHandler([&] { heard << QStringLiteral("tick"); });
+    timer.setTickEndHandler([&] { heard << QStringLiteral("end"); });
+    QVERIFY(timer.deliverTick());
+    QCOMPARE(heard, QStringList({ QStringLiteral("tick"), QStringLiteral("end") }));
+
+    QObject first;
+    QObject second;
+    int firstHeard = 0;
+    int secondHeard = 0;
+    int handledHeard = 0;
+    connect(&timer, &Timer::ticked, &first, [&] { ++firstHeard; });
+    const QMetaObject::Connection kept = connect(&timer, &Timer::ticked, &second, [&] { ++secondHeard; });
+    connect(&timer, &Timer::tickHandled, &second, [&] {
+        ++handledHeard;
+        // After the end handler.
+        QCOMPARE(heard.last(), QStringLiteral("end"));
+    });
+    QVERIFY(timer.deliverTick());
+    QCOMPARE(firstHeard, 1);
+    QCOMPARE(secondHeard, 1);
+    QCOMPARE(handledHeard, 1);
+
+    // Every signal to one receiver at once.
+    QObject::disconnect(&timer, nullptr, &first, nullptr);
+    QVERIFY(timer.deliverTick());
+    QCOMPARE(firstHeard, 1);
+    QCOMPARE(secondHeard, 2);
+    QCOMPARE(handledHeard, 2);
+
+    // One connection; tickHandled still has its listener.
+    QObject::disconnect(kept);
+    QVERIFY(timer.deliverTick());
+    QCOMPARE(secondHeard, 2);
+    QCOMPARE(handledHeard, 3);
+
+    // A receiver that goes; then nobody listens, and ticks still reach the
+    // handler.
+    {
+        QObject third;
+        int thirdHeard = 0;
+        connect(&timer, &Timer::ticked, &third, [&] { ++thirdHeard; });
+        QVERIFY(timer.deliverTick());
+        QCOMPARE(thirdHeard, 1);
+    }
+    QObject::disconnect(&timer, nullptr, &second, nullptr);
+    heard.clear();
+    QVERIFY(timer.deliverTick());
+    QCOMPARE(heard, QStringList({ QStringLiteral("tick"), QStringLiteral("end") }));
+    QSignalSpy spy(&timer, &Timer::ticked);
+    QVERIFY(timer.deliverTick());
+    QCOMPARE(spy.count(), 1);
+}
+
 #include "tst_timer.moc"

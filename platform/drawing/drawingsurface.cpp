@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "drawingsurface.h"
 
+#include "rectmath.h"
 #include "systemcolor.h"
 
 #include <QFontMetricsF>
@@ -197,7 +198,8 @@ QImage DrawingSurface::imageAt(qreal ratio, const std::function<void()> &repaint
     ++m_clipSerial;
     m_showSuppressed = showSuppressed;
     m_changed = changed;
-    m_changedRegion = changed;
+    m_changedRects.assign(1, changed);
+    m_changedRectsOverflow = false;
     // The image is back, but whoever drew during `repaint` drew elsewhere.
     contentChanged();
     m_tiles.clear();
@@ -321,22 +323,55 @@ void DrawingSurface::touch(const QRect &rect, bool byPiece)
 {
     if (rect.isEmpty())
         return;
-    if (!byPiece)
-        m_base = QImage();
-    m_changed |= rect;
-    // Each rectangle costs every later union: beyond a few the bounds do.
-    constexpr int MaxChangedRects = 32;
-    if (m_changedRegion.rectCount() < MaxChangedRects)
-        m_changedRegion += rect;
-    else
-        m_changedRegion = m_changed;
+    noteChange(rect, byPiece);
     if (m_pieces.empty())
         return;
+    const QRect device = deviceRect(rect);
+    std::erase_if(m_pieces, [&device](const Piece &piece) { return rectsOverlap(piece.target, device); });
+}
+
+void DrawingSurface::noteChange(const QRect &rect, bool byPiece)
+{
+    if (!byPiece)
+        m_base = QImage();
+    m_changed = rectUnion(m_changed, rect);
+    // Each rectangle costs every later union: beyond a few the bounds do.
+    constexpr std::size_t MaxChangedRects = 32;
+    if (!m_changedRectsOverflow && m_changedRectsKept) {
+        if (m_changedRects.size() < MaxChangedRects) {
+            m_changedRects.push_back(rect);
+        } else {
+            m_changedRectsOverflow = true;
+            m_changedRects.clear();
+        }
+    }
+}
+
+QRegion DrawingSurface::takeChangedRegion()
+{
+    QRegion region;
+    if (m_changedRectsOverflow || !m_changedRectsKept) {
+        region = m_changed;
+    } else {
+        for (const QRect &rect : m_changedRects)
+            region += rect;
+    }
+    m_changedRects.clear();
+    m_changedRectsOverflow = false;
+    m_changed = QRect();
+    return region;
+}
+
+QRect DrawingSurface::deviceRect(const QRect &logical) const
+{
+    if (isWholeRatio(m_devicePixelRatio)) {
+        const auto ratio = int(m_devicePixelRatio);
+        return QRect(
+            logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio);
+    }
     const qreal ratio = m_devicePixelRatio;
-    const QRect device
-        = QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
-              .toAlignedRect();
-    std::erase_if(m_pieces, [&device](const Piece &piece) { return piece.target.intersects(device); });
+    return QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio)
+        .toAlignedRect();
 }
 
 void DrawingSurface::clear()
@@ -661,22 +696,29 @@ bool DrawingSurface::putPixels(
         return false;
     const int ratio = int(m_devicePixelRatio);
     // Whole logical pixels inside the image: the device rectangle cannot overflow.
-    if (!cell.isValid() || !QRect(QPoint(0, 0), imageClientSize()).contains(cell))
+    if (!cell.isValid() || !rectWithin(cell, QRect(QPoint(0, 0), imageClientSize())))
         return false;
     const QRect device(cell.x() * ratio, cell.y() * ratio, cell.width() * ratio, cell.height() * ratio);
-    if (!m_image.rect().contains(device) || sourceTop < 0 || source.width() < device.width()
-        || qint64(sourceTop) + device.height() > source.height())
+    if (!rectWithin(device, QRect(QPoint(0, 0), m_image.size())) || sourceTop < 0
+        || source.width() < device.width() || qint64(sourceTop) + device.height() > source.height())
         return false;
-    const QRect within(QPoint(0, 0), device.size());
+    const QRect cellPixels(QPoint(0, 0), device.size());
     // Only a copy that covers the cell whole leaves nothing of what was
     // under it.
-    const bool whole = mask.rectCount() == 1 && mask.boundingRect().contains(within);
+    const bool whole = mask.rectCount() == 1 && rectWithin(cellPixels, mask.boundingRect());
+    // The piece in the cell's place, if any: pieces never overlap, so no
+    // other one lies under the cell then.
+    qsizetype same = -1;
     if (note && whole) {
-        // The same rows where a piece already shows them: nothing changes.
-        for (const Piece &piece : m_pieces) {
-            if (piece.target == device && piece.sourceTop == sourceTop
-                && piece.source.cacheKey() == source.cacheKey())
+        for (qsizetype i = 0; i < qsizetype(m_pieces.size()); ++i) {
+            const Piece &piece = m_pieces[std::size_t(i)];
+            if (piece.target != device)
+                continue;
+            // The same rows where a piece already shows them: nothing changes.
+            if (piece.sourceTop == sourceTop && piece.source.cacheKey() == source.cacheKey())
                 return true;
+            same = i;
+            break;
         }
     }
     if (!m_image.isDetached())
@@ -688,7 +730,7 @@ bool DrawingSurface::putPixels(
     const qsizetype sourceStride = source.bytesPerLine();
     constexpr auto pixelBytes = qsizetype(sizeof(QRgb));
     for (const QRect &part : mask) {
-        const QRect piece = part & within;
+        const QRect piece = rectIntersection(part, cellPixels);
         if (piece.isEmpty())
             continue;
         const auto rowBytes = std::size_t(piece.width()) * sizeof(QRgb);
@@ -699,27 +741,19 @@ bool DrawingSurface::putPixels(
         for (int y = piece.top(); y <= piece.bottom(); ++y, target += stride, read += sourceStride)
             std::memcpy(target, read, rowBytes);
     }
-    // A piece that takes the place of one keeps its place in the list, so
-    // that a scene showing the list in order finds each cell where it was.
-    qsizetype place = -1;
-    if (note && whole) {
-        qsizetype kept = 0;
-        for (const Piece &piece : m_pieces) {
-            if (piece.target == device) {
-                place = kept;
-                break;
-            }
-            kept += piece.target.intersects(device) ? 0 : 1;
-        }
+    if (same >= 0) {
+        // A piece that takes the place of one keeps its place in the list,
+        // so that a scene showing the list in order finds each cell where
+        // it was.
+        noteChange(cell, true);
+        Piece &piece = m_pieces[std::size_t(same)];
+        piece.source = source;
+        piece.sourceTop = sourceTop;
+        return true;
     }
     touch(cell, note && whole);
-    if (note && whole) {
-        Piece made { device, source, sourceTop };
-        if (place >= 0 && place <= qsizetype(m_pieces.size()))
-            m_pieces.insert(m_pieces.begin() + place, std::move(made));
-        else
-            m_pieces.push_back(std::move(made));
-    }
+    if (note && whole)
+        m_pieces.push_back(Piece { device, source, sourceTop });
     return true;
 }
 

@@ -158,15 +158,20 @@ public:
     // touched since the last call; it starts empty again.
     QRect takeChangedRect()
     {
-        m_changedRegion = QRegion();
+        m_changedRects.clear();
+        m_changedRectsOverflow = false;
         return std::exchange(m_changed, QRect());
     }
     // The same as a region: the rectangles drawn, or beyond a few dozen of
     // them their bounding rectangle.
-    QRegion takeChangedRegion()
+    QRegion takeChangedRegion();
+    // Whether the rectangles are kept for takeChangedRegion (the default);
+    // a surface whose owner takes only the rectangle keeps none, so that
+    // its list never takes memory.
+    void setChangedRegionKept(bool kept)
     {
-        m_changed = QRect();
-        return std::exchange(m_changedRegion, QRegion());
+        m_changedRectsKept = kept;
+        m_changedRects = {};
     }
 
     void clear();
@@ -264,6 +269,10 @@ private:
     // Adds a logical rectangle drawn over whole and drops the pieces under
     // it; the base too, unless a piece takes the rectangle's place.
     void touch(const QRect &rect, bool byPiece = false);
+    // The same, the pieces left as they are.
+    void noteChange(const QRect &rect, bool byPiece);
+    // A logical rectangle's device pixels, whole ones covering it.
+    QRect deviceRect(const QRect &logical) const;
     // The polygon's bounding box with a pixel of margin, cut to the image.
     std::optional<QRect> polygonBounds(std::span<const QPoint> vertices) const;
     // The polygon drawn at logical resolution into an image of its bounds.
@@ -332,7 +341,12 @@ private:
     SurfaceTiles m_tiles { TileCacheCapacityKiB };
     std::function<void()> m_showHandler;
     QRect m_changed;
-    QRegion m_changedRegion;
+    // The rectangles drawn since the last take, made a region only when
+    // one is asked for: every roll tick draws, and most takers want the
+    // bounds alone. Beyond a few dozen the bounds stand for them.
+    std::vector<QRect> m_changedRects;
+    bool m_changedRectsOverflow = false;
+    bool m_changedRectsKept = true;
     std::vector<Piece> m_pieces;
     QImage m_base;
 };

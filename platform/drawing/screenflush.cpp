@@ -2,6 +2,7 @@
 #include "screenflush.h"
 
 #include "framepacer.h"
+#include "rectmath.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -83,7 +84,7 @@ void ScreenFlush::changed(const QRect &rect)
 {
     if (rect.isEmpty())
         return;
-    m_pending |= rect;
+    m_pending = rectUnion(m_pending, rect);
     arm();
 }
 

@@ -49,6 +49,8 @@ ViewSite::ViewSite(QWidget *view)
 {
     m_surface.setTwipsPerPixel(twipsPerPixelX(), twipsPerPixelY());
     m_surface.setDevicePixelRatio(view ? view->devicePixelRatioF() : 1.0);
+    // The screen takes the bounds of each change alone.
+    m_surface.setChangedRegionKept(false);
     m_surface.setShowHandler([this] { m_screenFlush.changed(m_surface.takeChangedRect()); });
     m_surface.setFont(m_state.font()->toQFont());
     connect(m_state.font().get(), &Font::changed, this, &ViewSite::fontChanged);

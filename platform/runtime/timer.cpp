@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "timer.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <QTimerEvent>
 
@@ -53,6 +54,30 @@ void Timer::updateRunning()
     }
 }
 
+void Timer::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Timer::ticked)
+        || signal == QMetaMethod::fromSignal(&Timer::tickHandled))
+        m_tickListened = true;
+}
+
+void Timer::disconnectNotify(const QMetaMethod &)
+{
+    // Told after a connection went (an invalid method for several at once),
+    // under the lock that asking what is left would take again: the next
+    // tick asks.
+    m_tickListenersKnown = false;
+}
+
+void Timer::recountTickListeners()
+{
+    if (m_tickListenersKnown)
+        return;
+    m_tickListened = isSignalConnected(QMetaMethod::fromSignal(&Timer::ticked))
+        || isSignalConnected(QMetaMethod::fromSignal(&Timer::tickHandled));
+    m_tickListenersKnown = true;
+}
+
 void Timer::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_timer.timerId())
@@ -65,7 +90,9 @@ void Timer::tick()
 {
     if (!isTicking())
         return;
-    Q_EMIT ticked();
+    recountTickListeners();
+    if (m_tickListened)
+        Q_EMIT ticked();
     if (!m_handler)
         return;
     // The handler may end the control and, with it, the timer.
@@ -79,7 +106,10 @@ void Timer::tick()
         const std::function<void()> tickEnd = m_tickEnd;
         tickEnd();
     }
-    if (alive)
+    if (!alive)
+        return;
+    recountTickListeners();
+    if (m_tickListened)
         Q_EMIT tickHandled();
 }
 

@@ -58,16 +58,25 @@ Q_SIGNALS:
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
     void updateRunning();
     void tick();
+    void recountTickListeners();
 
     // A bare timer id rather than a QTimer: every odometer has a timer,
     // and a QTimer is an object of its own.
     QBasicTimer m_timer;
     // The interval m_timer runs at.
     int m_runningInterval = 0;
+    // Whether something is connected to ticked or tickHandled: a tick
+    // nobody listens to emits nothing, as the emission costs a roll tick
+    // more than some of its painting. After a disconnection the next tick
+    // asks again; one not told leaves it set, which only costs an emission.
+    bool m_tickListened = false;
+    bool m_tickListenersKnown = true;
     std::function<void()> m_handler;
     TickRunner m_runner;
     std::function<void()> m_tickEnd;

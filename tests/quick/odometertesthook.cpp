@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTest>
 
 #include <utility>
@@ -100,6 +101,24 @@ qreal OdometerTestHook::windowRatio(QQuickItem *item)
 {
     return item && item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
 }
+
+QString OdometerTestHook::graphicsApi(QQuickItem *item)
+{
+    const QQuickWindow *window = item ? item->window() : nullptr;
+    const QSGRendererInterface *renderer = window ? window->rendererInterface() : nullptr;
+    if (!renderer)
+        return {};
+    switch (renderer->graphicsApi()) {
+    case QSGRendererInterface::Software:
+        return QStringLiteral("software");
+    case QSGRendererInterface::OpenGL:
+        return QStringLiteral("opengl");
+    default:
+        return QStringLiteral("other");
+    }
+}
+
+QString OdometerTestHook::expectedGraphicsApi() { return qEnvironmentVariable("ZOL_TEST_GRAPHICS_API"); }
 
 QObject *OdometerTestHook::createWidget(const QStringList &names, const QVariantMap &settings)
 {

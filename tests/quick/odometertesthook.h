@@ -47,6 +47,11 @@ public:
     Q_INVOKABLE QSize imageSize(const QImage &image) { return image.deviceIndependentSize().toSize(); }
     // Device pixels per logical pixel of the item's window.
     Q_INVOKABLE qreal windowRatio(QQuickItem *item);
+    // The scene graph the item's window renders with ("software",
+    // "opengl", ...), and the one the test was started to run under (the
+    // environment's ZOL_TEST_GRAPHICS_API; empty for any).
+    Q_INVOKABLE QString graphicsApi(QQuickItem *item);
+    Q_INVOKABLE QString expectedGraphicsApi();
     // A 20 x 40 wheel picture written to a file of its own.
     Q_INVOKABLE QUrl writeWheelPicture(const QString &fileName);
     // What assistive technology learns of an object: role, name,

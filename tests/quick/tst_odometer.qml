@@ -102,6 +102,17 @@ Item {
             compare(TestHook.difference(TestHook.itemImage(odometer), TestHook.widgetImage(widget)), "", what)
         }
 
+        // Each run compares frames under the scene graph it was started
+        // for: a software one, or OpenGL, where the item shows its look's
+        // shared textures.
+        function test_scene_graph_is_the_one_asked_for() {
+            const odometer = makeOdometer()
+            waitForRendering(odometer)
+            const expected = TestHook.expectedGraphicsApi()
+            if (expected !== "")
+                compare(TestHook.graphicsApi(odometer), expected)
+        }
+
         function test_new_item_has_the_controls_size_and_defaults() {
             const odometer = makeOdometer()
             compare(odometer.implicitWidth, 217)
