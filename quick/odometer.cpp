@@ -187,6 +187,8 @@ public:
     // logical pixels; only what the surface's pieces cover may lie there.
     QRegion stale;
     bool wholeStale = true;
+    // The core's events tied to the item's, a bit each (connectNotify).
+    quint32 forwarded = 0;
 };
 
 Odometer::Private::Private(Odometer *q)
@@ -503,18 +505,11 @@ Odometer::Odometer(QQuickItem *parent)
     OdometerCore *core = d->core;
     connect(d->site, &OdometerSite::changeReported, core, &OdometerCore::controlReported);
     connect(d->site, &OdometerSite::eventRaised, core, &OdometerCore::controlRaised, Qt::DirectConnection);
-    connect(core, &OdometerCore::resetPressed, this, &Odometer::resetPressed);
-    connect(core, &OdometerCore::clicked, this, &Odometer::clicked);
-    connect(core, &OdometerCore::doubleClicked, this, &Odometer::doubleClicked);
-    connect(core, &OdometerCore::keyDownNotified, this, &Odometer::keyDownNotified);
-    connect(core, &OdometerCore::keyPressNotified, this, &Odometer::keyPressNotified);
-    connect(core, &OdometerCore::keyUpNotified, this, &Odometer::keyUpNotified);
-    connect(core, &OdometerCore::mouseDown, this, &Odometer::mouseDown);
-    connect(core, &OdometerCore::mouseMove, this, &Odometer::mouseMove);
-    connect(core, &OdometerCore::mouseUp, this, &Odometer::mouseUp);
+    // The events the item only repeats are tied when someone listens
+    // (connectNotify): an item nobody listens to keeps no connections for
+    // them. The properties' change signals are tied at once.
     connect(core, &OdometerCore::displayedTextChanged, this, &Odometer::displayedTextChanged);
     connect(core, &OdometerCore::rollingChanged, this, &Odometer::rollingChanged);
-    connect(core, &OdometerCore::rollFinished, this, &Odometer::rollFinished);
     // A Font put through the control (the property pages) is a font set on
     // the item; the item's own following is not.
     core->faceHandlers().changeReported = [this](const QString &property) {
@@ -584,6 +579,32 @@ Odometer::~Odometer()
     }
     // The control ends before the site it draws on.
     delete core;
+}
+
+void Odometer::connectNotify(const QMetaMethod &signal)
+{
+    QQuickItem::connectNotify(signal);
+    // Told of the item's own connections while it is being made too (its
+    // private part not there yet): only the events below reach it, and
+    // those only someone outside connects.
+    using C = OdometerCore;
+    using O = Odometer;
+    quint32 bit = 1;
+    const auto tie = [&](auto itemSignal, auto coreSignal) {
+        const quint32 mask = std::exchange(bit, bit << 1);
+        if (signal != QMetaMethod::fromSignal(itemSignal))
+            return false;
+        if (d && d->core && !(d->forwarded & mask)) {
+            d->forwarded |= mask;
+            connect(d->core, coreSignal, this, itemSignal);
+        }
+        return true;
+    };
+    tie(&O::resetPressed, &C::resetPressed) || tie(&O::clicked, &C::clicked)
+        || tie(&O::doubleClicked, &C::doubleClicked) || tie(&O::keyDownNotified, &C::keyDownNotified)
+        || tie(&O::keyPressNotified, &C::keyPressNotified) || tie(&O::keyUpNotified, &C::keyUpNotified)
+        || tie(&O::mouseDown, &C::mouseDown) || tie(&O::mouseMove, &C::mouseMove)
+        || tie(&O::mouseUp, &C::mouseUp) || tie(&O::rollFinished, &C::rollFinished);
 }
 
 void Odometer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

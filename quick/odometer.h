@@ -295,6 +295,7 @@ Q_SIGNALS:
     void motionChanged();
 
 protected:
+    void connectNotify(const QMetaMethod &signal) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
