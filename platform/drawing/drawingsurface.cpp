@@ -694,11 +694,10 @@ bool DrawingSurface::putPixels(
 {
     if (m_image.isNull() || !isWholeRatio(m_devicePixelRatio) || source.format() != m_image.format())
         return false;
-    const int ratio = int(m_devicePixelRatio);
     // Whole logical pixels inside the image: the device rectangle cannot overflow.
     if (!cell.isValid() || !rectWithin(cell, QRect(QPoint(0, 0), imageClientSize())))
         return false;
-    const QRect device(cell.x() * ratio, cell.y() * ratio, cell.width() * ratio, cell.height() * ratio);
+    const QRect device = deviceRect(cell);
     if (!rectWithin(device, QRect(QPoint(0, 0), m_image.size())) || sourceTop < 0
         || source.width() < device.width() || qint64(sourceTop) + device.height() > source.height())
         return false;
